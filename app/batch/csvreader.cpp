@@ -1,0 +1,134 @@
+#include "csvreader.h"
+
+#include <cstring>
+
+namespace corbel::batch {
+
+CsvReader::CsvReader(ByteSource& source) : source_(source), buffer_(1 << 16)
+{
+    static constexpr char bom[] = "\xEF\xBB\xBF";
+    while (end_ < 3 && !exhausted_) {
+        // Gather the first three bytes even from a source that hands them out one by one.
+        const std::size_t n = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+        if (n == 0) exhausted_ = true;
+        end_ += n;
+    }
+    if (end_ >= 3 && std::memcmp(buffer_.data(), bom, 3) == 0) pos_ = 3;
+}
+
+bool CsvReader::fill()
+{
+    if (exhausted_) return false;
+    pos_ = 0;
+    end_ = source_.read(buffer_.data(), buffer_.size());
+    if (end_ == 0) exhausted_ = true;
+    return end_ > 0;
+}
+
+int CsvReader::peek()
+{
+    if (pos_ == end_ && !fill()) return endOfInput;
+    return static_cast<unsigned char>(buffer_[pos_]);
+}
+
+int CsvReader::get()
+{
+    const int c = peek();
+    if (c != endOfInput) ++pos_;
+    return c;
+}
+
+bool CsvReader::next(std::vector<std::string>& cells)
+{
+    // Skip empty lines; a record starts at the first line that holds something.
+    for (;;) {
+        const int c = peek();
+        if (c == endOfInput) return false;
+        if (c == '\n') {
+            get();
+            ++line_;
+        } else if (c == '\r') {
+            get();
+            if (peek() != '\n') throw CsvError(line_, "a carriage return that is not followed by a line feed");
+            get();
+            ++line_;
+        } else {
+            break;
+        }
+    }
+
+    recordLine_ = line_;
+    std::size_t count = 0;
+    bool more = true;
+    while (more) {
+        if (count == cells.size()) cells.emplace_back();
+        std::string& cell = cells[count++];
+        cell.clear();
+        if (peek() == '"') {
+            get();
+            readQuoted(cell);
+        } else {
+            readUnquoted(cell);
+        }
+        more = endOfCell();
+    }
+    cells.resize(count);
+    return true;
+}
+
+void CsvReader::readQuoted(std::string& cell)
+{
+    const long long opened = line_;
+    for (;;) {
+        const int c = get();
+        if (c == endOfInput) throw CsvError(opened, "a quoted cell is not closed before the end of the input");
+        if (c == '"') {
+            if (peek() != '"') return;
+            get();
+        } else if (c == '\n') {
+            ++line_;
+        }
+        cell.push_back(static_cast<char>(c));
+    }
+}
+
+void CsvReader::readUnquoted(std::string& cell)
+{
+    for (;;) {
+        if (pos_ == end_ && !fill()) return;
+        // Copy the run of ordinary bytes at once; stop at the first byte with a meaning.
+        const char* begin = buffer_.data() + pos_;
+        const char* stop = begin;
+        const char* limit = buffer_.data() + end_;
+        while (stop != limit && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"') ++stop;
+        cell.append(begin, static_cast<std::size_t>(stop - begin));
+        pos_ += static_cast<std::size_t>(stop - begin);
+        if (stop != limit) {
+            if (*stop == '"') throw CsvError(line_, "a quote inside a cell that does not begin with one");
+            return;
+        }
+    }
+}
+
+bool CsvReader::endOfCell()
+{
+    const int c = get();
+    switch (c) {
+    case endOfInput:
+        return false;
+    case ',':
+        return true;
+    case '\n':
+        ++line_;
+        return false;
+    case '\r':
+        if (peek() != '\n') throw CsvError(line_, "a carriage return that is not followed by a line feed");
+        get();
+        ++line_;
+        return false;
+    default:
+        throw CsvError(line_, "text after the closing quote of a cell");
+    }
+}
+
+} // namespace corbel::batch

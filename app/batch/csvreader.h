@@ -1,0 +1,55 @@
+#pragma once
+// A streaming reader of CSV as RFC 4180 has it: cells separated by commas, records ended by LF
+// or CRLF, quoted cells holding commas, quotes (doubled) and line ends. A UTF-8 byte-order mark
+// at the start is dropped, and empty lines are skipped. Anything else that does not fit the
+// grammar is an error that names its line.
+
+#include "bytestream.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace corbel::batch {
+
+class CsvError : public std::runtime_error {
+public:
+    CsvError(long long line, const std::string& what)
+        : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line) {}
+    long long line() const { return line_; }
+
+private:
+    long long line_;
+};
+
+class CsvReader {
+public:
+    explicit CsvReader(ByteSource& source);
+
+    // Reads the next record into `cells` (their strings are reused from call to call); false at
+    // the end of the input. Throws CsvError on a malformed line.
+    bool next(std::vector<std::string>& cells);
+
+    // The line (from 1) on which the record last read began.
+    long long recordLine() const { return recordLine_; }
+
+private:
+    static constexpr int endOfInput = -1;
+
+    int peek();
+    int get();
+    bool fill();
+    void readQuoted(std::string& cell);
+    void readUnquoted(std::string& cell);
+    // After a cell: true when another cell of the same record follows.
+    bool endOfCell();
+
+    ByteSource& source_;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0, end_ = 0;
+    bool exhausted_ = false;
+    long long line_ = 1;
+    long long recordLine_ = 0;
+};
+
+} // namespace corbel::batch

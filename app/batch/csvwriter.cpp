@@ -1,0 +1,101 @@
+#include "csvwriter.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace corbel::batch {
+
+namespace {
+
+bool needsQuotes(std::string_view text)
+{
+    for (char c : text)
+        if (c == ',' || c == '"' || c == '\n' || c == '\r') return true;
+    return false;
+}
+
+} // namespace
+
+CsvWriter::CsvWriter(ByteSink& sink) : sink_(sink), buffer_(new char[capacity]) {}
+
+CsvWriter::~CsvWriter()
+{
+    try {
+        flush();
+    } catch (...) {
+        // A destructor cannot report; callers that care about the output flush themselves.
+    }
+}
+
+void CsvWriter::put(std::string_view bytes)
+{
+    if (bytes.size() > capacity - used_) {
+        flush();
+        if (bytes.size() > capacity) {
+            sink_.write(bytes); // a cell longer than the buffer goes straight through
+            return;
+        }
+    }
+    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+}
+
+void CsvWriter::put(char c)
+{
+    if (used_ == capacity) flush();
+    buffer_[used_++] = c;
+}
+
+void CsvWriter::separate()
+{
+    if (!firstCell_) put(',');
+    firstCell_ = false;
+}
+
+void CsvWriter::cell(std::string_view text)
+{
+    separate();
+    if (!needsQuotes(text)) {
+        put(text);
+        return;
+    }
+    put('"');
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
+        put(text.substr(0, quote + 1));
+        put('"'); // a quote inside a cell is doubled
+    }
+    put(text);
+    put('"');
+}
+
+void CsvWriter::number(double value)
+{
+    separate();
+    char digits[32];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+void CsvWriter::number(long long value)
+{
+    separate();
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+void CsvWriter::endRecord()
+{
+    put('\n');
+    firstCell_ = true;
+}
+
+void CsvWriter::flush()
+{
+    if (used_ == 0) return;
+    const std::size_t pending = used_;
+    used_ = 0; // never handed over twice, even when the sink fails
+    sink_.write(std::string_view(buffer_.get(), pending));
+}
+
+} // namespace corbel::batch

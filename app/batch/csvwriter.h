@@ -1,0 +1,37 @@
+#pragma once
+// Writes CSV records, quoting a cell only when it holds a comma, a quote or a line end.
+
+#include "bytestream.h"
+
+#include <memory>
+#include <string_view>
+
+namespace corbel::batch {
+
+class CsvWriter {
+public:
+    explicit CsvWriter(ByteSink& sink);
+    ~CsvWriter();
+
+    void cell(std::string_view text);
+    // A number in the shortest form that reads back to the same value, '.' as the separator.
+    void number(double value);
+    void number(long long value);
+    void endRecord();
+    // Hands everything written so far to the sink.
+    void flush();
+
+private:
+    static constexpr std::size_t capacity = 1 << 16;
+
+    void separate();
+    void put(std::string_view bytes);
+    void put(char c);
+
+    ByteSink& sink_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    bool firstCell_ = true;
+};
+
+} // namespace corbel::batch

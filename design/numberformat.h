@@ -1,0 +1,21 @@
+#pragma once
+// How numbers are written: into the window's result lines, and into machine-readable output.
+
+#include <string>
+#include <string_view>
+
+namespace corbel {
+
+// Rounds to `places` decimal places: multiplied by 10^places, rounded to the nearest whole
+// number with halves going to the even neighbour, divided again. `scaled` receives false when
+// the scaled value leaves the range of doubles.
+double roundHalfEven(double value, int places, bool* scaled = nullptr);
+
+// The general form of the result lines: at most 15 significant digits, no trailing zeros, no
+// separator for a whole value, no grouping, an exponent (E+15, E-05) beyond that range.
+std::string formatGeneral(double value, std::string_view decimalSeparator);
+
+// The shortest text that reads back to the same double, with '.' as the separator.
+std::string formatShortest(double value);
+
+} // namespace corbel

@@ -1,0 +1,142 @@
+// corbel-batch's rows against what the window's design run gives for the same texts.
+
+#include "batchcsv.h"
+#include "design/designcommand.h"
+#include "design/numberformat.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstring>
+
+namespace corbel::batch {
+namespace {
+
+using test::runOn;
+
+double parsed(const std::string& text)
+{
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    EXPECT_EQ(r.ptr, text.data() + text.size()) << text;
+    return v;
+}
+
+void expectSameBits(const std::string& cell, double expected, const char* column)
+{
+    const double v = parsed(cell);
+    EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << column << ": " << cell;
+}
+
+TEST(BatchRun, RowMatchesTheWindowsRunBitForBit)
+{
+    // Only the header: every input takes the window's default text.
+    const auto result = runOn("mark\nC1-north\n");
+    ASSERT_EQ(result.status, Success) << result.diagnostic;
+    ASSERT_EQ(result.rows.size(), 1u);
+
+    DesignState state;
+    const DesignOutcome window = designCommand(FieldTexts::defaults(), state, ".");
+    EXPECT_EQ(result.cell(0, "mark"), "C1-north");
+    EXPECT_EQ(result.cell(0, "status"), "designed");
+    EXPECT_EQ(result.cell(0, "message"), "");
+    expectSameBits(result.cell(0, "Mu"), state.Mu, "Mu");
+    expectSameBits(result.cell(0, "qu"), state.qu, "qu");
+    expectSameBits(result.cell(0, "An"), state.An, "An");
+    expectSameBits(result.cell(0, "Asf"), state.Asf, "Asf");
+    expectSameBits(result.cell(0, "C1"), state.C1, "C1");
+    expectSameBits(result.cell(0, "J"), state.J, "J");
+    expectSameBits(result.cell(0, "Af"), state.Af, "Af");
+    expectSameBits(result.cell(0, "As1"), state.As1, "As1");
+    expectSameBits(result.cell(0, "As2"), state.As2, "As2");
+    expectSameBits(result.cell(0, "Asmin"), state.Asmin, "Asmin");
+    expectSameBits(result.cell(0, "As"), state.As, "As");
+    expectSameBits(result.cell(0, "Ah"), state.Ah, "Ah");
+    expectSameBits(result.cell(0, "AvReq"), state.AvReq, "AvReq");
+    EXPECT_EQ(result.cell(0, "Mu"), "12.9");
+    EXPECT_EQ(result.cell(0, "nMain"), "5");
+    EXPECT_EQ(result.cell(0, "nH"), "3");
+    EXPECT_EQ(result.cell(0, "sV"), "15");
+    EXPECT_EQ(result.cell(0, "main_line"), window.lines.mainSteel);
+    EXPECT_EQ(result.cell(0, "main_line"), "As= 8.59 cm2   use 5 bars");
+    EXPECT_EQ(result.cell(0, "horizontal_line"), "use 3 stirrups");
+    EXPECT_EQ(result.cell(0, "vertical_line"), "stirrup @ 15 cm");
+}
+
+TEST(BatchRun, HeaderKeepsInputColumnsThenResults)
+{
+    const auto result = runOn("id,t,Qu\n1,70,30\n");
+    EXPECT_EQ(result.header,
+              (std::vector<std::string>{"id", "t", "Qu", "status", "message", "Mu", "qu", "An", "Asf", "C1", "J",
+                                        "Af", "As1", "As2", "Asmin", "As", "Ah", "nMain", "nH", "sV", "AvReq",
+                                        "main_line", "horizontal_line", "vertical_line"}));
+}
+
+TEST(BatchRun, EachRowHasItsOwnOutcome)
+{
+    const auto result = runOn("mark,Qu,t,\"phiV\"\n"
+                              "ok,\"3 0\",70,8\n"
+                              "bad,-1,70,8\n"
+                              "shear,150,70,8\n"
+                              "depth,30,30,8\n"
+                              "none,0,5,8\n"
+                              "\"a, \"\"quoted\"\" mark\",30,70,4\n");
+    ASSERT_EQ(result.status, Success) << result.diagnostic;
+    ASSERT_EQ(result.rows.size(), 6u);
+
+    EXPECT_EQ(result.cell(0, "status"), "designed");
+    EXPECT_EQ(result.cell(0, "Qu"), "3 0") << "cells are copied as given";
+
+    EXPECT_EQ(result.cell(1, "status"), "input-error");
+    EXPECT_EQ(result.cell(1, "message"), "input data error");
+    EXPECT_EQ(result.cell(1, "Mu"), "") << "not computed, and nothing leaks from the row before";
+    EXPECT_EQ(result.cell(1, "main_line"), "");
+
+    EXPECT_EQ(result.cell(2, "status"), "shear-friction-unsafe");
+    EXPECT_EQ(result.cell(2, "message"), "shear friction is unsafe , increase dimension");
+    EXPECT_NE(result.cell(2, "qu"), "");
+    EXPECT_EQ(result.cell(2, "An"), "");
+
+    EXPECT_EQ(result.cell(3, "status"), "depth-unsafe");
+    EXPECT_NE(result.cell(3, "C1"), "");
+    EXPECT_EQ(result.cell(3, "J"), "");
+
+    EXPECT_EQ(result.cell(4, "status"), "undefined");
+    EXPECT_NE(result.cell(4, "Mu"), "");
+    EXPECT_EQ(result.cell(4, "qu"), "");
+
+    EXPECT_EQ(result.cell(5, "mark"), "a, \"quoted\" mark");
+    EXPECT_EQ(result.cell(5, "vertical_line"), "stirrup @ 0 cm");
+}
+
+struct BadSchedule {
+    const char* name;
+    std::string input;
+    std::size_t rowsWritten;
+    const char* diagnostic;
+};
+
+class BatchBadInput : public testing::TestWithParam<BadSchedule> {};
+
+TEST_P(BatchBadInput, StopsAfterTheRowsBefore)
+{
+    const auto result = runOn(GetParam().input);
+    EXPECT_EQ(result.status, BadInput);
+    EXPECT_EQ(result.rows.size(), GetParam().rowsWritten);
+    EXPECT_EQ(result.diagnostic, GetParam().diagnostic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchBadInput,
+    testing::Values(
+        BadSchedule{"MalformedLine", "Qu\n30\n40\n5\"0\n60\n", 2, "line 4: a quote inside a cell that does not begin with one"},
+        BadSchedule{"TooFewCells", "Qu,Nu\n30,6\n30\n", 1, "line 3: 1 cells where the header has 2"},
+        BadSchedule{"TooManyCells", "Qu\n30,6\n", 0, "line 2: 2 cells where the header has 1"},
+        BadSchedule{"NoHeader", "", 0, "line 1: the input has no header row"},
+        BadSchedule{"DuplicateColumn", "Qu,Qu\n1,2\n", 0, "line 1: the column \"Qu\" appears twice"},
+        BadSchedule{"ResultColumnInInput", "Qu,status\n1,x\n", 0,
+                 "line 1: the column \"status\" is one that the tool writes; rename or remove it"}),
+    [](const testing::TestParamInfo<BadSchedule>& p) { return std::string(p.param.name); });
+
+} // namespace
+} // namespace corbel::batch

@@ -1,0 +1,120 @@
+#include "csvreader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corbel::batch {
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+Records readAll(std::string_view bytes)
+{
+    StringSource source(bytes);
+    CsvReader reader(source);
+    Records records;
+    std::vector<std::string> cells;
+    while (reader.next(cells)) records.push_back(cells);
+    return records;
+}
+
+// A source that hands out one byte at a time, so that every buffer boundary is crossed.
+class TrickleSource : public ByteSource {
+public:
+    explicit TrickleSource(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t read(char* buffer, std::size_t) override
+    {
+        if (bytes_.empty()) return 0;
+        *buffer = bytes_.front();
+        bytes_.remove_prefix(1);
+        return 1;
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+struct Valid {
+    const char* name;
+    std::string bytes;
+    Records records;
+};
+
+class CsvValid : public testing::TestWithParam<Valid> {};
+
+TEST_P(CsvValid, ReadsTheRecords)
+{
+    EXPECT_EQ(readAll(GetParam().bytes), GetParam().records);
+
+    TrickleSource trickle(GetParam().bytes);
+    CsvReader reader(trickle);
+    Records records;
+    std::vector<std::string> cells;
+    while (reader.next(cells)) records.push_back(cells);
+    EXPECT_EQ(records, GetParam().records) << "read byte by byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvValid,
+    testing::Values(
+        Valid{"Plain", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
+        Valid{"NoFinalLineEnd", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
+        Valid{"CrLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+        Valid{"QuotedComma", "\"x,y\",2\n", {{"x,y", "2"}}},
+        Valid{"DoubledQuote", "\"say \"\"hi\"\"\"\n", {{"say \"hi\""}}},
+        Valid{"QuotedLineEnds", "\"two\r\nlines\",z\n", {{"two\r\nlines", "z"}}},
+        Valid{"EmptyCells", ",,\n", {{"", "", ""}}},
+        Valid{"EmptyQuoted", "\"\"\n", {{""}}},
+        Valid{"BlankLinesSkipped", "\na\n\r\n\nb\n\n", {{"a"}, {"b"}}},
+        Valid{"ByteOrderMarkDropped", "\xEF\xBB\xBFQu\n1\n", {{"Qu"}, {"1"}}},
+        Valid{"NulKept", std::string("a\0b\n", 4), {{std::string("a\0b", 3)}}},
+        Valid{"InvalidUtf8Kept", "\xFF\xFE,\xC3\n", {{"\xFF\xFE", "\xC3"}}},
+        Valid{"SpacesKept", " 30 , 6 \n", {{" 30 ", " 6 "}}},
+        Valid{"Empty", "", {}}),
+    [](const testing::TestParamInfo<Valid>& p) { return std::string(p.param.name); });
+
+struct Malformed {
+    const char* name;
+    std::string bytes;
+    long long line;
+    const char* what;
+};
+
+class CsvMalformed : public testing::TestWithParam<Malformed> {};
+
+TEST_P(CsvMalformed, NamesTheLine)
+{
+    try {
+        readAll(GetParam().bytes);
+        FAIL() << "no error";
+    } catch (const CsvError& error) {
+        EXPECT_EQ(error.line(), GetParam().line);
+        EXPECT_NE(std::string(error.what()).find(GetParam().what), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind("line " + std::to_string(GetParam().line) + ": ", 0), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvMalformed,
+    testing::Values(
+        Malformed{"QuoteInsideCell", "a,b\n1,2\"x\n", 2, "a quote inside a cell"},
+        Malformed{"TextAfterClosingQuote", "a\n\"1\"2\n", 2, "text after the closing quote"},
+        Malformed{"UnclosedQuoteNamesItsLine", "a\n1\n\"open\n\n\n", 3, "not closed"},
+        Malformed{"BareCarriageReturn", "a\r1\n", 1, "carriage return"},
+        Malformed{"LineCountedInsideQuotes", "\"x\ny\"\n1\"\n", 3, "a quote inside a cell"}),
+    [](const testing::TestParamInfo<Malformed>& p) { return std::string(p.param.name); });
+
+TEST(CsvReader, KnowsTheLineEachRecordBegan)
+{
+    StringSource source("h\n\n\"a\nb\"\nc\n");
+    CsvReader reader(source);
+    std::vector<std::string> cells;
+    std::vector<long long> lines;
+    while (reader.next(cells)) lines.push_back(reader.recordLine());
+    EXPECT_EQ(lines, (std::vector<long long>{1, 3, 5}));
+}
+
+} // namespace
+} // namespace corbel::batch

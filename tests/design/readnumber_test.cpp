@@ -1,0 +1,86 @@
+#include "design/readnumber.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace corbel {
+namespace {
+
+struct Reading {
+    const char* name;
+    std::string text;
+    double expected;
+};
+
+class ReadNumberValue : public testing::TestWithParam<Reading> {};
+
+TEST_P(ReadNumberValue, ReadsTheLeadingNumber)
+{
+    const Reading& row = GetParam();
+    const std::optional<double> value = readNumber(row.text);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(*value, row.expected);
+    EXPECT_FALSE(std::signbit(*value) && *value == 0) << "a zero reads as +0";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadNumberValue,
+    testing::Values(
+        Reading{"Whole", "30", 30}, Reading{"Decimal", "12.5", 12.5},
+        Reading{"LeadingPoint", ".5", 0.5}, Reading{"TrailingPoint", "5.", 5},
+        Reading{"Negative", "-3", -3}, Reading{"PlusSign", "+4", 4}, Reading{"SignedPoint", "-.25", -0.25},
+        Reading{"UnitAfterNumber", "3600 kg", 3600}, Reading{"SpaceBetweenDigits", "3 600", 3600},
+        Reading{"SpaceInsideNumber", "2 5", 25}, Reading{"TabsAndLineFeeds", "\t4\n2 ", 42},
+        Reading{"BlankAfterSign", "- 7", -7}, Reading{"LettersAfter", "12abc", 12},
+        Reading{"CmAfter", "70 cm", 70}, Reading{"CommaEndsNumber", "1,5", 1},
+        Reading{"SecondPointEnds", "1.5.3", 1.5}, Reading{"SignAfterDigits", "5-", 5},
+        Reading{"Exponent", "2.5E1", 25}, Reading{"LowerExponent", "2.5e1", 25},
+        Reading{"DExponent", "1D2", 100}, Reading{"LowerDExponent", "1d-2", 0.01},
+        Reading{"ExponentPlus", "3E+2", 300}, Reading{"ExponentWithoutDigits", "1e", 1},
+        Reading{"ExponentSignWithoutDigits", "1e+", 1}, Reading{"ExponentStopsAtPoint", "12e3.5", 12000},
+        Reading{"SpaceInsideExponent", "1 e 2", 100},
+        Reading{"Empty", "", 0}, Reading{"OnlyBlanks", " \t\n", 0}, Reading{"LetterFirst", "abc12", 0},
+        Reading{"CurrencyFirst", "$5", 0}, Reading{"LoneMinus", "-", 0}, Reading{"LonePlus", "+", 0},
+        Reading{"LonePoint", ".", 0}, Reading{"DoubleSign", "--5", 0}, Reading{"NegativeZero", "-0", 0},
+        Reading{"CarriageReturnIsNotBlank", "1\r2", 1}, Reading{"NoBreakSpaceIsNotBlank", "1\xC2\xA0" "2", 1},
+        Reading{"NulEndsNumber", std::string("7\0" "8", 3), 7},
+        Reading{"CInfinityIsText", "inf", 0}, Reading{"CNanIsText", "nan", 0}, Reading{"CHexIsNot", "0x10", 0},
+        Reading{"Hex", "&H1F", 31}, Reading{"HexLowerCase", "&hff", 255}, Reading{"HexSpaced", " & H 1 0", 16},
+        Reading{"HexStopsAtNonDigit", "&H1G", 1}, Reading{"HexNoDigits", "&H", 0}, Reading{"HexWide", "&HFFFFFFFF", 4294967295.0},
+        Reading{"Octal", "&O17", 15}, Reading{"OctalLowerCase", "&o777", 511}, Reading{"OctalStopsAt8", "&O18", 1},
+        Reading{"OctalNoDigits", "&O", 0}, Reading{"AmpersandAlone", "&", 0}, Reading{"OtherRadix", "&X1", 0},
+        Reading{"SignBeforeRadix", "-&H10", 0},
+        // 2^60 + 1 has no exact double: the octal digits are converted with one rounding.
+        Reading{"OctalRoundsOnce", "&O100000000000000000001", 1152921504606846976.0},
+        Reading{"LongestDouble", "1.7976931348623157e308", std::numeric_limits<double>::max()},
+        Reading{"SmallestDenormal", "4.9e-324", std::numeric_limits<double>::denorm_min()},
+        Reading{"UnderflowReadsZero", "1e-400", 0}, Reading{"NegativeUnderflowReadsZero", "-1e-400", 0},
+        Reading{"HugeNegativeExponent", "5e-99999999999999999999999", 0},
+        Reading{"ZeroWithHugeExponent", "0e99999", 0},
+        Reading{"ManyDigits", std::string(400, '0') + "12.5", 12.5}),
+    [](const testing::TestParamInfo<Reading>& p) { return std::string(p.param.name); });
+
+struct OutOfRange {
+    const char* name;
+    std::string text;
+};
+
+class ReadNumberOutOfRange : public testing::TestWithParam<OutOfRange> {};
+
+TEST_P(ReadNumberOutOfRange, HasNoValue) { EXPECT_FALSE(readNumber(GetParam().text).has_value()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadNumberOutOfRange,
+    testing::Values(OutOfRange{"LargeExponent", "1e400"}, OutOfRange{"NegativeLargeExponent", "-1e400"},
+                    OutOfRange{"JustAboveMax", "1.7976931348623159e308"},
+                    OutOfRange{"HugeExponent", "1e99999999999999999999999"},
+                    OutOfRange{"ManyDigits", std::string(400, '9')},
+                    OutOfRange{"HexTooLong", "&H" + std::string(300, 'F')},
+                    OutOfRange{"OctalTooLong", "&O" + std::string(400, '7')}),
+    [](const testing::TestParamInfo<OutOfRange>& p) { return std::string(p.param.name); });
+
+} // namespace
+} // namespace corbel
