@@ -3,7 +3,7 @@
 # Uses sudo when not run as root.
 set -euo pipefail
 
-build_packages=(cmake make g++ pkg-config)
+build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
 test_packages=(libgtest-dev libbenchmark-dev)
 
 wanted=("${build_packages[@]}")

@@ -1,0 +1,47 @@
+#pragma once
+// What the window asks of the user and of the desktop, behind one small interface: the program
+// answers with Qt's real dialogs (QtDialogs), the tests with their own answers.
+
+#include "design/designmessages.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace corbel::ui {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box with a single OK button.
+    virtual void message(const QString& text, const QString& title, MessageIcon icon) = 0;
+
+    // A modal input box with an empty default text: the typed text, or nothing when cancelled.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title) = 0;
+
+    // A modal save-file dialog. `filter` is in Qt's form ("Name (*.ext);;All Files (*)"),
+    // `startName` the name it opens with. The chosen full path, or nothing when cancelled.
+    virtual std::optional<QString> saveFileName(const QString& filter, const QString& startName) = 0;
+
+    // Opens a file with the desktop's default application for its type.
+    virtual void openWithDefaultApplication(const QString& path) = 0;
+};
+
+// The real dialogs, parented to `parent`.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+
+    void message(const QString& text, const QString& title, MessageIcon icon) override;
+    std::optional<QString> input(const QString& prompt, const QString& title) override;
+    std::optional<QString> saveFileName(const QString& filter, const QString& startName) override;
+    void openWithDefaultApplication(const QString& path) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace corbel::ui
