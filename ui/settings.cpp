@@ -1,0 +1,61 @@
+#include "settings.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace corbel::ui {
+
+namespace {
+
+bool allDigits(const QString& text, int count)
+{
+    return text.size() == count && QRegularExpression(QStringLiteral("^[0-9]+$")).match(text).hasMatch();
+}
+
+} // namespace
+
+std::optional<Settings> Settings::load(const QString& path, QString& error)
+{
+    if (!QFileInfo(path).isFile()) {
+        error = QStringLiteral("The settings file %1 is missing.").arg(path);
+        return std::nullopt;
+    }
+    QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError) {
+        error = QStringLiteral("The settings file %1 cannot be read.").arg(path);
+        return std::nullopt;
+    }
+
+    QStringList missing;
+    auto text = [&](const char* key) {
+        const QVariant v = file.value(QLatin1String(key));
+        if (!v.isValid() || v.toString().trimmed().isEmpty()) missing << QLatin1String(key);
+        return v.toString();
+    };
+    Settings s;
+    s.designerName = text("designer/name");
+    s.designerContact = text("designer/contact");
+    s.aboutContact[0] = text("designer/contact1");
+    s.aboutContact[1] = text("designer/contact2");
+    s.aboutContact[2] = text("designer/contact3");
+    s.creditLine = text("print/creditLine");
+    s.templatePassword = text("calcSheet/templatePassword");
+    s.sheetPassword = text("calcSheet/sheetPassword");
+    if (!missing.isEmpty()) {
+        error = QStringLiteral("The settings file %1 lacks: %2.").arg(path, missing.join(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+    if (!allDigits(s.templatePassword, 9)) {
+        error = QStringLiteral("In %1, calcSheet/templatePassword must be nine decimal digits.").arg(path);
+        return std::nullopt;
+    }
+    // The sheet password is a 32-bit signed whole number of seven digits.
+    if (!allDigits(s.sheetPassword, 7)) {
+        error = QStringLiteral("In %1, calcSheet/sheetPassword must be a seven-digit whole number.").arg(path);
+        return std::nullopt;
+    }
+    return s;
+}
+
+} // namespace corbel::ui

@@ -1,0 +1,25 @@
+#pragma once
+// The settings supplied with the installation, from the settings file beside the program.
+
+#include <QString>
+
+#include <optional>
+
+namespace corbel::ui {
+
+struct Settings {
+    QString designerName;
+    QString designerContact;  // the contact line under the sketch
+    QString aboutContact[3];  // the about window's three contact lines
+    QString creditLine;       // printed under the window's picture
+    QString templatePassword; // opens the calculation-sheet template
+    QString sheetPassword;    // protects its first sheet
+
+    // The settings file's name, looked for in the program's folder.
+    static constexpr const char* fileName = "corbel-design.conf";
+
+    // Reads every setting from `path`. On failure `error` says what is missing or wrong.
+    static std::optional<Settings> load(const QString& path, QString& error);
+};
+
+} // namespace corbel::ui
