@@ -4,5 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh -DCORBEL_BUILD_TESTS=OFF -DCORBEL_BUILD_BENCHMARKS=OFF
-# Until the window lands: design the corbel the window opens with, as a one-row schedule.
-printf 'mark\nexample\n' | build/bin/corbel-batch
+exec build/bin/corbel-design "$@"

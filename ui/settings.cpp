@@ -1,6 +1,8 @@
 #include "settings.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -39,11 +41,18 @@ std::optional<Settings> Settings::load(const QString& path, QString& error)
     s.aboutContact[0] = text("designer/contact1");
     s.aboutContact[1] = text("designer/contact2");
     s.aboutContact[2] = text("designer/contact3");
+    const QString banner = text("designer/banner");
     s.creditLine = text("print/creditLine");
     s.templatePassword = text("calcSheet/templatePassword");
     s.sheetPassword = text("calcSheet/sheetPassword");
     if (!missing.isEmpty()) {
         error = QStringLiteral("The settings file %1 lacks: %2.").arg(path, missing.join(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+    // The banner is named relative to the settings file's folder.
+    s.bannerPath = QFileInfo(path).dir().filePath(banner);
+    if (QImage(s.bannerPath).isNull()) {
+        error = QStringLiteral("The about banner %1 named in %2 cannot be read.").arg(s.bannerPath, path);
         return std::nullopt;
     }
     if (!allDigits(s.templatePassword, 9)) {

@@ -11,6 +11,7 @@ struct Settings {
     QString designerName;
     QString designerContact;  // the contact line under the sketch
     QString aboutContact[3];  // the about window's three contact lines
+    QString bannerPath;       // the about window's banner picture, 565 x 189
     QString creditLine;       // printed under the window's picture
     QString templatePassword; // opens the calculation-sheet template
     QString sheetPassword;    // protects its first sheet

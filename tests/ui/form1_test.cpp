@@ -1,0 +1,320 @@
+// The main window: its start-up state, its keys, the live captions, invalidation, the design
+// run's messages, the about round trip and the layout as drawn.
+
+#include "fakedialogs.h"
+#include "testsettings.h"
+#include "uitestmain.h"
+#include "ui/form1.h"
+#include "ui/form1layout.h"
+#include "ui/form2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace corbel;
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    ui::Settings settings_ = test::installedSettings();
+    std::unique_ptr<test::FakeDialogs> dialogs_;
+    std::unique_ptr<ui::Form1> window_;
+
+    QLineEdit* field(int n) const { return window_->field(n); }
+    QString text(const char* label) const { return window_->findChild<QLabel*>(QLatin1String(label))->text(); }
+    QPushButton* button(const char* name) const { return window_->findChild<QPushButton*>(QLatin1String(name)); }
+    QStringList resultLines() const { return {text("Label25"), text("Label26"), text("Label27")}; }
+    bool designed() const { return window_->designState().designed; }
+
+    void design()
+    {
+        window_->designButton()->click();
+        QVERIFY(designed());
+    }
+
+private slots:
+    void init()
+    {
+        dialogs_ = std::make_unique<test::FakeDialogs>();
+        window_ = std::make_unique<ui::Form1>(settings_, *dialogs_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void cleanup()
+    {
+        window_.reset();
+        dialogs_.reset();
+    }
+
+    void opensWithItsDefaults()
+    {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Corbel Design Based on ECP 203-2007"));
+        QCOMPARE(window_->size(), QSize(655, 312));
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
+        QVERIFY(!window_->windowIcon().isNull());
+        const char* defaults[] = {"30", "6", "250", "3600", "2400", "3600", "40", "10", "70",
+                                  "5", "35", "16", "8", "10", "2", "2", "40"};
+        for (int n = 1; n <= 17; ++n) QCOMPARE(field(n)->text(), QLatin1String(defaults[n - 1]));
+        QCOMPARE(text("Label6"), QStringLiteral("Qu = 30 ton"));
+        QCOMPARE(text("Label7"), QStringLiteral("Nu = 6 ton"));
+        QCOMPARE(resultLines(), QStringList({"", "", ""}));
+        QVERIFY(!designed());
+        QCOMPARE(QApplication::focusWidget(), field(7));
+    }
+
+    void tooltipsAreExact_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("Qu") << "Text1" << " vertival ultimate load Qu (ton) ";
+        QTest::newRow("Nu") << "Text2" << " horizontal ultimate load Nu (ton) ";
+        QTest::newRow("Fcu") << "Text3" << " concrete Fcu ";
+        QTest::newRow("Fy") << "Text4" << " yield stress for main steel ";
+        QTest::newRow("Fyv two spaces at the end") << "Text5" << " yield stress for vertical stirrups  ";
+        QTest::newRow("Fyh two spaces at the end") << "Text6" << " yield stress for horizontal stirrups  ";
+        QTest::newRow("a has none") << "Text7" << "";
+        QTest::newRow("phiMain") << "Text12" << " bar diameter for main steel ";
+        QTest::newRow("phiV") << "Text13" << " bar diameter for vertical stirrups ";
+        QTest::newRow("phiH") << "Text14" << " bar diameter for horizontal stirrups ";
+        QTest::newRow("DESIGN") << "Command2" << " click to start design ";
+        QTest::newRow("print") << "Command4" << " print results ";
+        QTest::newRow("about") << "Command3" << " about programe and programmer ";
+        QTest::newRow("calc. sheet, no spaces") << "Command5" << "Export data to microsoft Excel";
+        QTest::newRow("exit") << "Command1" << " exit the program ";
+    }
+    void tooltipsAreExact()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, tooltip);
+        QCOMPARE(window_->findChild<QWidget*>(name)->toolTip(), tooltip);
+    }
+
+    void tabFollowsTheFocusOrder()
+    {
+        for (std::size_t i = 1; i < ui::form1::focusOrder.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(ui::form1::focusOrder[i]));
+        }
+    }
+
+    void loadCaptionsFollowTheirFields_data()
+    {
+        QTest::addColumn<int>("textNumber");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("clearFirst");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a digit after 30") << 1 << "5" << false << "Qu = 305 ton";
+        QTest::newRow("all deleted") << 1 << "" << true << "Qu =  ton";
+        QTest::newRow("letters") << 1 << "abc" << true << "Qu = abc ton";
+        QTest::newRow("markup stays text") << 2 << "<b>7&amp;" << true << "Nu = <b>7&amp; ton";
+        QTest::newRow("spaces kept") << 2 << " 6 " << true << "Nu =  6  ton";
+    }
+    void loadCaptionsFollowTheirFields()
+    {
+        QFETCH(int, textNumber);
+        QFETCH(QString, typed);
+        QFETCH(bool, clearFirst);
+        QFETCH(QString, caption);
+        QLineEdit* f = field(textNumber);
+        f->setFocus();
+        f->end(false);
+        if (clearFirst)
+            while (!f->text().isEmpty()) QTest::keyClick(f, Qt::Key_Backspace);
+        QTest::keyClicks(f, typed);
+        QCOMPARE(text(textNumber == 1 ? "Label6" : "Label7"), caption);
+    }
+
+    void captionFollowsEachKeystroke()
+    {
+        field(1)->setFocus();
+        field(1)->end(false);
+        QTest::keyClick(field(1), Qt::Key_5);
+        QCOMPARE(text("Label6"), QStringLiteral("Qu = 305 ton"));
+        QTest::keyClick(field(1), Qt::Key_Backspace);
+        QCOMPARE(text("Label6"), QStringLiteral("Qu = 30 ton"));
+    }
+
+    void anEditClearsAStandingDesign_data()
+    {
+        QTest::addColumn<int>("textNumber");
+        for (int n = 1; n <= 17; ++n) QTest::addRow("Text%d", n) << n;
+    }
+    void anEditClearsAStandingDesign()
+    {
+        QFETCH(int, textNumber);
+        design();
+        QCOMPARE(resultLines(), QStringList({"As= 8.59 cm2   use 5 bars", "stirrup @ 15 cm", "use 3 stirrups"}));
+        // A keystroke and its undoing leave the text as it was, but the design is gone.
+        field(textNumber)->setFocus();
+        QTest::keyClick(field(textNumber), Qt::Key_X);
+        QTest::keyClick(field(textNumber), Qt::Key_Backspace);
+        QVERIFY(!designed());
+        QCOMPARE(resultLines(), QStringList({"", "", ""}));
+    }
+
+    void enterPressesDesignFromAField()
+    {
+        QTest::keyClick(field(11), Qt::Key_Return);
+        QVERIFY(designed());
+        QCOMPARE(text("Label25"), QStringLiteral("As= 8.59 cm2   use 5 bars"));
+    }
+
+    void enterOnAnotherButtonPressesThatButton()
+    {
+        button("Command4")->setFocus();
+        QTest::keyClick(button("Command4"), Qt::Key_Return);
+        QVERIFY(!designed());
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("print aborted"));
+    }
+
+    void escapeEndsTheProgramFromAnywhere()
+    {
+        QSignalSpy exit(window_.get(), &ui::Form1::exitRequested);
+        QTest::keyClick(field(3), Qt::Key_Escape);
+        QCOMPARE(exit.count(), 1);
+        button("Command3")->setFocus();
+        QTest::keyClick(button("Command3"), Qt::Key_Escape);
+        QCOMPARE(exit.count(), 2);
+        QVERIFY2(!window_->aboutWindow(), "Esc on the about button does not press it");
+        button("Command1")->click();
+        QCOMPARE(exit.count(), 3);
+    }
+
+    void closeRequestsAreRefused()
+    {
+        QVERIFY(!window_->close());
+        QVERIFY(window_->isVisible());
+    }
+
+    void stopsShowTheirMessageThenEmptyTheLines_data()
+    {
+        QTest::addColumn<int>("textNumber");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("input error") << 3 << "0" << "input data error" << "error";
+        QTest::newRow("shear friction") << 1 << "150" << "shear friction is unsafe , increase dimension" << "unsafe";
+        QTest::newRow("depth") << 9 << "30" << "depth is unsafe , please increase depth and redesign" << "error";
+        QTest::newRow("no load") << 1 << "0" << "Qu and Nu are both zero , there is no load to design for" << "error";
+        QTest::newRow("number out of range") << 17 << "1e999"
+                                             << "the number given for te is beyond the range of numbers" << "error";
+    }
+    void stopsShowTheirMessageThenEmptyTheLines()
+    {
+        QFETCH(int, textNumber);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        if (message.startsWith(QLatin1String("Qu and Nu"))) field(2)->setText(QStringLiteral("0"));
+        field(textNumber)->setText(text);
+        bool designedWhileShown = true;
+        dialogs_->onMessage = [&] { designedWhileShown = designed(); };
+        window_->designButton()->click();
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QCOMPARE(dialogs_->messages[0].text, message);
+        QCOMPARE(dialogs_->messages[0].title, title);
+        QCOMPARE(dialogs_->messages[0].icon, MessageIcon::Stop);
+        QVERIFY(!designedWhileShown);
+        QCOMPARE(resultLines(), QStringList({"", "", ""}));
+    }
+
+    void resultsUseTheLocalesDecimalSeparator()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        design();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(text("Label25"), QStringLiteral("As= 8,59 cm2   use 5 bars"));
+    }
+
+    void outputsRefuseWithoutADesign()
+    {
+        button("Command4")->click();
+        button("Command5")->click();
+        QCOMPARE(dialogs_->messages.size(), 2u);
+        QCOMPARE(dialogs_->messages[0].text, QStringLiteral("  design first then print  "));
+        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("print aborted"));
+        QCOMPARE(dialogs_->messages[0].icon, MessageIcon::Information);
+        QCOMPARE(dialogs_->messages[1].text, QStringLiteral("No design found to be displayed"));
+        QCOMPARE(dialogs_->messages[1].title, QStringLiteral("No Design"));
+        QCOMPARE(dialogs_->messages[1].icon, MessageIcon::Information);
+        QVERIFY(dialogs_->saveFilters.isEmpty());
+    }
+
+    void aboutAndBackKeepEverything()
+    {
+        field(1)->setText(QStringLiteral("31"));
+        design();
+        const QStringList lines = resultLines();
+        const double As = window_->designState().As;
+
+        button("Command3")->click();
+        ui::Form2* about = window_->aboutWindow();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QVERIFY(!window_->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+        QVERIFY(!about->close());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(window_->isVisible());
+        QVERIFY(!about->isVisible());
+        QVERIFY(designed());
+        QCOMPARE(window_->designState().As, As);
+        QCOMPARE(resultLines(), lines);
+        QCOMPARE(field(1)->text(), QStringLiteral("31"));
+        QCOMPARE(text("Label6"), QStringLiteral("Qu = 31 ton"));
+
+        // A second visit shows the same window again; back does what Esc does.
+        button("Command3")->click();
+        QCOMPARE(window_->aboutWindow(), about);
+        about->backButton()->click();
+        QVERIFY(window_->isVisible() && !about->isVisible());
+    }
+
+    void captionsFitBeforeTheirFields()
+    {
+        for (const ui::form1::Field& spec : ui::form1::fields) {
+            auto* caption = window_->findChild<QLabel*>(QLatin1String(spec.captionName));
+            const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+            QVERIFY2(captionEnd < field(spec.textNumber)->x(), spec.caption);
+        }
+        for (const char* name : {"Label10", "Label12", "Label22", "Label2", "Label1"}) {
+            auto* label = window_->findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(label->x() + label->width() <= label->parentWidget()->width(), name);
+        }
+        const QFontMetrics designFont(button("Command2")->font());
+        QVERIFY(designFont.horizontalAdvance(QStringLiteral("DESIGN")) < button("Command2")->width());
+    }
+
+    void layoutIsDrawnWhereTheTablesSay()
+    {
+        design();
+        const QImage shot = window_->grab().toImage();
+        auto at = [&](int xTwips, int yTwips) { return shot.pixelColor(xTwips / 15, yTwips / 15).rgb() & 0xFFFFFF; };
+        QCOMPARE(at(200, 2000), 0xFF80FFu);  // Frame1, left of Frame4
+        QCOMPARE(at(400, 700), 0xFFC0FFu);   // Frame3, between its fields
+        QCOMPARE(at(4640, 3450), 0xFF80FFu); // Frame5, right of the main steel line
+        QCOMPARE(at(6700, 1260), 0x000000u); // the bearing plate
+        QCOMPARE(at(5040, 3000), 0x000000u); // the column's left face
+        QCOMPARE(at(5880, 2000), 0x804000u); // the first vertical stirrup
+        QCOMPARE(at(6000, 1755), 0x000080u); // the second horizontal stirrup
+        QCOMPARE(at(9000, 600), 0xFFFFFFu);  // the window's background
+        QCOMPARE(at(8200, 3900), 0xFFC0FFu); // behind the designer's name line
+        // The DESIGN button's face, away from its caption and border.
+        const QColor face = shot.pixelColor(ui::form1::designButton.left / 15 + 120 / 15 + 8, 1400 / 15 + 120 / 15 + 4);
+        QVERIFY2(std::abs(face.red() - 0xFF) <= 12 && std::abs(face.green() - 0xFF) <= 12 && std::abs(face.blue() - 0xC0) <= 16,
+                 qPrintable(face.name()));
+    }
+};
+
+CORBEL_UI_TEST_MAIN(Form1Test)
+#include "form1_test.moc"

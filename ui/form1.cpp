@@ -1,0 +1,308 @@
+#include "form1.h"
+
+#include "artwork.h"
+#include "design/designcommand.h"
+#include "form1layout.h"
+#include "form2.h"
+#include "framebox.h"
+#include "buttonface.h"
+#include "output/exportcommand.h"
+#include "output/printcommand.h"
+#include "sketch.h"
+#include "windowfonts.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <string>
+
+namespace corbel::ui {
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText); // a caption shows its text character for character
+    label->setFont(font);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+void fillBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// The window's field texts, as UTF-8, alive as long as the views taken from them.
+class FieldTextCopy {
+public:
+    explicit FieldTextCopy(const std::array<QLineEdit*, 17>& fields)
+    {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            utf8_[i] = fields[i]->text().toStdString();
+            texts_.set(static_cast<int>(i + 1), utf8_[i]);
+        }
+    }
+    const FieldTexts& texts() const { return texts_; }
+
+private:
+    std::array<std::string, 17> utf8_;
+    FieldTexts texts_;
+};
+
+} // namespace
+
+Form1::Form1(const Settings& settings, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      settings_(settings),
+      dialogs_(dialogs),
+      scale_(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Corbel Design Based on ECP 203-2007"));
+    setWindowIcon(mainWindowIcon());
+    setFont(defaultFont());
+    setFixedSize(scale_.size(form1::clientWidth, form1::clientHeight));
+    fillBackground(this, QColor(form1::white));
+
+    createFrames();
+    createFields();
+    createLabels();
+    createButtons();
+    createConnections();
+
+    // The load step: no design stands when the window opens.
+    state_.designed = false;
+}
+
+Form1::~Form1() = default;
+
+void Form1::createFrames()
+{
+    for (std::size_t i = 0; i < form1::frames.size(); ++i) {
+        const form1::Frame& spec = form1::frames[i];
+        auto* frame = new FrameBox(QLatin1String(spec.caption), QColor(spec.background), parentFor(spec.parent));
+        frame->setObjectName(QLatin1String(spec.name));
+        frame->setGeometry(scale_.rect(spec.left, spec.top, spec.width, spec.height));
+        frames_[i] = frame;
+    }
+    const form1::Caption& units = form1::stressUnits;
+    QLabel* heading = makeLabel(parentFor(units.parent), units.name, QLatin1String(units.text), defaultFont());
+    heading->move(scale_.point(units.left, units.top));
+    heading->adjustSize();
+}
+
+QWidget* Form1::parentFor(const char* frameName) const
+{
+    if (!frameName) return const_cast<Form1*>(this);
+    for (FrameBox* frame : frames_)
+        if (frame && frame->objectName() == QLatin1String(frameName)) return frame;
+    return const_cast<Form1*>(this);
+}
+
+void Form1::createFields()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Text, QColor(form1::fieldText));
+    palette.setColor(QPalette::Base, QColor(form1::white));
+    for (const form1::Field& spec : form1::fields) {
+        QWidget* frame = parentFor(spec.frame);
+        QLabel* caption = makeLabel(frame, spec.captionName, QLatin1String(spec.caption), defaultFont());
+        caption->move(scale_.point(spec.captionLeft, spec.captionTop));
+        caption->adjustSize();
+
+        QString defaultText;
+        for (const InputField& input : inputFields)
+            if (input.textNumber == spec.textNumber)
+                defaultText = QString::fromUtf8(input.defaultText.data(), static_cast<int>(input.defaultText.size()));
+        auto* field = new QLineEdit(defaultText, frame);
+        field->setObjectName(QStringLiteral("Text%1").arg(spec.textNumber));
+        field->setGeometry(scale_.rect(spec.left, spec.top, spec.width, form1::fieldHeight));
+        field->setAlignment(Qt::AlignCenter);
+        field->setPalette(palette);
+        if (spec.tooltip) field->setToolTip(QLatin1String(spec.tooltip));
+        fields_[static_cast<std::size_t>(spec.textNumber - 1)] = field;
+    }
+}
+
+void Form1::createLabels()
+{
+    auto fixedBox = [this](const form1::Box& box, const QString& text, const QFont& font, Qt::Alignment align,
+                           const QColor& background) {
+        QLabel* label = makeLabel(parentFor(box.parent), box.name, text, font);
+        label->setGeometry(scale_.rect(box.left, box.top, box.width, box.height));
+        label->setAlignment(align);
+        fillBackground(label, background);
+        return label;
+    };
+
+    const QColor buttonFace = palette().color(QPalette::Button);
+    mainSteelLine_ = fixedBox(form1::mainSteelLine, {}, defaultFont(), Qt::AlignCenter, buttonFace);
+    verticalStirrupLine_ = fixedBox(form1::verticalStirrupLine, {}, defaultFont(), Qt::AlignCenter, buttonFace);
+    horizontalStirrupLine_ = fixedBox(form1::horizontalStirrupLine, {}, defaultFont(), Qt::AlignCenter, buttonFace);
+
+    const Qt::Alignment leftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+    quCaption_ = fixedBox(form1::quCaption, QStringLiteral("Qu = 30 ton"), defaultFont(), leftMiddle, Qt::white);
+    nuCaption_ = fixedBox(form1::nuCaption, QStringLiteral("Nu = 6 ton"), defaultFont(), leftMiddle, Qt::white);
+
+    const QColor designer(form1::designerLines);
+    fixedBox(form1::nameLine, settings_.designerName, nameLineFont(), Qt::AlignCenter, designer);
+    fixedBox(form1::contactLine, settings_.designerContact, sansFont(9.75, true), Qt::AlignCenter, designer);
+
+    for (const form1::Caption& spec : form1::sketchLabels) {
+        QLabel* label = makeLabel(this, spec.name, QLatin1String(spec.text), sansFont(8.25, true));
+        fillBackground(label, Qt::white);
+        label->move(scale_.point(spec.left, spec.top));
+        label->adjustSize();
+    }
+}
+
+void Form1::createButtons()
+{
+    auto make = [this](const form1::Button& spec, const QFont& font) {
+        auto* button = new QPushButton(QLatin1String(spec.caption), parentFor(spec.parent));
+        button->setObjectName(QLatin1String(spec.name));
+        button->setGeometry(scale_.rect(spec.left, spec.top, spec.width, spec.height));
+        button->setToolTip(QLatin1String(spec.tooltip));
+        button->setFont(font);
+        // Enter on a focused button presses that button; elsewhere it presses DESIGN.
+        button->setAutoDefault(true);
+        setButtonFace(button, QColor(form1::buttonFace));
+        return button;
+    };
+    designButton_ = make(form1::designButton, sansFont(12, true, true));
+    printButton_ = make(form1::printButton, defaultFont());
+    aboutButton_ = make(form1::aboutButton, defaultFont());
+    exportButton_ = make(form1::exportButton, defaultFont());
+    exitButton_ = make(form1::exitButton, defaultFont());
+    designButton_->setDefault(true);
+
+    QWidget* previous = nullptr;
+    for (const char* name : form1::focusOrder) {
+        auto* widget = findChild<QWidget*>(QLatin1String(name));
+        widget->setFocusPolicy(Qt::StrongFocus);
+        if (previous) setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void Form1::createConnections()
+{
+    connect(field(1), &QLineEdit::textChanged, this, [this](const QString& text) {
+        quCaption_->setText(QStringLiteral("Qu = ") + text + QStringLiteral(" ton"));
+    });
+    connect(field(2), &QLineEdit::textChanged, this, [this](const QString& text) {
+        nuCaption_->setText(QStringLiteral("Nu = ") + text + QStringLiteral(" ton"));
+    });
+    // te takes no part in the design, but the printed window and the calculation sheet carry
+    // it: its edits clear a standing design too, so a sheet always comes from a run on exactly
+    // what the window shows, and the run has checked that the number can be read.
+    for (QLineEdit* f : fields_) connect(f, &QLineEdit::textChanged, this, &Form1::invalidate);
+
+    connect(designButton_, &QPushButton::clicked, this, &Form1::runDesign);
+    connect(printButton_, &QPushButton::clicked, this, &Form1::print);
+    connect(aboutButton_, &QPushButton::clicked, this, &Form1::showAbout);
+    connect(exportButton_, &QPushButton::clicked, this, &Form1::exportSheet);
+    connect(exitButton_, &QPushButton::clicked, this, &Form1::exitRequested);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, exitButton_, &QPushButton::click);
+}
+
+void Form1::runDesign()
+{
+    const FieldTextCopy copy(fields_);
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const DesignOutcome outcome = designCommand(copy.texts(), state_, separator);
+    if (outcome.message)
+        dialogs_.message(QString::fromStdString(outcome.message->text), QString::fromStdString(outcome.message->title),
+                         outcome.message->icon);
+    mainSteelLine_->setText(QString::fromStdString(outcome.lines.mainSteel));
+    verticalStirrupLine_->setText(QString::fromStdString(outcome.lines.verticalStirrups));
+    horizontalStirrupLine_->setText(QString::fromStdString(outcome.lines.horizontalStirrups));
+}
+
+void Form1::invalidate()
+{
+    invalidateDesign(state_);
+    mainSteelLine_->clear();
+    verticalStirrupLine_->clear();
+    horizontalStirrupLine_->clear();
+}
+
+void Form1::showAbout()
+{
+    if (!about_) about_ = std::make_unique<Form2>(settings_, [this] { show(); });
+    hide();
+    about_->show();
+}
+
+void Form1::print()
+{
+    output::PrintRequest request;
+    request.window = this;
+    request.designButton = designButton_;
+    request.state = &state_;
+    request.dialogs = &dialogs_;
+    request.creditLine = settings_.creditLine;
+    output::printCommand(request);
+}
+
+void Form1::exportSheet()
+{
+    const FieldTextCopy copy(fields_);
+    output::ExportRequest request;
+    request.state = &state_;
+    request.fields = copy.texts();
+    request.dialogs = &dialogs_;
+    request.lastChosenName = &lastSheetName_;
+    request.templatePassword = settings_.templatePassword;
+    request.sheetPassword = settings_.sheetPassword;
+    output::exportCommand(request);
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawSketch(painter, scale_);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that the focused control leaves alone come here: Enter presses DESIGN.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        designButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // The window offers no close command of its own: the program ends through exit or Esc.
+    event->ignore();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    field(7)->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace corbel::ui

@@ -1,0 +1,88 @@
+#pragma once
+// The main window, where all the work is done.
+//
+// Each edit of a field keeps the display honest: Text1 and Text2 update their load captions,
+// and every edit clears a standing design and its three result lines. DESIGN (or Enter) hands
+// the seventeen field texts to the engine's designCommand, shows its message if the run
+// stopped, then writes the result lines it returned. The window owns the DesignState that the
+// print and calc. sheet commands read; about swaps it for the about window, which keeps it.
+
+#include "design/designdata.h"
+#include "dialogs.h"
+#include "settings.h"
+#include "twips.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corbel::ui {
+
+class Form2;
+class FrameBox;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    Form1(const Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    const DesignState& designState() const { return state_; }
+    QLineEdit* field(int textNumber) const { return fields_[static_cast<std::size_t>(textNumber - 1)]; }
+    QPushButton* designButton() const { return designButton_; }
+    Form2* aboutWindow() const { return about_.get(); }
+    const TwipsScale& scale() const { return scale_; }
+
+signals:
+    // The exit button or Esc: the program ends at once.
+    void exitRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createFrames();
+    void createFields();
+    void createLabels();
+    void createButtons();
+    void createConnections();
+
+    QWidget* parentFor(const char* frameName) const;
+
+    void runDesign();
+    void invalidate();
+    void showAbout();
+    void print();
+    void exportSheet();
+
+    const Settings& settings_;
+    Dialogs& dialogs_;
+    TwipsScale scale_;
+    DesignState state_;
+    QString lastSheetName_; // the save dialog keeps the name chosen last
+
+    std::array<FrameBox*, 5> frames_{};
+    std::array<QLineEdit*, 17> fields_{};
+    QLabel* quCaption_ = nullptr;
+    QLabel* nuCaption_ = nullptr;
+    QLabel* mainSteelLine_ = nullptr;
+    QLabel* verticalStirrupLine_ = nullptr;
+    QLabel* horizontalStirrupLine_ = nullptr;
+    QPushButton* designButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* aboutButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    std::unique_ptr<Form2> about_;
+    bool shownOnce_ = false;
+};
+
+} // namespace corbel::ui
