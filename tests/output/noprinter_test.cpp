@@ -17,7 +17,7 @@ namespace {
 testing::Environment* const printServer =
     testing::AddGlobalTestEnvironment(new PrintEnvironment(PrivateCups::Queues::None));
 
-class NoPrinter : public testing::TestWithParam<bool> {};
+class NoPrinter : public PrintServerTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(NoPrinter, SaysSoBeforeAnythingElseHappens)
 {

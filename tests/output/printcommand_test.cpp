@@ -82,10 +82,12 @@ BmpHeader readBmpHeader(const QString& path)
 
 QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-class PrintCommand : public testing::Test {
+class PrintCommand : public PrintServerTest {
 protected:
     void SetUp() override
     {
+        PrintServerTest::SetUp();
+        if (!ready()) return;
         ASSERT_TRUE(folder_.isValid());
         previousFolder_ = QDir::currentPath();
         QDir::setCurrent(folder_.path());
@@ -101,6 +103,7 @@ protected:
 
     void TearDown() override
     {
+        if (!window_) return;
         window_.reset();
         QDir::setCurrent(previousFolder_);
         cups().waitUntilIdle(jobSeconds);

@@ -9,6 +9,7 @@ namespace corbel::test {
 namespace {
 
 PrivateCups* theCups = nullptr;
+std::string theProblem = "the print environment was not set up";
 
 // CI runs with CI=true: there a missing tool is a failure, never a skip.
 bool underCi()
@@ -34,9 +35,10 @@ void PrintEnvironment::SetUp()
         missing = cups_->error();
     }
     if (!missing.empty()) {
-        if (underCi()) FAIL() << "No private CUPS for the print tests: " << missing;
-        GTEST_SKIP() << "No private CUPS for the print tests: " << missing;
+        theProblem = "No private CUPS for the print tests: " + missing;
+        return;
     }
+    theProblem.clear();
     theCups = cups_.get();
     cups_->exportToEnvironment();
 
@@ -44,6 +46,7 @@ void PrintEnvironment::SetUp()
     static int argc = 1;
     static char name[] = "print_tests";
     static char* argv[] = {name, nullptr};
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(cups_->runtimeFolder()));
     app_ = std::make_unique<QApplication>(argc, argv);
 }
 
@@ -55,6 +58,16 @@ void PrintEnvironment::TearDown()
 }
 
 PrivateCups& PrintEnvironment::cups() { return *theCups; }
+
+const std::string& PrintEnvironment::problem() { return theProblem; }
+
+void PrintServerTest::SetUp()
+{
+    const std::string& problem = PrintEnvironment::problem();
+    if (problem.empty()) return;
+    if (underCi()) FAIL() << problem;
+    GTEST_SKIP() << problem;
+}
 
 StandInWindow::StandInWindow()
 {

@@ -21,8 +21,8 @@ class QApplication;
 namespace corbel::test {
 
 // Starts the private CUPS, points the process at it, then starts Qt on the offscreen platform:
-// Qt's CUPS support reads CUPS_SERVER once. Without CUPS or poppler-utils every test fails under
-// CI=true and is skipped elsewhere.
+// Qt's CUPS support reads CUPS_SERVER once. What is missing, if anything, is for PrintServerTest
+// to report.
 class PrintEnvironment : public testing::Environment {
 public:
     explicit PrintEnvironment(PrivateCups::Queues queues);
@@ -32,11 +32,22 @@ public:
     void TearDown() override;
 
     static PrivateCups& cups();
+    // Empty when the scheduler and Qt run, else what is missing.
+    static const std::string& problem();
 
 private:
     PrivateCups::Queues queues_;
     std::unique_ptr<PrivateCups> cups_;
     std::unique_ptr<QApplication> app_;
+};
+
+// The base of every print test: without CUPS or poppler-utils a test is skipped, and under
+// CI=true it fails instead, as CI must not pass on tests that did not run.
+class PrintServerTest : public testing::Test {
+protected:
+    void SetUp() override;
+    // False when SetUp skipped or failed the test: a subclass's SetUp then returns at once.
+    bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
 };
 
 // A top-level window of the main window's fixed client size (655 x 312 pixels) with a DESIGN

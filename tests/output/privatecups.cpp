@@ -113,8 +113,9 @@ bool PrivateCups::start()
     }
     folder_ = pattern;
     socket_ = folder_ + "/cups.sock";
-    for (const char* sub : {"etc", "spool", "spool/tmp", "cache", "state", "log", "out"})
+    for (const char* sub : {"etc", "spool", "spool/tmp", "cache", "state", "log", "out", "runtime"})
         fs::create_directories(folder_ + "/" + sub);
+    ::chmod((folder_ + "/runtime").c_str(), 0700);
     // Run as root, the scheduler runs its filters as the lp user, who must reach these folders.
     ::chmod(folder_.c_str(), 0755);
     ::chmod((folder_ + "/out").c_str(), 0777);

@@ -29,6 +29,8 @@ public:
     const std::string& socket() const { return socket_; }
     // The file that the pdf queue writes each job to.
     std::string pagePath() const { return folder_ + "/out/page.pdf"; }
+    // A private folder for a client's runtime files (XDG_RUNTIME_DIR).
+    std::string runtimeFolder() const { return folder_ + "/runtime"; }
 
     // Runs a CUPS command (lpadmin, cupsreject, ...) against this scheduler; true on exit 0.
     bool run(const std::vector<std::string>& command) const;
