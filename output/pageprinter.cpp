@@ -19,9 +19,10 @@ constexpr double twipsPerInch = 1440;
 
 std::unique_ptr<PagePrinter> PagePrinter::first()
 {
-    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+    // By name: the list of QPrinterInfo would load every printer's driver to pick the first.
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (printers.isEmpty()) return nullptr;
-    return std::make_unique<PagePrinter>(printers.first());
+    return std::make_unique<PagePrinter>(QPrinterInfo::printerInfo(printers.first()));
 }
 
 // HighResolution: the printer's own resolution, so that twips land where they are meant to.
