@@ -205,7 +205,7 @@ bool PrivateCups::run(const std::vector<std::string>& command) const
     return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool PrivateCups::waitUntilIdle(double seconds) const
+bool waitForIdleQueue(double seconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (jobs(CUPS_WHICHJOBS_ACTIVE) > 0) {

@@ -12,6 +12,10 @@
 
 namespace corbel::test {
 
+// Waits until the pdf queue of the scheduler that CUPS_SERVER names has no job pending; false if
+// it still has one after `seconds`. A job leaves the pending list once its file is written.
+bool waitForIdleQueue(double seconds);
+
 class PrivateCups {
 public:
     enum class Queues { None, Pdf };
@@ -36,7 +40,7 @@ public:
     bool run(const std::vector<std::string>& command) const;
 
     // Waits until the queue has no job pending; false if it still has one after `seconds`.
-    bool waitUntilIdle(double seconds) const;
+    bool waitUntilIdle(double seconds) const { return waitForIdleQueue(seconds); }
     // Jobs of the queue that completed, and all jobs it was given.
     int completedJobs() const;
     int allJobs() const;
