@@ -13,6 +13,9 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
+class QPrinterInfo;
+
 namespace corbel::output {
 
 struct TextStyle {
@@ -44,7 +47,7 @@ public:
     // Sends the page to the printer. Nothing when the printer took it, else why not.
     std::optional<QString> endDocument();
 
-    explicit PagePrinter(const class QPrinterInfo& info);
+    explicit PagePrinter(const QPrinterInfo& info);
     ~PagePrinter();
     PagePrinter(const PagePrinter&) = delete;
     PagePrinter& operator=(const PagePrinter&) = delete;
@@ -54,7 +57,7 @@ private:
     QPointF toDevice(QPointF twips) const;
 
     QPrinter printer_;
-    std::unique_ptr<class QPainter> painter_;
+    std::unique_ptr<QPainter> painter_;
 };
 
 } // namespace corbel::output

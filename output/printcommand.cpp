@@ -20,7 +20,7 @@ constexpr double pageHeight = 11904;
 constexpr float creditLeft = 800;
 constexpr float creditAboveBottom = 400; // from the bottom of the printable area
 constexpr float pictureTop = 800;
-const TextStyle creditStyle{12, true, true, true};
+constexpr TextStyle creditStyle{12, true, true, true};
 
 const QString printAborted = QStringLiteral("print aborted");
 const QString printFailed = QStringLiteral("print failed");

@@ -43,6 +43,10 @@ int spawn(const std::vector<std::string>& command, const std::string& log, bool 
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent) ::_exit(127);
     }
+    // A blocked mask survives exec: the scheduler must see the SIGTERM that stops it.
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (out >= 0) {
         ::dup2(out, 1);
