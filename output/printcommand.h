@@ -4,7 +4,9 @@
 //
 // How the picture travels: the window is grabbed as shown on screen (focus on DESIGN) and put on
 // the clipboard; the page takes it from the clipboard, and after the name box so does the file.
-// The picture stays on the clipboard when the command ends. Every message box, the name box and
+// The picture stays on the clipboard when the command ends. The window's outer size in twips, by
+// which the picture is sized on the page, is that of the area grabbed (windowsnapshot.h), so the
+// window passes none. Every message box, the name box and
 // the final open go through the window's dialogs. A step that fails says what failed (printer,
 // clipboard or file) and ends the command; the window and its design are left as they were.
 
