@@ -1,14 +1,118 @@
 #include "printcommand.h"
 
+#include "bmpfile.h"
+#include "clipboardpicture.h"
+#include "pageprinter.h"
+#include "picturesize.h"
+#include "windowsnapshot.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
 namespace corbel::output {
+
+namespace {
+
+// The page, in twips: A4 in landscape as the printer is asked for it (11904, not 11906).
+constexpr double pageWidth = 16838;
+constexpr double pageHeight = 11904;
+
+constexpr float creditLeft = 800;
+constexpr float creditAboveBottom = 400; // from the bottom of the printable area
+constexpr float pictureTop = 800;
+constexpr TextStyle creditStyle{12, true, true, true};
+
+const QString printAborted = QStringLiteral("print aborted");
+const QString printFailed = QStringLiteral("print failed");
+const QString bmpNotSaved = QStringLiteral("BMP not saved");
+
+void refuse(ui::Dialogs& dialogs, const QString& text) { dialogs.message(text, printAborted, MessageIcon::Information); }
+void fail(ui::Dialogs& dialogs, const QString& text, const QString& title) { dialogs.message(text, title, MessageIcon::Stop); }
+
+} // namespace
 
 void printCommand(const PrintRequest& request)
 {
-    if (!request.state->designed) {
-        request.dialogs->message(QStringLiteral("  design first then print  "), QStringLiteral("print aborted"),
-                                 MessageIcon::Information);
+    ui::Dialogs& dialogs = *request.dialogs;
+
+    const std::unique_ptr<PagePrinter> printer = PagePrinter::first();
+    if (!printer) {
+        refuse(dialogs, QStringLiteral("No printer is installed. Add a printer to the system, then print again."));
         return;
     }
+    if (!printer->setPage(pageWidth, pageHeight)) {
+        refuse(dialogs, QStringLiteral("The printer \"%1\" does not take an A4 page in landscape.").arg(printer->name()));
+        return;
+    }
+
+    if (!request.state->designed) {
+        refuse(dialogs, QStringLiteral("  design first then print  "));
+        return;
+    }
+
+    request.designButton->setFocus(Qt::OtherFocusReason);
+    clipboard::clear();
+    const std::optional<WindowSnapshot> snapshot = snapshotWindow(request.window);
+    if (!snapshot) {
+        fail(dialogs, QStringLiteral("The picture of the window could not be taken. Nothing was printed."), printFailed);
+        return;
+    }
+    if (!clipboard::put(snapshot->picture)) {
+        fail(dialogs, QStringLiteral("The window's picture could not be put on the clipboard. Nothing was printed."),
+             printFailed);
+        return;
+    }
+
+    // A page once begun can only be sent, not taken back: everything that can fail before it is
+    // ended (the size, the clipboard's picture) is settled before the credit line begins it.
+    const QSizeF printable = printer->printableTwips();
+    const float P = static_cast<float>(printable.width());
+    const std::optional<PictureBox> box = pictureBox(P, static_cast<float>(snapshot->outerSizeTwips.width()),
+                                                     static_cast<float>(snapshot->outerSizeTwips.height()));
+    if (!box) {
+        fail(dialogs, QStringLiteral("The window's picture is too large to be sized on the page. Nothing was printed."),
+             printFailed);
+        return;
+    }
+    const QImage picture = clipboard::picture();
+    if (picture.isNull()) {
+        fail(dialogs, QStringLiteral("The clipboard no longer holds the window's picture. Nothing was printed."),
+             printFailed);
+        return;
+    }
+
+    const float creditTop = static_cast<float>(printable.height()) - creditAboveBottom;
+    if (!printer->printLine(QPointF(creditLeft, creditTop), request.creditLine, creditStyle) ||
+        !printer->drawPicture(QRectF(box->left, pictureTop, box->width, box->height), picture)) {
+        fail(dialogs, QStringLiteral("The printer \"%1\" could not begin a page. Nothing was printed.").arg(printer->name()),
+             printFailed);
+        return;
+    }
+    if (const std::optional<QString> refused = printer->endDocument()) {
+        fail(dialogs, QStringLiteral("The page could not be sent to the printer \"%1\": %2").arg(printer->name(), *refused),
+             printFailed);
+        return;
+    }
+
+    dialogs.message(QStringLiteral(" The form was saved in BMP format "), QStringLiteral("BMP format"),
+                    MessageIcon::Information);
+    const std::optional<QString> name =
+        dialogs.input(QStringLiteral("enter a name for the BMP picture"), QStringLiteral("Name"));
+    if (!name) return; // cancelled: the user wants no file
+
+    // Whatever the clipboard holds now is what is saved, as it would be pasted.
+    const QImage toSave = clipboard::picture();
+    const QString path = *name + QStringLiteral(".BMP");
+    if (toSave.isNull()) {
+        fail(dialogs, QStringLiteral("The clipboard no longer holds a picture, so \"%1\" was not saved.").arg(path),
+             bmpNotSaved);
+        return;
+    }
+    if (const std::optional<QString> error = writeBmp(toSave, path)) {
+        fail(dialogs, QStringLiteral("The picture could not be saved as \"%1\": %2").arg(path, *error), bmpNotSaved);
+        return;
+    }
+    dialogs.openWithDefaultApplication(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace corbel::output

@@ -3,8 +3,11 @@
 # Uses sudo when not run as root.
 set -euo pipefail
 
-build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
-test_packages=(libgtest-dev libbenchmark-dev)
+# libcups2-dev: the print command reads CUPS's answer to the job that Qt submits.
+build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation libcups2-dev)
+# The print tests start a CUPS scheduler of their own with a PDF queue (cups-filters' Generic PDF
+# driver) and read the page back with poppler-utils.
+test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filters poppler-utils)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-}" = test ]; then wanted+=("${test_packages[@]}"); fi
