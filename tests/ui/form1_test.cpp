@@ -168,11 +168,11 @@ private slots:
 
     void enterOnAnotherButtonPressesThatButton()
     {
-        button("Command4")->setFocus();
-        QTest::keyClick(button("Command4"), Qt::Key_Return);
+        button("Command5")->setFocus();
+        QTest::keyClick(button("Command5"), Qt::Key_Return);
         QVERIFY(!designed());
         QCOMPARE(dialogs_->messages.size(), 1u);
-        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("print aborted"));
+        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("No Design"));
     }
 
     void escapeEndsTheProgramFromAnywhere()
@@ -234,17 +234,15 @@ private slots:
         QCOMPARE(text("Label25"), QStringLiteral("As= 8,59 cm2   use 5 bars"));
     }
 
-    void outputsRefuseWithoutADesign()
+    // The print button's refusal depends on the machine's printers: its test runs against a
+    // print server of its own, with the outputs' tests.
+    void calcSheetRefusesWithoutADesign()
     {
-        button("Command4")->click();
         button("Command5")->click();
-        QCOMPARE(dialogs_->messages.size(), 2u);
-        QCOMPARE(dialogs_->messages[0].text, QStringLiteral("  design first then print  "));
-        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("print aborted"));
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QCOMPARE(dialogs_->messages[0].text, QStringLiteral("No design found to be displayed"));
+        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("No Design"));
         QCOMPARE(dialogs_->messages[0].icon, MessageIcon::Information);
-        QCOMPARE(dialogs_->messages[1].text, QStringLiteral("No design found to be displayed"));
-        QCOMPARE(dialogs_->messages[1].title, QStringLiteral("No Design"));
-        QCOMPARE(dialogs_->messages[1].icon, MessageIcon::Information);
         QVERIFY(dialogs_->saveFilters.isEmpty());
     }
 
