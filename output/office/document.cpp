@@ -7,6 +7,7 @@
 
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XController.hpp>
@@ -104,7 +105,12 @@ void Document::storeAs(const QString& path, const QString& filter, const QString
         property("FilterName", uno::Any(toUno(filter))),
         property("Overwrite", uno::Any(true)),
     };
-    if (!password.isEmpty()) args.push_back(property("Password", uno::Any(toUno(password))));
+    // A document opened with a password keeps its encryption through a save under a new name
+    // unless it is given empty encryption data.
+    if (password.isEmpty()) {
+        if (filter != QLatin1String("calc8"))
+            args.push_back(property("EncryptionData", uno::Any(uno::Sequence<beans::NamedValue>())));
+    } else args.push_back(property("Password", uno::Any(toUno(password))));
     try {
         const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
         storable->storeAsURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));

@@ -30,9 +30,6 @@ namespace corbel::office {
 
 namespace {
 
-// How long an office that was asked to quit may take before its process group is killed.
-constexpr std::chrono::seconds quitGrace{15};
-
 // The UNO runtime of this process, bootstrapped once from the office's own files so that it
 // knows every office type. Never released: tearing UNO down at exit gains nothing and can crash.
 uno::Reference<uno::XComponentContext> localContext(const QString& programFolder)
@@ -67,9 +64,10 @@ beans::PropertyValue property(const char* name, const uno::Any& value)
 } // namespace
 
 struct Office::Impl {
-    explicit Impl(const StartOptions& options) : process(options) {}
+    explicit Impl(const StartOptions& options) : process(options), quitGrace(options.quitGrace) {}
 
     OfficeProcess process;
+    std::chrono::milliseconds quitGrace;
     uno::Reference<frame::XDesktop2> desktop;
     std::vector<uno::Reference<lang::XComponent>> opened;
 };
@@ -173,7 +171,7 @@ void Office::end()
     });
     impl_->desktop.clear();
     impl_->opened.clear();
-    impl_->process.finish(quitGrace);
+    impl_->process.finish(impl_->quitGrace);
     quit.join();
 }
 
