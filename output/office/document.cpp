@@ -130,6 +130,17 @@ void Document::store()
     }
 }
 
+void Document::storeCopy(const QString& path, const QString& filter)
+{
+    const beans::PropertyValue args[] = {property("FilterName", uno::Any(toUno(filter))), property("Overwrite", uno::Any(true))};
+    try {
+        const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
+        storable->storeToURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args, 2));
+    } catch (const uno::Exception&) {
+        throw OfficeError(QStringLiteral("%1 cannot be written.").arg(path));
+    }
+}
+
 void Document::show()
 {
     try {

@@ -28,6 +28,9 @@ public:
     void storeAs(const QString& path, const QString& filter, const QString& password = QString());
     // Stores again under the name of the last storeAs.
     void store();
+    // Writes a copy under `path` with `filter` (an export filter such as "calc_pdf_Export"); the
+    // document stays what it was.
+    void storeCopy(const QString& path, const QString& filter);
 
     // Shows the document's window and brings it to the front.
     void show();

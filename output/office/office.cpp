@@ -118,7 +118,7 @@ Document Office::open(const QString& path, const QString& password)
         property("Hidden", uno::Any(true)),
         property("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
         property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)),
-        property("ReadOnly", uno::Any(false)),
+        property("ReadOnly", uno::Any(true)), // see office.h
     };
     if (!password.isEmpty()) args.push_back(property("Password", uno::Any(toUno(password))));
 

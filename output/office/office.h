@@ -32,7 +32,9 @@ public:
     Office& operator=(const Office&) = delete;
 
     // Opens a document hidden, with its macros never run; an empty password opens it without
-    // one. Throws when the file is missing or the office cannot open it.
+    // one. It is opened read-only, so that the file is never locked nor written (a template in a
+    // folder the user cannot write, or one opened by two exports at once); storeAs makes it the
+    // new file, open for writing. Throws when the file is missing or the office cannot open it.
     Document open(const QString& path, const QString& password);
 
     // True while the office process runs.

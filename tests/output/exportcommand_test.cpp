@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,24 @@ Format formatOf(const QString& path)
     throw std::runtime_error(path.toStdString() + " is in no format the export writes");
 }
 
+// The paper of each page of a PDF: "A4" for 210 mm x 297 mm, else its size in points.
+QStringList pdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("no PDF")};
+    const QString pdf = QString::fromLatin1(f.readAll());
+    QStringList pages;
+    const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s].*?/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = page.globalMatch(pdf); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double width = m.captured(1).toDouble(), height = m.captured(2).toDouble();
+        pages << (std::abs(width - 595.3) < 1 && std::abs(height - 841.9) < 1 ? QStringLiteral("A4")
+                                                                             : m.captured(1) + QLatin1Char('x') + m.captured(2));
+    }
+    return pages;
+}
+
 // The stamps the clock could have given between `before` and `after`, second by second.
 QStringList possibleStamps(const QDateTime& before, const QDateTime& after)
 {
@@ -186,6 +205,10 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
             EXPECT_EQ(sheet.text(QStringLiteral("f") + QLatin1String(row)).contains(QLatin1String("governs")),
                       QLatin1String(row) == QLatin1String(e.governs)) << "row " << row;
         EXPECT_EQ(sheet.text(QStringLiteral("d57")), QLatin1String(e.allChecks));
+
+        const QString pdf = name + QStringLiteral(".pdf");
+        saved.storeCopy(pdf, QStringLiteral("calc_pdf_Export"));
+        EXPECT_EQ(pdfPages(pdf), QStringList{QStringLiteral("A4")}) << "printed on one A4 page";
 
         EXPECT_TRUE(sheet.isProtected());
         EXPECT_THROW(sheet.unprotect(QStringLiteral("1234567")), office::OfficeError);
