@@ -3,10 +3,13 @@
 #include "officeerror.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -33,7 +36,7 @@ namespace {
 // also loaded with their macros never run).
 constexpr const char* profileSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
 <oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
+%1<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
 <item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
 <item oor:path="/org.openoffice.Office.Recovery/AutoSave"><prop oor:name="Enabled" oor:op="fuse"><value>false</value></prop></item>
 <item oor:path="/org.openoffice.Office.Recovery/RecoveryInfo"><prop oor:name="Enabled" oor:op="fuse"><value>false</value></prop></item>
@@ -41,6 +44,15 @@ constexpr const char* profileSettings = R"(<?xml version="1.0" encoding="UTF-8"?
 <item oor:path="/org.openoffice.Office.Common/Security/Scripting"><prop oor:name="DisableMacrosExecution" oor:op="fuse"><value>true</value></prop></item>
 </oor:items>
 )";
+
+// The office's version, as "7.4", from its bootstrap file; empty when it cannot be told.
+QString officeVersion(const QString& programFolder)
+{
+    const QSettings bootstrap(programFolder + QStringLiteral("/bootstraprc"), QSettings::IniFormat);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+\\.\\d+)$"))
+                                          .match(bootstrap.value(QStringLiteral("Bootstrap/ProductKey")).toString());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
 
 // The launcher waits for the office and then removes its profile, so the profile goes even when
 // the program ends first while the user still works in a shown sheet.
@@ -67,23 +79,36 @@ QString unguessableName()
     return name;
 }
 
-QString makeProfile()
+QString makeProfile(const QString& version)
 {
     QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/corbel-office-XXXXXX"));
     if (!mkdtemp(pattern.data())) return QString(); // mode 0700: the profile is ours alone
     const QString folder = QFile::decodeName(pattern);
     QDir(folder).mkpath(QStringLiteral("user"));
     QFile settings(folder + QStringLiteral("/user/registrymodifications.xcu"));
-    if (settings.open(QIODevice::WriteOnly)) settings.write(profileSettings);
+    // A profile that has not seen this version of the office makes it run its graphics self-tests
+    // at start-up, which take longer than all the rest of an export.
+    const QString seen = version.isEmpty() ? QString() : QStringLiteral(
+        "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\">"
+        "<value>%1</value></prop></item>\n").arg(version);
+    if (settings.open(QIODevice::WriteOnly)) settings.write(QString::fromLatin1(profileSettings).arg(seen).toUtf8());
     return folder;
 }
 
-// Removes the pipe's socket file, which an office killed rather than ended leaves behind.
-void removePipeFile(const QString& pipeName)
+// Removes the socket files that an office killed rather than ended leaves in /tmp: our pipe, and
+// the office's own single-instance pipe, which it names by the MD5 of its profile's URL in UTF-16.
+void removePipeFiles(const QString& pipeName, const QString& profile)
 {
-    const QString name = QStringLiteral("OSL_PIPE_%1_%2").arg(getuid()).arg(pipeName);
-    QFile::remove(QStringLiteral("/tmp/") + name);
-    QFile::remove(QStringLiteral("/var/tmp/") + name);
+    const QString url = QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded);
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArray(reinterpret_cast<const char*>(url.utf16()), url.size() * 2), QCryptographicHash::Md5);
+    QString hash;
+    for (const char byte : digest) hash += QString::number(static_cast<unsigned char>(byte), 16);
+    for (const QString& name : {pipeName, QStringLiteral("SingleOfficeIPC_") + hash}) {
+        const QString file = QStringLiteral("OSL_PIPE_%1_%2").arg(getuid()).arg(name);
+        QFile::remove(QStringLiteral("/tmp/") + file);
+        QFile::remove(QStringLiteral("/var/tmp/") + file);
+    }
 }
 
 } // namespace
@@ -95,7 +120,7 @@ OfficeProcess::OfficeProcess(const StartOptions& options)
         throw OfficeError(QStringLiteral("LibreOffice is not installed (no soffice program was found)."));
     programFolder_ = QFileInfo(QFileInfo(program).canonicalFilePath()).absolutePath();
 
-    profile_ = makeProfile();
+    profile_ = makeProfile(officeVersion(programFolder_));
     if (profile_.isEmpty())
         throw OfficeError(QStringLiteral("LibreOffice cannot be started: no temporary profile folder can be made in %1.")
                               .arg(QDir::tempPath()));
@@ -166,11 +191,10 @@ void OfficeProcess::finish(std::chrono::milliseconds grace)
         const auto deadline = std::chrono::steady_clock::now() + grace;
         while (!hasEnded() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const bool ended = hasEnded();
         ::kill(-pid_, SIGKILL); // whatever of the group is left: oosplash, soffice.bin
         while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {}
         pid_ = -1;
-        if (!ended) removePipeFile(pipeName_);
+        removePipeFiles(pipeName_, profile_);
     }
     if (!profile_.isEmpty()) {
         QDir(profile_).removeRecursively();
