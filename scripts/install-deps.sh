@@ -3,7 +3,10 @@
 # Uses sudo when not run as root.
 set -euo pipefail
 
-build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
+# libreoffice-dev: the UNO SDK (cppumaker, headers, URE libraries) for the office layer;
+# libreoffice-calc: the office itself, which the build uses to write the calculation-sheet
+# template and the program drives to show it.
+build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation libreoffice-calc libreoffice-dev)
 test_packages=(libgtest-dev libbenchmark-dev)
 
 wanted=("${build_packages[@]}")
