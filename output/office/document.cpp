@@ -148,6 +148,7 @@ void Document::show()
         const uno::Reference<frame::XController> controller(model->getCurrentController(), uno::UNO_SET_THROW);
         const uno::Reference<frame::XFrame> frame(controller->getFrame(), uno::UNO_SET_THROW);
         const uno::Reference<awt::XWindow> window(frame->getContainerWindow(), uno::UNO_SET_THROW);
+        if (impl_->headless) return; // no display: laying the window out would be work for no one
         window->setVisible(true);
         const uno::Reference<awt::XTopWindow> top(window, uno::UNO_QUERY);
         if (top.is()) top->toFront();

@@ -32,7 +32,8 @@ public:
     // document stays what it was.
     void storeCopy(const QString& path, const QString& filter);
 
-    // Shows the document's window and brings it to the front.
+    // Shows the document's window and brings it to the front; in a headless office, which has
+    // no display, it only makes sure the window is there.
     void show();
 
     // Closes it without asking, whatever was changed. Never throws.

@@ -64,10 +64,12 @@ beans::PropertyValue property(const char* name, const uno::Any& value)
 } // namespace
 
 struct Office::Impl {
-    explicit Impl(const StartOptions& options) : process(options), quitGrace(options.quitGrace) {}
+    explicit Impl(const StartOptions& options)
+        : process(options), quitGrace(options.quitGrace), headless(options.headless) {}
 
     OfficeProcess process;
     std::chrono::milliseconds quitGrace;
+    bool headless;
     uno::Reference<frame::XDesktop2> desktop;
     std::vector<uno::Reference<lang::XComponent>> opened;
 };
@@ -136,6 +138,7 @@ Document Office::open(const QString& path, const QString& password)
     auto impl = std::make_shared<Document::Impl>();
     impl->component = component;
     impl->fileName = path;
+    impl->headless = impl_->headless;
     return Document(impl);
 }
 

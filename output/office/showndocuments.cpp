@@ -44,7 +44,9 @@ public:
 
     void closeAll()
     {
+        // Each closing is told to our listener before close() returns, so one look ends them all.
         for (Shown& s : shown_) s.document.close();
+        look();
     }
 
 private:

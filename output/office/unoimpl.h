@@ -14,6 +14,7 @@ namespace corbel::office {
 struct Document::Impl {
     css::uno::Reference<css::lang::XComponent> component;
     QString fileName;
+    bool headless = false; // its office has no display, so it has no window to show
 };
 
 struct Sheet::Impl {
