@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cmath>
 #include <map>
 #include <string>
@@ -228,6 +229,23 @@ INSTANTIATE_TEST_SUITE_P(
                            "SEE NOT OK ABOVE"},
                     Export{"NoExtensionKeepsTheTemplatesFormat", {}, "calc sheet", Format::Xls, "42", "ALL OK"}),
     [](const testing::TestParamInfo<Export>& row) { return std::string(row.param.name); });
+
+// The user quits LibreOffice itself rather than closing the sheet: the watch sees its office gone
+// and tidies up after it.
+TEST(CalcSheet, QuittingTheOfficeEndsTheWatchOfItsSheet)
+{
+    ExportRun run;
+    run.dialogs.saveAnswer = test::testFolder() + QStringLiteral("/quit.xls");
+    output::exportCommand(run.request);
+    ASSERT_EQ(office::shownDocumentCount(), 1);
+    const std::vector<int> running = test::officeProcesses();
+    ASSERT_FALSE(running.empty());
+
+    ::kill(running.front(), SIGTERM); // soffice.bin, as the desktop's quit would end it
+
+    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    expectNothingLeft();
+}
 
 // A run that ends early: what the user is told, and that it leaves no office behind.
 struct EarlyEnd {
