@@ -7,7 +7,8 @@ set -euo pipefail
 # libreoffice-calc: the office itself, which the build uses to write the calculation-sheet
 # template and the program drives to show it.
 build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation libreoffice-calc libreoffice-dev)
-test_packages=(libgtest-dev libbenchmark-dev)
+# xvfb: a virtual X server for the test of the office as the program starts it, with a display.
+test_packages=(libgtest-dev libbenchmark-dev xvfb)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-}" = test ]; then wanted+=("${test_packages[@]}"); fi

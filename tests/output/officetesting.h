@@ -6,6 +6,7 @@
 #include "output/office/office.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
