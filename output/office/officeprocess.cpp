@@ -14,16 +14,17 @@
 #include <QUrl>
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <csignal>
 #include <cstdlib>
-#include <spawn.h>
+#include <cstring>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -95,8 +96,9 @@ QString makeProfile(const QString& version)
     return folder;
 }
 
-// Removes the socket files that an office killed rather than ended leaves in /tmp: our pipe, and
-// the office's own single-instance pipe, which it names by the MD5 of its profile's URL in UTF-16.
+// Removes the socket files that an office leaves in /tmp when it is killed rather than quits (one
+// that quits has taken them away): our pipe, and the office's own single-instance pipe, which it
+// names by the MD5 of its profile's URL in UTF-16.
 void removePipeFiles(const QString& pipeName, const QString& profile)
 {
     const QString url = QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded);
