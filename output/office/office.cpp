@@ -99,7 +99,7 @@ Office::Office(const StartOptions& options, std::chrono::milliseconds connectBou
                 throw OfficeError(QStringLiteral("LibreOffice did not answer within %1 seconds.")
                                       .arg(std::chrono::duration_cast<std::chrono::seconds>(connectBound).count()));
             if (whileWaiting) whileWaiting();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     } catch (const uno::Exception&) {
         throw OfficeError(QStringLiteral("LibreOffice started but cannot be driven over UNO."));

@@ -192,7 +192,7 @@ void OfficeProcess::finish(std::chrono::milliseconds grace)
     if (pid_ > 0) {
         const auto deadline = std::chrono::steady_clock::now() + grace;
         while (!hasEnded() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ::kill(-pid_, SIGKILL); // whatever of the group is left: oosplash, soffice.bin
         while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {}
         pid_ = -1;
