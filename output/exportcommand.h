@@ -1,9 +1,23 @@
 #pragma once
 // The calc. sheet button: the design's inputs and results written into a copy of the
-// calculation-sheet template, saved under a name the user picks and shown in the office.
+// calculation-sheet template, saved under a name the user picks and shown in LibreOffice Calc.
+//
+//   designed? --no--> "No Design" message, nothing else
+//   new office (private profile) -> template opened with templatePassword -> first sheet
+//   unprotected with sheetPassword -> save dialog -> stored under the chosen name -> 37 cells
+//   written -> protected -> stored again -> shown; its office ends when the user closes it.
+//
+// Every failure is told in a message box that says what failed and names the file, and ends
+// the office started for the run; a cancelled dialog or an empty name ends it silently. The
+// design state and the window are never changed.
+//
+// It runs on the user-interface thread. Its waits are the office's start-up (bounded, the window
+// still paints meanwhile, user input waits) and the office's synchronous calls; nothing the
+// office calls back into waits for this thread, so nothing can deadlock.
 
 #include "design/designdata.h"
 #include "design/inputfields.h"
+#include "output/office/officeprocess.h"
 #include "ui/dialogs.h"
 
 #include <QString>
@@ -15,9 +29,14 @@ struct ExportRequest {
     FieldTexts fields;             // the window's field texts, read again for the inputs
     ui::Dialogs* dialogs = nullptr;
     QString* lastChosenName = nullptr; // the save dialog starts with it and keeps the new choice
+    QString templatePath;          // the template short_cantilever in the program's folder
     QString templatePassword;
     QString sheetPassword;
+    office::StartOptions office;   // headless for the tests
 };
+
+// The save dialog's filter.
+inline const char* const calcSheetFilter = "Microsoft Office Excel Workbook (*.xls);;All Files (*.*)";
 
 void exportCommand(const ExportRequest& request);
 

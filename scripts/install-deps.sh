@@ -4,10 +4,15 @@
 set -euo pipefail
 
 # libcups2-dev: the print command reads CUPS's answer to the job that Qt submits.
-build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation libcups2-dev)
+# libreoffice-dev: the UNO SDK (cppumaker, headers, URE libraries) for the office layer;
+# libreoffice-calc: the office itself, which the build uses to write the calculation-sheet
+# template and the program drives to show it.
+build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation libcups2-dev
+  libreoffice-calc libreoffice-dev)
 # The print tests start a CUPS scheduler of their own with a PDF queue (cups-filters' Generic PDF
-# driver) and read the page back with poppler-utils.
-test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filters poppler-utils)
+# driver) and read the page back with poppler-utils; xvfb is a virtual X server for the test of
+# the office as the program starts it, with a display.
+test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filters poppler-utils xvfb)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-}" = test ]; then wanted+=("${test_packages[@]}"); fi

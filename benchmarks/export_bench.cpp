@@ -1,0 +1,78 @@
+// One whole calc. sheet export as a process: the office started, the template filled and saved,
+// the office ended. Timed from outside against the floor of any export through the office, one
+// headless conversion of the same sheet to .xls (see the README):
+//
+//   export_bench [FOLDER]     writes FOLDER/bench.xls (FOLDER: the temporary folder)
+
+#include "design/designcommand.h"
+#include "output/exportcommand.h"
+#include "output/office/showndocuments.h"
+#include "ui/settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+// The user at once names the file and reads no message.
+class Answers : public corbel::ui::Dialogs {
+public:
+    explicit Answers(QString name) : name_(std::move(name)) {}
+    int messages = 0;
+
+    void message(const QString& text, const QString&, corbel::MessageIcon) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        ++messages;
+    }
+    std::optional<QString> input(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&) override { return name_; }
+    void openWithDefaultApplication(const QString&) override {}
+
+private:
+    QString name_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
+
+    QString error;
+    const std::optional<corbel::ui::Settings> settings =
+        corbel::ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
+    if (!settings) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    const corbel::FieldTexts fields = corbel::FieldTexts::defaults();
+    corbel::DesignState state;
+    corbel::designCommand(fields, state, ".");
+
+    Answers answers(folder + QStringLiteral("/bench.xls"));
+    QString lastChosenName;
+    corbel::output::ExportRequest request;
+    request.state = &state;
+    request.fields = fields;
+    request.dialogs = &answers;
+    request.lastChosenName = &lastChosenName;
+    request.templatePath = QStringLiteral(CORBEL_TEMPLATE_PATH);
+    request.templatePassword = settings->templatePassword;
+    request.sheetPassword = settings->sheetPassword;
+    request.office.headless = true;
+    corbel::output::exportCommand(request);
+
+    // The user closes the sheet at once; the process ends with its office.
+    corbel::office::closeShownDocuments();
+    while (corbel::office::shownDocumentCount() > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return answers.messages == 0 ? 0 : 1;
+}

@@ -1,0 +1,115 @@
+#include "calcsheetcells.h"
+
+#include "design/numberformat.h"
+#include "design/readnumber.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace corbel::output {
+
+namespace {
+
+// An input read again from its field with the leading-number rule, unvalidated.
+struct Reread {
+    std::optional<double> value;
+    QString why;
+};
+
+Reread reread(const FieldTexts& fields, std::string_view symbol)
+{
+    for (const InputField& field : inputFields)
+        if (field.symbol == symbol) {
+            Reread r{readNumber(fields.text(field.textNumber)), QString()};
+            if (!r.value)
+                r.why = QStringLiteral("the field %1 holds a number beyond the range of numbers")
+                            .arg(QLatin1String(symbol.data(), static_cast<qsizetype>(symbol.size())));
+            return r;
+        }
+    return {std::nullopt, QStringLiteral("no field holds it")};
+}
+
+// A ratio of two re-read inputs, which has no value when its divisor is zero.
+Reread ratio(const Reread& dividend, const Reread& divisor, const QString& divisorIsZero)
+{
+    if (!dividend.value) return dividend;
+    if (!divisor.value) return divisor;
+    const double q = *dividend.value / *divisor.value;
+    if (!std::isfinite(q)) return {std::nullopt, divisorIsZero};
+    return {q, QString()};
+}
+
+} // namespace
+
+std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const DesignState& state, const QString& stamp)
+{
+    const Reread Qu = reread(fields, "Qu"), Nu = reread(fields, "Nu"), Fcu = reread(fields, "Fcu"),
+                 Fy = reread(fields, "Fy"), Fyv = reread(fields, "Fyv"), Fyh = reread(fields, "Fyh"),
+                 a = reread(fields, "a"), y = reread(fields, "y"), t = reread(fields, "t"),
+                 te = reread(fields, "te"), cover = reread(fields, "cover"), b = reread(fields, "b"),
+                 brV = reread(fields, "brV"), brH = reread(fields, "brH");
+
+    Reread d{std::nullopt, t.value ? cover.why : t.why};
+    if (t.value && cover.value) d = {*t.value - *cover.value, QString()};
+    const Reread spanOverDepth = ratio(a, d, QStringLiteral("t - cover is 0"));
+    const Reread NuOverQu = ratio(Nu, Qu, QStringLiteral("Qu is 0"));
+
+    std::vector<CalcSheetCell> cells;
+    auto input = [&](const char* reference, const char* what, const Reread& r) {
+        cells.push_back({QLatin1String(reference), QLatin1String(what), std::nullopt, r.why});
+        if (r.value) cells.back().value = *r.value;
+    };
+    auto kept = [&](const char* reference, const char* what, double value) {
+        cells.push_back({QLatin1String(reference), QLatin1String(what), value, QString()});
+    };
+    auto text = [&](const char* reference, const char* what, const QString& value) {
+        cells.push_back({QLatin1String(reference), QLatin1String(what), value, QString()});
+    };
+
+    input("e6", "Fcu", Fcu);
+    input("e7", "Fy", Fy);
+    input("e8", "Fyv", Fyv);
+    input("e9", "Fyh", Fyh);
+    input("e10", "Qu", Qu);
+    input("e11", "Nu", Nu);
+    input("e12", "t", t);
+    input("e13", "cover", cover);
+    input("e14", "a", a);
+    input("e15", "y", y); // as typed, not the lever arm y + cover
+    input("e16", "b", b);
+    input("e17", "te", te);
+    input("c21", "a / (t - cover)", spanOverDepth);
+    input("c22", "Nu / Qu", NuOverQu);
+    input("c23", "te", te);
+    kept("c25", "qu", state.qu);
+    kept("c34", "An", state.An);
+    kept("c36", "Af", state.Af);
+    kept("b38", "C1", roundHalfEven(state.C1, 4));
+    kept("e38", "J", roundHalfEven(state.J, 4));
+    kept("l36", "Mu", state.Mu);
+    kept("e39", "Asf", state.Asf);
+    kept("d42", "As1", state.As1);
+    kept("d43", "As2", state.As2);
+    kept("d44", "Asmin", state.Asmin);
+    kept("d46", "As", state.As);
+    kept("j46", "phiMain", state.phiMain);
+    kept("m46", "nMain", static_cast<double>(state.nMain));
+    kept("d48", "Ah", state.Ah);
+    kept("e49", "phiH", state.phiH);
+    kept("h49", "nH", static_cast<double>(state.nH));
+    input("n49", "brH", brH);
+    kept("e53", "phiV", state.phiV);
+    input("f54", "brV", brV);
+    kept("i54", "sV", state.sV);
+    text("b18", "the template's note", QString());
+    text("j56", "the date and time", stamp);
+    return cells;
+}
+
+QString calcSheetStamp(const QDateTime& now, const QLocale& locale)
+{
+    return locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" _ ")
+         + locale.toString(now.time(), QLocale::ShortFormat);
+}
+
+} // namespace corbel::output

@@ -1,0 +1,34 @@
+#pragma once
+// What the calc. sheet export writes: 37 cells of the template's first sheet, in the order in
+// which they are written. The inputs are read again from the fields, the two ratios worked out
+// from them, the results taken as the design run kept them; b18's note is cleared and j56 gets
+// the date-and-time stamp.
+
+#include "design/designdata.h"
+#include "design/inputfields.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace corbel::output {
+
+struct CalcSheetCell {
+    QString reference; // single-cell reference in lower case, as "e6"
+    QString what;      // the quantity it holds, for messages
+    std::optional<std::variant<double, QString>> value; // a number or a text; none when it cannot be formed
+    QString whyNoValue; // says why, when there is no value
+};
+
+inline constexpr int calcSheetCellCount = 37;
+
+std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const DesignState& state, const QString& stamp);
+
+// The current date in the locale's short date format, " _ ", the time in its short time format.
+QString calcSheetStamp(const QDateTime& now, const QLocale& locale);
+
+} // namespace corbel::output

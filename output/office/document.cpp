@@ -1,0 +1,180 @@
+#include "document.h"
+
+#include "officeerror.h"
+#include "sheet.h"
+#include "uno.h"
+#include "unoimpl.h"
+
+#include <com/sun/star/awt/XTopWindow.hpp>
+#include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/beans/NamedValue.hpp>
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/sheet/XSpreadsheets.hpp>
+#include <com/sun/star/util/XCloseListener.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <cppuhelper/implbase1.hxx>
+
+#include <QFileInfo>
+
+#include <atomic>
+#include <vector>
+
+using namespace css;
+
+namespace corbel::office {
+
+namespace {
+
+beans::PropertyValue property(const char* name, const uno::Any& value)
+{
+    beans::PropertyValue p;
+    p.Name = rtl::OUString::createFromAscii(name);
+    p.Value = value;
+    return p;
+}
+
+class CloseListener : public cppu::WeakImplHelper1<util::XCloseListener> {
+public:
+    explicit CloseListener(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {}
+
+    void SAL_CALL queryClosing(const lang::EventObject&, sal_Bool) override {}
+    void SAL_CALL notifyClosing(const lang::EventObject&) override { closed(); }
+    void SAL_CALL disposing(const lang::EventObject&) override { closed(); }
+
+private:
+    void closed()
+    {
+        if (!told_.exchange(true)) onClosed_();
+    }
+
+    std::function<void()> onClosed_;
+    std::atomic<bool> told_{false};
+};
+
+} // namespace
+
+QString Document::fileName() const
+{
+    return impl_->fileName;
+}
+
+Sheet Document::firstSheet() const
+{
+    try {
+        const uno::Reference<sheet::XSpreadsheetDocument> spreadsheet(impl_->component, uno::UNO_QUERY);
+        if (!spreadsheet.is()) throw OfficeError(QStringLiteral("%1 is not a spreadsheet.").arg(impl_->fileName));
+        const uno::Reference<container::XIndexAccess> sheets(spreadsheet->getSheets(), uno::UNO_QUERY_THROW);
+        uno::Reference<sheet::XSpreadsheet> first;
+        if (sheets->getCount() < 1 || !(sheets->getByIndex(0) >>= first) || !first.is())
+            throw OfficeError(QStringLiteral("The first sheet of %1 is not a worksheet.").arg(impl_->fileName));
+        auto impl = std::make_shared<Sheet::Impl>();
+        impl->sheet = first;
+        impl->fileName = impl_->fileName;
+        return Sheet(impl);
+    } catch (const uno::Exception&) {
+        throw OfficeError(QStringLiteral("The sheets of %1 cannot be read.").arg(impl_->fileName));
+    }
+}
+
+QString Document::filterFor(const QString& path) const
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("xls")) return QStringLiteral("MS Excel 97");
+    if (extension == QLatin1String("xlsx")) return QStringLiteral("Calc MS Excel 2007 XML");
+    if (extension == QLatin1String("ods")) return QStringLiteral("calc8");
+    try {
+        const uno::Reference<frame::XModel> model(impl_->component, uno::UNO_QUERY_THROW);
+        for (const beans::PropertyValue& arg : model->getArgs()) {
+            rtl::OUString filter;
+            if (arg.Name == "FilterName" && (arg.Value >>= filter) && !filter.isEmpty()) return fromUno(filter);
+        }
+    } catch (const uno::Exception&) {
+    }
+    throw OfficeError(QStringLiteral("The file format of %1 cannot be told.").arg(impl_->fileName));
+}
+
+void Document::storeAs(const QString& path, const QString& filter, const QString& password)
+{
+    std::vector<beans::PropertyValue> args = {
+        property("FilterName", uno::Any(toUno(filter))),
+        property("Overwrite", uno::Any(true)),
+    };
+    // A document opened with a password keeps its encryption through a save under a new name
+    // unless it is given empty encryption data.
+    if (password.isEmpty()) {
+        if (filter != QLatin1String("calc8"))
+            args.push_back(property("EncryptionData", uno::Any(uno::Sequence<beans::NamedValue>())));
+    } else args.push_back(property("Password", uno::Any(toUno(password))));
+    try {
+        const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
+        storable->storeAsURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));
+    } catch (const uno::Exception&) {
+        throw OfficeError(QStringLiteral("%1 cannot be written.").arg(path));
+    }
+    impl_->fileName = path;
+}
+
+void Document::store()
+{
+    try {
+        const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
+        storable->store();
+    } catch (const uno::Exception&) {
+        throw OfficeError(QStringLiteral("%1 cannot be written.").arg(impl_->fileName));
+    }
+}
+
+void Document::storeCopy(const QString& path, const QString& filter)
+{
+    const beans::PropertyValue args[] = {property("FilterName", uno::Any(toUno(filter))), property("Overwrite", uno::Any(true))};
+    try {
+        const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
+        storable->storeToURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args, 2));
+    } catch (const uno::Exception&) {
+        throw OfficeError(QStringLiteral("%1 cannot be written.").arg(path));
+    }
+}
+
+void Document::show()
+{
+    try {
+        const uno::Reference<frame::XModel> model(impl_->component, uno::UNO_QUERY_THROW);
+        const uno::Reference<frame::XController> controller(model->getCurrentController(), uno::UNO_SET_THROW);
+        const uno::Reference<frame::XFrame> frame(controller->getFrame(), uno::UNO_SET_THROW);
+        const uno::Reference<awt::XWindow> window(frame->getContainerWindow(), uno::UNO_SET_THROW);
+        if (impl_->headless) return; // no display: laying the window out would be work for no one
+        window->setVisible(true);
+        const uno::Reference<awt::XTopWindow> top(window, uno::UNO_QUERY);
+        if (top.is()) top->toFront();
+    } catch (const uno::Exception&) {
+        throw OfficeError(QStringLiteral("The window of %1 cannot be shown.").arg(impl_->fileName));
+    }
+}
+
+void Document::close()
+{
+    try {
+        const uno::Reference<util::XCloseable> closeable(impl_->component, uno::UNO_QUERY);
+        if (closeable.is()) closeable->close(true);
+        else if (impl_->component.is()) impl_->component->dispose();
+    } catch (const uno::Exception&) {
+    }
+}
+
+void Document::whenClosed(std::function<void()> onClosed)
+{
+    try {
+        const uno::Reference<util::XCloseBroadcaster> broadcaster(impl_->component, uno::UNO_QUERY_THROW);
+        broadcaster->addCloseListener(new CloseListener(std::move(onClosed)));
+    } catch (const uno::Exception&) {
+        throw OfficeError(QStringLiteral("The closing of %1 cannot be watched.").arg(impl_->fileName));
+    }
+}
+
+} // namespace corbel::office

@@ -1,0 +1,188 @@
+#include "office.h"
+
+#include "officeerror.h"
+#include "uno.h"
+#include "unoimpl.h"
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/connection/ConnectionSetupException.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/document/UpdateDocMode.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <cppuhelper/bootstrap.hxx>
+#include <rtl/bootstrap.hxx>
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace css;
+
+namespace corbel::office {
+
+namespace {
+
+// The UNO runtime of this process, bootstrapped once from the office's own files so that it
+// knows every office type. Never released: tearing UNO down at exit gains nothing and can crash.
+uno::Reference<uno::XComponentContext> localContext(const QString& programFolder)
+{
+    static std::mutex mutex;
+    static uno::XComponentContext* context = nullptr;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!context) {
+        const QString folder = QUrl::fromLocalFile(programFolder).toString(QUrl::FullyEncoded);
+        rtl::Bootstrap::set("URE_MORE_TYPES", toUno(folder + QStringLiteral("/types/offapi.rdb")));
+        rtl::Bootstrap::set("URE_MORE_SERVICES", rtl::OUString());
+        try {
+            uno::Reference<uno::XComponentContext> made =
+                cppu::defaultBootstrap_InitialComponentContext(toUno(folder + QStringLiteral("/unorc")));
+            made->acquire();
+            context = made.get();
+        } catch (const uno::Exception&) {
+            throw OfficeError(QStringLiteral("LibreOffice's UNO runtime cannot be started from %1.").arg(programFolder));
+        }
+    }
+    return context;
+}
+
+beans::PropertyValue property(const char* name, const uno::Any& value)
+{
+    beans::PropertyValue p;
+    p.Name = rtl::OUString::createFromAscii(name);
+    p.Value = value;
+    return p;
+}
+
+} // namespace
+
+struct Office::Impl {
+    explicit Impl(const StartOptions& options)
+        : process(options), quitGrace(options.quitGrace), headless(options.headless) {}
+
+    OfficeProcess process;
+    std::chrono::milliseconds quitGrace;
+    bool headless;
+    uno::Reference<frame::XDesktop2> desktop;
+    std::vector<uno::Reference<lang::XComponent>> opened;
+};
+
+Office::Office(const StartOptions& options, std::chrono::milliseconds connectBound,
+               const std::function<void()>& whileWaiting)
+    : impl_(std::make_unique<Impl>(options))
+{
+    // The office takes a moment to open its pipe: try again, briefly, until it answers, ends, or
+    // the bound has passed. A failure here kills the process group (~Impl).
+    const auto deadline = std::chrono::steady_clock::now() + connectBound;
+    try {
+        const uno::Reference<bridge::XUnoUrlResolver> resolver =
+            bridge::UnoUrlResolver::create(localContext(impl_->process.programFolder()));
+        const rtl::OUString url = toUno(impl_->process.unoUrl());
+        for (;;) {
+            try {
+                const uno::Reference<uno::XComponentContext> remote(resolver->resolve(url), uno::UNO_QUERY_THROW);
+                impl_->desktop = frame::Desktop::create(remote);
+                break;
+            } catch (const connection::NoConnectException&) {
+            } catch (const connection::ConnectionSetupException&) {
+            }
+            if (impl_->process.hasEnded())
+                throw OfficeError(QStringLiteral("LibreOffice ended before it could be reached (is a display available?)."));
+            if (std::chrono::steady_clock::now() >= deadline)
+                throw OfficeError(QStringLiteral("LibreOffice did not answer within %1 seconds.")
+                                      .arg(std::chrono::duration_cast<std::chrono::seconds>(connectBound).count()));
+            if (whileWaiting) whileWaiting();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    } catch (const uno::Exception&) {
+        throw OfficeError(QStringLiteral("LibreOffice started but cannot be driven over UNO."));
+    }
+}
+
+Office::~Office()
+{
+    end();
+}
+
+Document Office::open(const QString& path, const QString& password)
+{
+    if (!QFileInfo(path).isFile()) throw OfficeError(QStringLiteral("The file %1 is missing.").arg(path));
+    if (!impl_->desktop.is()) throw OfficeError(QStringLiteral("LibreOffice has ended; %1 cannot be opened.").arg(path));
+
+    std::vector<beans::PropertyValue> args = {
+        property("Hidden", uno::Any(true)),
+        property("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
+        property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)),
+        property("ReadOnly", uno::Any(true)), // see office.h
+    };
+    if (!password.isEmpty()) args.push_back(property("Password", uno::Any(toUno(password))));
+
+    uno::Reference<lang::XComponent> component;
+    try {
+        component = impl_->desktop->loadComponentFromURL(
+            fileUrl(path), "_blank", 0, uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));
+    } catch (const uno::Exception&) {
+        component.clear();
+    }
+    if (!component.is())
+        throw OfficeError(QStringLiteral("%1 cannot be opened: its password does not open it, or LibreOffice cannot read it.")
+                              .arg(path));
+    impl_->opened.push_back(component);
+    auto impl = std::make_shared<Document::Impl>();
+    impl->component = component;
+    impl->fileName = path;
+    impl->headless = impl_->headless;
+    return Document(impl);
+}
+
+bool Office::isRunning() const
+{
+    return !impl_->process.hasEnded();
+}
+
+QString Office::profileFolder() const
+{
+    return impl_->process.profileFolder();
+}
+
+void Office::end()
+{
+    // Closing and quitting run on a thread of their own while this one waits for the process,
+    // bounded: if the office will not quit, killing its group also ends the calls made to it.
+    std::thread quit([desktop = std::move(impl_->desktop), opened = std::move(impl_->opened)]() mutable {
+        for (uno::Reference<lang::XComponent>& component : opened) {
+            try {
+                const uno::Reference<util::XCloseable> closeable(component, uno::UNO_QUERY);
+                if (closeable.is()) closeable->close(true);
+                else component->dispose();
+            } catch (const uno::Exception&) {
+            }
+            component.clear();
+        }
+        try {
+            if (desktop.is()) desktop->terminate();
+        } catch (const uno::Exception&) {
+        }
+        desktop.clear();
+    });
+    impl_->desktop.clear();
+    impl_->opened.clear();
+    impl_->process.finish(impl_->quitGrace);
+    quit.join();
+}
+
+void Office::release()
+{
+    impl_->process.release();
+    impl_->desktop.clear();
+    impl_->opened.clear();
+}
+
+} // namespace corbel::office

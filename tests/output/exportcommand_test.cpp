@@ -1,0 +1,365 @@
+// The calc. sheet export against the real office, started headless by the export itself: the
+// saved file is read back by another office, without a password, cell by cell.
+
+#include "officetesting.h"
+#include "scripteddialogs.h"
+
+#include "design/designcommand.h"
+#include "design/numberformat.h"
+#include "output/exportcommand.h"
+#include "output/office/officeerror.h"
+#include "output/office/sheet.h"
+#include "output/office/showndocuments.h"
+#include "ui/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace corbel {
+namespace {
+
+using test::ScriptedDialogs;
+
+// The window's field texts with some changed, kept alive for the FieldTexts views.
+class Texts {
+public:
+    explicit Texts(const std::map<std::string, std::string>& changes = {})
+    {
+        for (const InputField& field : inputFields) {
+            const auto change = changes.find(std::string(field.symbol));
+            texts_[field.textNumber - 1] = change != changes.end() ? change->second : std::string(field.defaultText);
+        }
+    }
+    FieldTexts fields() const
+    {
+        FieldTexts f;
+        for (int n = 1; n <= fieldCount; ++n) f.set(n, texts_[n - 1]);
+        return f;
+    }
+    // The input as a number; the tests' texts are plain numbers.
+    double operator()(std::string_view symbol) const
+    {
+        for (const InputField& field : inputFields)
+            if (field.symbol == symbol) return std::stod(texts_[field.textNumber - 1]);
+        throw std::invalid_argument("no input " + std::string(symbol));
+    }
+
+private:
+    std::array<std::string, fieldCount> texts_;
+};
+
+ui::Settings settings()
+{
+    QString error;
+    const std::optional<ui::Settings> s = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
+    if (!s) throw std::runtime_error(error.toStdString());
+    return *s;
+}
+
+struct ExportRun {
+    Texts texts;
+    DesignState state;
+    ScriptedDialogs dialogs;
+    QString lastChosenName;
+    output::ExportRequest request;
+
+    explicit ExportRun(const std::map<std::string, std::string>& changes = {}) : texts(changes)
+    {
+        const DesignOutcome outcome = designCommand(texts.fields(), state, ".");
+        if (outcome.status != RunStatus::Designed) throw std::runtime_error("the test's design does not complete");
+        const ui::Settings s = settings();
+        request.state = &state;
+        request.fields = texts.fields();
+        request.dialogs = &dialogs;
+        request.lastChosenName = &lastChosenName;
+        request.templatePath = QStringLiteral(CORBEL_TEMPLATE_PATH);
+        request.templatePassword = s.templatePassword;
+        request.sheetPassword = s.sheetPassword;
+        request.office.headless = true;
+    }
+};
+
+// Every number the export writes, by cell, as the design and the fields give it.
+std::vector<std::pair<QString, double>> exportedNumbers(const Texts& in, const DesignState& s)
+{
+    return {
+        {"e6", in("Fcu")}, {"e7", in("Fy")}, {"e8", in("Fyv")}, {"e9", in("Fyh")}, {"e10", in("Qu")},
+        {"e11", in("Nu")}, {"e12", in("t")}, {"e13", in("cover")}, {"e14", in("a")}, {"e15", in("y")},
+        {"e16", in("b")}, {"e17", in("te")}, {"c21", in("a") / (in("t") - in("cover"))},
+        {"c22", in("Nu") / in("Qu")}, {"c23", in("te")}, {"c25", s.qu}, {"c34", s.An}, {"c36", s.Af},
+        {"b38", roundHalfEven(s.C1, 4)}, {"e38", roundHalfEven(s.J, 4)}, {"l36", s.Mu}, {"e39", s.Asf},
+        {"d42", s.As1}, {"d43", s.As2}, {"d44", s.Asmin}, {"d46", s.As}, {"j46", s.phiMain},
+        {"m46", static_cast<double>(s.nMain)}, {"d48", s.Ah}, {"e49", s.phiH}, {"h49", static_cast<double>(s.nH)},
+        {"n49", in("brH")}, {"e53", s.phiV}, {"f54", in("brV")}, {"i54", static_cast<double>(s.sV)},
+    };
+}
+
+enum class Format { Xls, Xlsx, Ods };
+
+Format formatOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    const QByteArray bytes = f.readAll();
+    if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return Format::Xls;
+    if (bytes.startsWith("PK") && bytes.contains("application/vnd.oasis.opendocument.spreadsheet")) return Format::Ods;
+    if (bytes.startsWith("PK") && bytes.contains("xl/workbook.xml")) return Format::Xlsx;
+    throw std::runtime_error(path.toStdString() + " is in no format the export writes");
+}
+
+// The paper of each page of a PDF: "A4" for 210 mm x 297 mm, else its size in points.
+QStringList pdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("no PDF")};
+    const QString pdf = QString::fromLatin1(f.readAll());
+    QStringList pages;
+    const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s].*?/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = page.globalMatch(pdf); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double width = m.captured(1).toDouble(), height = m.captured(2).toDouble();
+        pages << (std::abs(width - 595.3) < 1 && std::abs(height - 841.9) < 1 ? QStringLiteral("A4")
+                                                                             : m.captured(1) + QLatin1Char('x') + m.captured(2));
+    }
+    return pages;
+}
+
+// The stamps the clock could have given between `before` and `after`, second by second.
+QStringList possibleStamps(const QDateTime& before, const QDateTime& after)
+{
+    const QLocale locale = QLocale::system();
+    QStringList stamps;
+    for (QDateTime t = before.addSecs(-1); t <= after.addSecs(1); t = t.addSecs(1))
+        stamps << locale.toString(t.date(), QLocale::ShortFormat) + QStringLiteral(" _ ")
+                      + locale.toString(t.time(), QLocale::ShortFormat);
+    return stamps;
+}
+
+void expectNothingLeft()
+{
+    EXPECT_EQ(office::shownDocumentCount(), 0);
+    EXPECT_TRUE(test::officeProcesses().empty()) << "an office process is left running";
+    EXPECT_TRUE(test::leftProfiles().isEmpty()) << "left profiles: " << test::leftProfiles().join(' ').toStdString();
+}
+
+struct Export {
+    const char* name;
+    std::map<std::string, std::string> changes;
+    const char* fileName;
+    Format format;
+    const char* governs;   // the row of the governing candidate that the sheet marks
+    const char* allChecks; // the sheet's own verdict on its checks
+};
+
+class Exports : public testing::TestWithParam<Export> {};
+
+TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
+{
+    const Export& e = GetParam();
+    ExportRun run(e.changes);
+    const QString name = test::testFolder() + QLatin1Char('/') + QLatin1String(e.fileName);
+    run.dialogs.saveAnswer = name;
+
+    const QDateTime before = QDateTime::currentDateTime();
+    output::exportCommand(run.request);
+    const QDateTime after = QDateTime::currentDateTime();
+
+    for (const test::ShownMessage& m : run.dialogs.messages) ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(run.dialogs.saveFilters.size(), 1u);
+    EXPECT_EQ(run.dialogs.saveFilters[0], QStringLiteral("Microsoft Office Excel Workbook (*.xls);;All Files (*.*)"));
+    EXPECT_EQ(run.lastChosenName, name);
+    EXPECT_EQ(office::shownDocumentCount(), 1) << "the sheet is shown, its office kept for it";
+    EXPECT_EQ(formatOf(name), e.format);
+
+    // The user closes the sheet: its office ends and its profile goes. The file stays as stored.
+    office::closeShownDocuments();
+    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0 && test::officeProcesses().empty(); }));
+    expectNothingLeft();
+
+    {
+        office::Document saved = test::reader().open(name, QString()); // no password
+        office::Sheet sheet = saved.firstSheet();
+        // Numbers in the zipped formats go through a decimal text; the Excel 97 file keeps every bit.
+        const double tolerance = e.format == Format::Xls ? 0 : 1e-13;
+        for (const auto& [reference, value] : exportedNumbers(run.texts, run.state)) {
+            EXPECT_EQ(sheet.content(reference), office::CellContent::Number) << reference.toStdString();
+            EXPECT_NEAR(sheet.number(reference), value, std::abs(value) * tolerance) << reference.toStdString();
+        }
+        EXPECT_EQ(sheet.content(QStringLiteral("b18")), office::CellContent::Empty) << "the template's note is cleared";
+        EXPECT_EQ(sheet.content(QStringLiteral("j56")), office::CellContent::Text);
+        EXPECT_TRUE(possibleStamps(before, after).contains(sheet.text(QStringLiteral("j56"))))
+            << sheet.text(QStringLiteral("j56")).toStdString();
+
+        // The sheet's own working-out from the exported cells.
+        for (const char* row : {"42", "43", "44"})
+            EXPECT_EQ(sheet.text(QStringLiteral("f") + QLatin1String(row)).contains(QLatin1String("governs")),
+                      QLatin1String(row) == QLatin1String(e.governs)) << "row " << row;
+        EXPECT_EQ(sheet.text(QStringLiteral("d57")), QLatin1String(e.allChecks));
+
+        const QString pdf = name + QStringLiteral(".pdf");
+        saved.storeCopy(pdf, QStringLiteral("calc_pdf_Export"));
+        EXPECT_EQ(pdfPages(pdf), QStringList{QStringLiteral("A4")}) << "printed on one A4 page";
+
+        EXPECT_TRUE(sheet.isProtected());
+        EXPECT_THROW(sheet.unprotect(QStringLiteral("1234567")), office::OfficeError);
+        EXPECT_TRUE(sheet.isProtected());
+        sheet.unprotect(settings().sheetPassword);
+        EXPECT_FALSE(sheet.isProtected());
+        saved.close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalcSheet, Exports,
+    testing::Values(Export{"DefaultDesignAsExcel97", {}, "default.xls", Format::Xls, "42", "ALL OK"},
+                    Export{"As2GovernsAsOpenDocument", {{"a", "10"}}, "as2 governs.ods", Format::Ods, "43", "ALL OK"},
+                    // Nu / Qu = 0 is below the 0.2 that the sheet checks.
+                    Export{"MinimumGovernsAsExcel2007", {{"Qu", "5"}, {"Nu", "0"}}, "minimum.xlsx", Format::Xlsx, "44",
+                           "SEE NOT OK ABOVE"},
+                    Export{"NoExtensionKeepsTheTemplatesFormat", {}, "calc sheet", Format::Xls, "42", "ALL OK"}),
+    [](const testing::TestParamInfo<Export>& row) { return std::string(row.param.name); });
+
+// The user quits LibreOffice itself rather than closing the sheet: the watch sees its office gone
+// and tidies up after it.
+TEST(CalcSheet, QuittingTheOfficeEndsTheWatchOfItsSheet)
+{
+    ExportRun run;
+    run.dialogs.saveAnswer = test::testFolder() + QStringLiteral("/quit.xls");
+    output::exportCommand(run.request);
+    ASSERT_EQ(office::shownDocumentCount(), 1);
+    const std::vector<int> running = test::officeProcesses();
+    ASSERT_FALSE(running.empty());
+
+    ::kill(running.front(), SIGTERM); // soffice.bin, as the desktop's quit would end it
+
+    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    expectNothingLeft();
+}
+
+// A run that ends early: what the user is told, and that it leaves no office behind.
+struct EarlyEnd {
+    const char* name;
+    std::function<void(ExportRun&)> arrange;
+    std::vector<QString> told; // pieces of the one message expected; none: the run ends silently
+    MessageIcon icon = MessageIcon::Stop;
+    bool dialogShown = true;
+};
+
+class EarlyEnds : public testing::TestWithParam<EarlyEnd> {};
+
+QString inTestFolder(const char* name)
+{
+    return test::testFolder() + QLatin1Char('/') + QLatin1String(name);
+}
+
+// A name no one can write, even root: its folder is a file.
+QString underAFile()
+{
+    QFile f(inTestFolder("a file"));
+    if (f.open(QIODevice::WriteOnly)) f.write("not a folder");
+    return inTestFolder("a file/chosen.xls");
+}
+
+QString textDocument()
+{
+    const QString path = inTestFolder("text document.fodt");
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text"><office:body><office:text><text:p>No sheet here.</text:p></office:text></office:body></office:document>
+)");
+    return path;
+}
+
+TEST_P(EarlyEnds, TellWhatFailedAndLeaveNoOffice)
+{
+    const EarlyEnd& e = GetParam();
+    ExportRun run;
+    run.lastChosenName = inTestFolder("earlier.xls");
+    run.dialogs.saveAnswer = inTestFolder("chosen.xls");
+    e.arrange(run);
+
+    output::exportCommand(run.request);
+
+    if (e.told.empty()) {
+        for (const test::ShownMessage& m : run.dialogs.messages) ADD_FAILURE() << m.text.toStdString();
+    } else {
+        ASSERT_EQ(run.dialogs.messages.size(), 1u);
+        const test::ShownMessage& m = run.dialogs.messages.front();
+        for (const QString& piece : e.told) EXPECT_TRUE(m.text.contains(piece)) << m.text.toStdString() << "\nlacks: " << piece.toStdString();
+        EXPECT_EQ(m.icon, e.icon);
+        EXPECT_FALSE(m.text.contains(settings().templatePassword) || m.text.contains(settings().sheetPassword));
+    }
+    EXPECT_EQ(run.dialogs.saveStartNames.size(), e.dialogShown ? 1u : 0u);
+    if (e.dialogShown) {
+        EXPECT_EQ(run.dialogs.saveStartNames[0], inTestFolder("earlier.xls"));
+    }
+    expectNothingLeft();
+}
+
+const QString noProgram = QStringLiteral("/nonexistent/soffice");
+
+INSTANTIATE_TEST_SUITE_P(
+    CalcSheet, EarlyEnds,
+    testing::Values(
+        EarlyEnd{"NoDesignIsRefusedBeforeAnyOffice",
+                 [](ExportRun& r) {
+                     r.state.designed = false;
+                     r.request.office.program = noProgram; // an office start would be told otherwise
+                 },
+                 {QStringLiteral("No design found to be displayed")}, MessageIcon::Information, false},
+        EarlyEnd{"CancelledDialogEndsSilentlyAndKeepsTheLastName",
+                 [](ExportRun& r) { r.dialogs.saveAnswer.reset(); }, {}},
+        EarlyEnd{"EmptyNameEndsSilently", [](ExportRun& r) { r.dialogs.saveAnswer = QString(); }, {}},
+        EarlyEnd{"NoOfficeInstalled", [](ExportRun& r) { r.request.office.program = noProgram; },
+                 {QStringLiteral("LibreOffice is not installed")}, MessageIcon::Stop, false},
+        EarlyEnd{"MissingTemplate", [](ExportRun& r) { r.request.templatePath = inTestFolder("short_cantilever"); },
+                 {inTestFolder("short_cantilever"), QStringLiteral("missing")}, MessageIcon::Stop, false},
+        EarlyEnd{"WrongTemplatePassword", [](ExportRun& r) { r.request.templatePassword = QStringLiteral("111111111"); },
+                 {QStringLiteral(CORBEL_TEMPLATE_PATH), QStringLiteral("password")}, MessageIcon::Stop, false},
+        EarlyEnd{"WrongSheetPassword", [](ExportRun& r) { r.request.sheetPassword = QStringLiteral("1111111"); },
+                 {QStringLiteral(CORBEL_TEMPLATE_PATH), QStringLiteral("does not unprotect")}, MessageIcon::Stop, false},
+        // A text document: with only Calc installed the office cannot read it at all.
+        EarlyEnd{"TemplateThatIsNoSpreadsheet", [](ExportRun& r) { r.request.templatePath = textDocument(); },
+                 {inTestFolder("text document.fodt"), QStringLiteral("cannot be opened")}, MessageIcon::Stop, false},
+        EarlyEnd{"SaveThatFails", [](ExportRun& r) { r.dialogs.saveAnswer = underAFile(); },
+                 {inTestFolder("a file/chosen.xls"), QStringLiteral("cannot be saved")}}),
+    [](const testing::TestParamInfo<EarlyEnd>& row) { return std::string(row.param.name); });
+
+// Qu = 0 passes the design, but Nu / Qu has no value: the copy saved before the cells are
+// written stays as the template was, and the user is told which cell failed.
+TEST(CalcSheet, QuZeroStopsAtNuOverQuAndSaysSo)
+{
+    ExportRun run(std::map<std::string, std::string>{{"Qu", "0"}});
+    const QString name = inTestFolder("qu zero.xls");
+    run.dialogs.saveAnswer = name;
+
+    output::exportCommand(run.request);
+
+    ASSERT_EQ(run.dialogs.messages.size(), 1u);
+    const QString told = run.dialogs.messages.front().text;
+    for (const QString& piece : {QStringLiteral("c22"), QStringLiteral("Nu / Qu"), QStringLiteral("Qu is 0"), name})
+        EXPECT_TRUE(told.contains(piece)) << told.toStdString() << "\nlacks: " << piece.toStdString();
+    expectNothingLeft();
+
+    office::Document saved = test::reader().open(name, QString());
+    office::Sheet sheet = saved.firstSheet();
+    EXPECT_FALSE(sheet.isProtected());
+    EXPECT_EQ(sheet.content(QStringLiteral("e6")), office::CellContent::Empty);
+    EXPECT_EQ(sheet.content(QStringLiteral("b18")), office::CellContent::Text) << "the template's note is still there";
+    saved.close();
+}
+
+} // namespace
+} // namespace corbel

@@ -1,0 +1,136 @@
+// The office layer where the export cannot show it: an office that hangs or dies, one let go
+// for the user, and cells that cannot be written.
+
+#include "officetesting.h"
+
+#include "output/office/office.h"
+#include "output/office/officeerror.h"
+#include "output/office/sheet.h"
+#include "ui/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+namespace corbel {
+namespace {
+
+ui::Settings settings()
+{
+    QString error;
+    const std::optional<ui::Settings> s = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
+    if (!s) throw std::runtime_error(error.toStdString());
+    return *s;
+}
+
+office::StartOptions headless(std::chrono::milliseconds quitGrace = std::chrono::seconds(15))
+{
+    office::StartOptions o;
+    o.headless = true;
+    o.quitGrace = quitGrace;
+    return o;
+}
+
+int sofficeBin(const office::Office& office)
+{
+    const std::vector<int> found = test::officeProcessesOf(office.profileFolder());
+    if (found.empty()) throw std::runtime_error("no office process");
+    return found.front();
+}
+
+void expectGone(const QString& profile)
+{
+    EXPECT_TRUE(test::officeProcessesOf(profile).empty());
+    EXPECT_FALSE(QFileInfo::exists(profile));
+}
+
+TEST(Office, OneThatWillNotQuitIsKilledWithItsGroup)
+{
+    office::Office office(headless(std::chrono::seconds(1)));
+    const QString profile = office.profileFolder();
+    office.open(QStringLiteral(CORBEL_TEMPLATE_PATH), settings().templatePassword);
+    ::kill(sofficeBin(office), SIGSTOP); // it can no longer answer, nor quit
+
+    office.end();
+
+    expectGone(profile);
+}
+
+TEST(Office, CallsToOneThatDiedFailWithAnError)
+{
+    office::Office office(headless());
+    const QString profile = office.profileFolder();
+    office::Document doc = office.open(QStringLiteral(CORBEL_TEMPLATE_PATH), settings().templatePassword);
+    office::Sheet sheet = doc.firstSheet();
+    ::kill(sofficeBin(office), SIGKILL);
+    ASSERT_TRUE(test::waitUntil([&] { return test::officeProcessesOf(profile).size() <= 2; }));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+        {"unprotect", [&] { sheet.unprotect(settings().sheetPassword); }},
+        {"setNumber", [&] { sheet.setNumber(QStringLiteral("e6"), 250); }},
+        {"storeAs", [&] { doc.storeAs(test::testFolder() + QStringLiteral("/dead.xls"), QStringLiteral("MS Excel 97")); }},
+        {"show", [&] { doc.show(); }},
+        {"open", [&] { office.open(QStringLiteral(CORBEL_TEMPLATE_PATH), settings().templatePassword); }},
+    };
+    for (const auto& [what, call] : calls) EXPECT_THROW(call(), office::OfficeError) << what;
+    doc.close();
+    office.end();
+    expectGone(profile);
+}
+
+TEST(Office, OneLetGoForTheUserHasItsProfileRemovedWhenItQuits)
+{
+    QString profile;
+    int bin = 0;
+    {
+        office::Office office(headless());
+        profile = office.profileFolder();
+        bin = sofficeBin(office);
+        office.release(); // the program ends while the user still has the sheet open
+    }
+    ASSERT_TRUE(QFileInfo::exists(profile));
+    ::kill(bin, SIGTERM); // the user quits the office
+    EXPECT_TRUE(test::waitUntil([&] { return test::officeProcessesOf(profile).empty() && !QFileInfo::exists(profile); }));
+    expectGone(profile);
+}
+
+TEST(Office, MissingProgramIsToldAndStartsNothing)
+{
+    office::StartOptions o = headless();
+    o.program = QStringLiteral("/nonexistent/soffice");
+    try {
+        office::Office office(o);
+        ADD_FAILURE() << "an office started";
+    } catch (const office::OfficeError& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("not installed"))) << e.what();
+    }
+    EXPECT_TRUE(test::leftProfiles().isEmpty());
+}
+
+class UnwritableCells : public testing::TestWithParam<const char*> {};
+
+TEST_P(UnwritableCells, FailWithAnErrorNamingTheCell)
+{
+    office::Document doc = test::reader().open(QStringLiteral(CORBEL_TEMPLATE_PATH), settings().templatePassword);
+    office::Sheet sheet = doc.firstSheet();
+    const QString reference = QLatin1String(GetParam());
+    try {
+        sheet.setNumber(reference, 1);
+        ADD_FAILURE() << "written";
+    } catch (const office::OfficeError& e) {
+        EXPECT_TRUE(e.message().contains(reference)) << e.what();
+    }
+    doc.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheet, UnwritableCells, testing::Values("zz", "e0", ""),
+                         [](const testing::TestParamInfo<const char*>& row) {
+                             return std::string(*row.param ? row.param : "empty") + "_" + std::to_string(row.index);
+                         });
+
+} // namespace
+} // namespace corbel

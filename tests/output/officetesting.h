@@ -1,0 +1,35 @@
+#pragma once
+// What the tests against the real office share: a temporary folder of their own, which holds the
+// profile of every office they start, the office processes still running from them, and one
+// headless office that reads back what the tests wrote.
+
+#include "output/office/office.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace corbel::test {
+
+// The folder that TMPDIR names for this test program.
+QString testFolder();
+
+// Processes of offices this program started (soffice, oosplash, soffice.bin and their launcher),
+// found in /proc by the profile folder on their command lines; the reader's are left out.
+std::vector<int> officeProcesses();
+// Those of one profile folder alone, soffice.bin's first.
+std::vector<int> officeProcessesOf(const QString& profileFolder);
+
+// Profile folders left in testFolder(), the reader's left out.
+QStringList leftProfiles();
+
+// The headless office that reads files back, started at the first use and ended with the program.
+office::Office& reader();
+
+// Processes Qt events until `done` holds or `bound` has passed; false when it never held.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(60));
+
+} // namespace corbel::test

@@ -1,0 +1,56 @@
+// The export as the program makes it: an office with a display, invisible until the filled sheet
+// is shown. Run under a virtual X server (see CMakeLists.txt).
+
+#include "officetesting.h"
+#include "scripteddialogs.h"
+
+#include "design/designcommand.h"
+#include "output/exportcommand.h"
+#include "output/office/sheet.h"
+#include "output/office/showndocuments.h"
+#include "ui/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace corbel {
+namespace {
+
+TEST(VisibleExport, ShowsTheFilledSheetAndEndsWhenItCloses)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run under a virtual X server";
+    QString error;
+    const std::optional<ui::Settings> settings = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
+    ASSERT_TRUE(settings) << error.toStdString();
+    const FieldTexts fields = FieldTexts::defaults();
+    DesignState state;
+    designCommand(fields, state, ".");
+    test::ScriptedDialogs dialogs;
+    const QString name = test::testFolder() + QStringLiteral("/visible.xls");
+    dialogs.saveAnswer = name;
+    QString lastChosenName;
+
+    output::ExportRequest request;
+    request.state = &state;
+    request.fields = fields;
+    request.dialogs = &dialogs;
+    request.lastChosenName = &lastChosenName;
+    request.templatePath = QStringLiteral(CORBEL_TEMPLATE_PATH);
+    request.templatePassword = settings->templatePassword;
+    request.sheetPassword = settings->sheetPassword;
+    output::exportCommand(request); // the office the program starts: not headless
+
+    for (const test::ShownMessage& m : dialogs.messages) ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(office::shownDocumentCount(), 1);
+    office::closeShownDocuments();
+    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    EXPECT_TRUE(test::officeProcesses().empty());
+    EXPECT_TRUE(test::leftProfiles().isEmpty());
+
+    office::Document saved = test::reader().open(name, QString());
+    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("d46")), state.As);
+    EXPECT_TRUE(saved.firstSheet().isProtected());
+    saved.close();
+}
+
+} // namespace
+} // namespace corbel
