@@ -12,8 +12,6 @@
 #include "windowfonts.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -271,7 +269,7 @@ void Form1::exportSheet()
     request.fields = copy.texts();
     request.dialogs = &dialogs_;
     request.lastChosenName = &lastSheetName_;
-    request.templatePath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("short_cantilever"));
+    request.templatePath = settings_.templatePath;
     request.templatePassword = settings_.templatePassword;
     request.sheetPassword = settings_.sheetPassword;
     output::exportCommand(request);

@@ -49,8 +49,10 @@ std::optional<Settings> Settings::load(const QString& path, QString& error)
         error = QStringLiteral("The settings file %1 lacks: %2.").arg(path, missing.join(QStringLiteral(", ")));
         return std::nullopt;
     }
-    // The banner is named relative to the settings file's folder.
+    // The banner is named relative to the settings file's folder, the program's own, where the
+    // template lies too.
     s.bannerPath = QFileInfo(path).dir().filePath(banner);
+    s.templatePath = QFileInfo(path).dir().filePath(QStringLiteral("short_cantilever"));
     if (QImage(s.bannerPath).isNull()) {
         error = QStringLiteral("The about banner %1 named in %2 cannot be read.").arg(s.bannerPath, path);
         return std::nullopt;

@@ -15,6 +15,7 @@ struct Settings {
     QString creditLine;       // printed under the window's picture
     QString templatePassword; // opens the calculation-sheet template
     QString sheetPassword;    // protects its first sheet
+    QString templatePath;     // the calculation-sheet template, beside the settings file
 
     // The settings file's name, looked for in the program's folder.
     static constexpr const char* fileName = "corbel-design.conf";

@@ -8,7 +8,11 @@
 #include "output/exportcommand.h"
 #include "output/office/sheet.h"
 #include "output/office/showndocuments.h"
+#include "ui/form1.h"
 #include "ui/settings.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,36 @@ TEST(VisibleExport, ShowsTheFilledSheetAndEndsWhenItCloses)
     office::Document saved = test::reader().open(name, QString());
     EXPECT_EQ(saved.firstSheet().number(QStringLiteral("d46")), state.As);
     EXPECT_TRUE(saved.firstSheet().isProtected());
+    saved.close();
+}
+
+TEST(VisibleExport, TheMainWindowsButtonExportsWhatTheWindowShows)
+{
+    QString error;
+    const std::optional<ui::Settings> settings = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
+    ASSERT_TRUE(settings) << error.toStdString();
+    test::ScriptedDialogs dialogs;
+    const QString name = test::testFolder() + QStringLiteral("/from-window.xls");
+    dialogs.saveAnswer = name;
+    ui::Form1 window(*settings, dialogs);
+    window.show();
+    window.field(1)->setText(QStringLiteral("31"));
+    window.field(17)->setText(QStringLiteral("45"));
+    window.designButton()->click();
+    ASSERT_TRUE(window.designState().designed);
+    window.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+
+    for (const test::ShownMessage& m : dialogs.messages) ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(office::shownDocumentCount(), 1);
+    office::closeShownDocuments();
+    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    EXPECT_TRUE(test::officeProcesses().empty());
+    EXPECT_TRUE(window.designState().designed) << "the export leaves the design standing";
+
+    office::Document saved = test::reader().open(name, QString());
+    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("e10")), 31);
+    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("e17")), 45);
+    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("d46")), window.designState().As);
     saved.close();
 }
 
