@@ -5,6 +5,8 @@ set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
 test_packages=(libgtest-dev libbenchmark-dev)
+# The sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang with libFuzzer.
+test_packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-}" = test ]; then wanted+=("${test_packages[@]}"); fi

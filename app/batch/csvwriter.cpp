@@ -29,6 +29,9 @@ CsvWriter::~CsvWriter()
 
 void CsvWriter::put(std::string_view bytes)
 {
+    // An empty view may have no data at all, and memcpy from a null pointer is undefined even
+    // for no bytes.
+    if (bytes.empty()) return;
     if (bytes.size() > capacity - used_) {
         flush();
         if (bytes.size() > capacity) {
