@@ -9,6 +9,8 @@ namespace {
 
 bool needsQuotes(std::string_view text)
 {
+    // Bare at the start of the output, a byte-order mark would be dropped by the reader.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") return true;
     for (char c : text)
         if (c == ',' || c == '"' || c == '\n' || c == '\r') return true;
     return false;
@@ -53,11 +55,14 @@ void CsvWriter::separate()
 {
     if (!firstCell_) put(',');
     firstCell_ = false;
+    loneEmptyCell_ = false;
 }
 
 void CsvWriter::cell(std::string_view text)
 {
+    const bool first = firstCell_;
     separate();
+    if (first && text.empty()) loneEmptyCell_ = true;
     if (!needsQuotes(text)) {
         put(text);
         return;
@@ -89,8 +94,11 @@ void CsvWriter::number(long long value)
 
 void CsvWriter::endRecord()
 {
+    // A record of one empty cell written as nothing would be an empty line, which readers skip.
+    if (loneEmptyCell_) put(std::string_view("\"\""));
     put('\n');
     firstCell_ = true;
+    loneEmptyCell_ = false;
 }
 
 void CsvWriter::flush()
