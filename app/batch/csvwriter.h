@@ -1,7 +1,7 @@
 #pragma once
 // Writes CSV records, quoting a cell only when it holds a comma, a quote or a line end, begins with
-// the bytes of a UTF-8 byte-order mark (which a reader drops at the start of a file), or is the
-// one empty cell of its record (which would otherwise be an empty line).
+// the bytes of a byte-order mark (which CsvReader drops or refuses at the start of a file), or is
+// the one empty cell of its record (which would otherwise be an empty line).
 
 #include "bytestream.h"
 

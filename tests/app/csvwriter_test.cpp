@@ -57,9 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         Written{"EmptyCellsAmongOthers", {{"", ""}, {"a", ""}}, ",\na,\n"},
         // Written as nothing, the record would be an empty line and lost on reading.
         Written{"LoneEmptyCell", {{"a"}, {""}, {"b"}}, "a\n\"\"\nb\n"},
-        // A reader drops a byte-order mark at the start of a file, so a cell that begins with
-        // one is quoted.
+        // At the start of a file the reader drops a UTF-8 byte-order mark and refuses a UTF-16
+        // one, so a cell that begins with one is quoted.
         Written{"ByteOrderMarkInFirstCell", {{"\xEF\xBB\xBFQu", "\xEF\xBB\xBF"}}, "\"\xEF\xBB\xBFQu\",\"\xEF\xBB\xBF\"\n"},
+        Written{"Utf16MarksInFirstCell", {{"\xFF\xFEQ"}, {"\xFE\xFF"}}, "\"\xFF\xFEQ\"\n\"\xFE\xFF\"\n"},
         Written{"NulAndInvalidUtf8PassThrough", {{std::string("a\0b", 3), "\xFF\xC3"}},
                 std::string("a\0b,\xFF\xC3\n", 7)}),
     [](const testing::TestParamInfo<Written>& p) { return std::string(p.param.name); });

@@ -81,8 +81,8 @@ Expected expect(const fuzz::ReferenceCsv& csv)
     std::set<std::string> seen;
     for (const std::string& name : header) {
         const bool written = std::find(resultColumns.begin(), resultColumns.end(), name) != resultColumns.end();
-        if (!seen.insert(name).second || written) {
-            e.badLine = 1;
+        if (!seen.insert(name).second || written || header.size() > 10000) {
+            e.badLine = csv.records[0].line;
             return e;
         }
     }
@@ -172,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StringSource written(sink.text);
     CsvReader reader(written);
     std::vector<std::string> header, cells;
-    if (csv.records.empty() || expected.badLine == 1) {
+    if (csv.records.empty() || expected.badLine == csv.records[0].line) {
         FUZZ_CHECK(sink.text.empty() || !reader.next(header)); // nothing but, at most, blank lines
         return 0;
     }

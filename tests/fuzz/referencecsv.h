@@ -1,7 +1,7 @@
 #pragma once
 // A second reading of CSV for the fuzz targets to compare CsvReader with: the same grammar
-// (RFC 4180 cells and records, LF or CRLF, a leading UTF-8 byte-order mark dropped, empty lines
-// skipped) read from a whole string by index, with none of the reader's buffering.
+// (RFC 4180 cells and records, LF or CRLF, a leading UTF-8 byte-order mark dropped and a UTF-16
+// one refused, empty lines skipped) read from a whole string by index, with none of the reader's buffering.
 
 #include <optional>
 #include <string>
@@ -29,6 +29,8 @@ inline ReferenceCsv readReference(std::string_view s)
         out.error = "line " + std::to_string(at) + ": " + what;
         return out;
     };
+    if (s.substr(0, 2) == "\xFF\xFE" || s.substr(0, 2) == "\xFE\xFF")
+        return fail(1, "the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8");
     const auto at = [&](std::size_t k) { return k < s.size() ? s[k] : '\0'; };
     const auto lineEndAt = [&](std::size_t k) { return k < s.size() && (s[k] == '\n' || s[k] == '\r'); };
     // A line end at i: steps over it, or reports a bare CR.
