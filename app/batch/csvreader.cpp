@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace corbel::batch {
 
@@ -17,7 +18,8 @@ CsvReader::CsvReader(ByteSource& source) : source_(source), buffer_(1 << 16)
     if (end_ >= 3 && std::memcmp(buffer_.data(), bom, 3) == 0) pos_ = 3;
     // Read byte by byte, UTF-16 would give rows of stray NULs under a header that names nothing,
     // each designed for the default inputs.
-    utf16_ = end_ >= 2 && ((buffer_[0] == '\xFF' && buffer_[1] == '\xFE') || (buffer_[0] == '\xFE' && buffer_[1] == '\xFF'));
+    const std::string_view start(buffer_.data(), std::min<std::size_t>(end_, 2));
+    utf16_ = start == "\xFF\xFE" || start == "\xFE\xFF";
 }
 
 bool CsvReader::fill()
@@ -44,7 +46,8 @@ int CsvReader::get()
 
 bool CsvReader::next(std::vector<std::string>& cells, std::size_t keep)
 {
-    if (utf16_) throw CsvError(1, "the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8");
+    if (utf16_)
+        throw CsvError(1, "the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8");
 
     // Skip empty lines; a record starts at the first line that holds something.
     for (;;) {

@@ -1,8 +1,8 @@
 #pragma once
 // A streaming reader of CSV as RFC 4180 has it: cells separated by commas, records ended by LF
 // or CRLF, quoted cells holding commas, quotes (doubled) and line ends. A UTF-8 byte-order mark
-// at the start is dropped, and empty lines are skipped; a UTF-16 one is an error. Anything else that does not fit the
-// grammar is an error that names its line.
+// at the start is dropped (a UTF-16 one is an error), and empty lines are skipped. Anything else
+// that does not fit the grammar is an error that names its line.
 
 #include "bytestream.h"
 

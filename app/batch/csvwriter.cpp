@@ -11,8 +11,8 @@ bool needsQuotes(std::string_view text)
 {
     // Bare at the start of the output, a byte-order mark would be dropped (UTF-8) or refused
     // (UTF-16) by the reader.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF" || text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
-        return true;
+    const std::string_view start2 = text.substr(0, 2);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF" || start2 == "\xFF\xFE" || start2 == "\xFE\xFF") return true;
     for (char c : text)
         if (c == ',' || c == '"' || c == '\n' || c == '\r') return true;
     return false;
