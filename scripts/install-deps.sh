@@ -13,6 +13,8 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberatio
 # driver) and read the page back with poppler-utils; xvfb is a virtual X server for the test of
 # the office as the program starts it, with a display.
 test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filters poppler-utils xvfb)
+# The sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang with libFuzzer.
+test_packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-}" = test ]; then wanted+=("${test_packages[@]}"); fi

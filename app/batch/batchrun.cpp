@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 
 namespace corbel::batch {
 
@@ -43,6 +45,9 @@ constexpr ResultColumn quantityColumns[] = {
 
 constexpr const char* lineColumns[] = {"main_line", "horizontal_line", "vertical_line"};
 
+// Far more than any schedule needs; a header beyond it is taken for a file that is not one.
+constexpr std::size_t maxColumns = 10000;
+
 bool isResultColumn(const std::string& name)
 {
     if (name == "status" || name == "message") return true;
@@ -63,15 +68,14 @@ long long count(const DesignState& state, Kept quantity)
 }
 
 // Which window field each input column fills; empty for a column the tool only copies.
-std::vector<std::optional<int>> mapHeader(const std::vector<std::string>& header)
+std::vector<std::optional<int>> mapHeader(const std::vector<std::string>& header, long long line)
 {
     std::vector<std::optional<int>> fieldOf;
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        const std::string& name = header[i];
-        for (std::size_t j = 0; j < i; ++j)
-            if (header[j] == name) throw CsvError(1, "the column \"" + name + "\" appears twice");
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& name : header) {
+        if (!seen.insert(name).second) throw CsvError(line, "the column \"" + name + "\" appears twice");
         if (isResultColumn(name))
-            throw CsvError(1, "the column \"" + name + "\" is one that the tool writes; rename or remove it");
+            throw CsvError(line, "the column \"" + name + "\" is one that the tool writes; rename or remove it");
         std::optional<int> field;
         for (const InputField& input : inputFields)
             if (name == input.symbol) field = input.textNumber;
@@ -108,8 +112,12 @@ ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic)
     try {
         CsvReader reader(in);
         std::vector<std::string> header;
-        if (!reader.next(header)) throw CsvError(1, "the input has no header row");
-        const std::vector<std::optional<int>> fieldOf = mapHeader(header);
+        if (!reader.next(header, maxColumns)) throw CsvError(1, "the input has no header row");
+        if (reader.recordCells() > maxColumns)
+            throw CsvError(reader.recordLine(), "the header has " + std::to_string(reader.recordCells()) +
+                                                    " columns, more than the " + std::to_string(maxColumns) +
+                                                    " the tool takes");
+        const std::vector<std::optional<int>> fieldOf = mapHeader(header, reader.recordLine());
 
         for (const std::string& name : header) writer.cell(name);
         writer.cell("status");
@@ -119,10 +127,11 @@ ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic)
         writer.endRecord();
 
         std::vector<std::string> cells;
-        while (reader.next(cells)) {
-            if (cells.size() != header.size())
-                throw CsvError(reader.recordLine(), std::to_string(cells.size()) + " cells where the header has " +
-                                                        std::to_string(header.size()));
+        // A row is kept up to the header's width: a longer one is an error whatever it holds.
+        while (reader.next(cells, header.size())) {
+            if (reader.recordCells() != header.size())
+                throw CsvError(reader.recordLine(), std::to_string(reader.recordCells()) +
+                                                        " cells where the header has " + std::to_string(header.size()));
             FieldTexts fields = FieldTexts::defaults();
             for (std::size_t i = 0; i < cells.size(); ++i)
                 if (fieldOf[i]) fields.set(*fieldOf[i], cells[i]);
@@ -172,7 +181,8 @@ letters alone read 0, the period is the decimal point):
 A missing input column takes the window's default (Qu 30, Nu 6, Fcu 250, Fy 3600,
 Fyv 2400, Fyh 3600, a 40, y 10, t 70, te 40, cover 5, b 35, phiMain 16, phiV 8,
 phiH 10, brV 2, brH 2). Any other column (a mark, an id) is copied unchanged.
-Empty lines are skipped; every other line must have as many cells as the header.
+Empty lines are skipped; every other line must have as many cells as the header,
+which names at most 10000 columns.
 
 Output: the input columns as given, then
   status     designed, input-error, shear-friction-unsafe, depth-unsafe or

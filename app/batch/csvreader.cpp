@@ -1,6 +1,8 @@
 #include "csvreader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace corbel::batch {
 
@@ -14,6 +16,10 @@ CsvReader::CsvReader(ByteSource& source) : source_(source), buffer_(1 << 16)
         end_ += n;
     }
     if (end_ >= 3 && std::memcmp(buffer_.data(), bom, 3) == 0) pos_ = 3;
+    // Read byte by byte, UTF-16 would give rows of stray NULs under a header that names nothing,
+    // each designed for the default inputs.
+    const std::string_view start(buffer_.data(), std::min<std::size_t>(end_, 2));
+    utf16_ = start == "\xFF\xFE" || start == "\xFE\xFF";
 }
 
 bool CsvReader::fill()
@@ -38,8 +44,11 @@ int CsvReader::get()
     return c;
 }
 
-bool CsvReader::next(std::vector<std::string>& cells)
+bool CsvReader::next(std::vector<std::string>& cells, std::size_t keep)
 {
+    if (utf16_)
+        throw CsvError(1, "the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8");
+
     // Skip empty lines; a record starts at the first line that holds something.
     for (;;) {
         const int c = peek();
@@ -61,9 +70,13 @@ bool CsvReader::next(std::vector<std::string>& cells)
     std::size_t count = 0;
     bool more = true;
     while (more) {
-        if (count == cells.size()) cells.emplace_back();
-        std::string& cell = cells[count++];
-        cell.clear();
+        std::string* cell = nullptr;
+        if (count < keep) {
+            if (count == cells.size()) cells.emplace_back();
+            cell = &cells[count];
+            cell->clear();
+        }
+        ++count;
         if (peek() == '"') {
             get();
             readQuoted(cell);
@@ -72,11 +85,12 @@ bool CsvReader::next(std::vector<std::string>& cells)
         }
         more = endOfCell();
     }
-    cells.resize(count);
+    cells.resize(std::min(count, keep));
+    recordCells_ = count;
     return true;
 }
 
-void CsvReader::readQuoted(std::string& cell)
+void CsvReader::readQuoted(std::string* cell)
 {
     const long long opened = line_;
     for (;;) {
@@ -88,11 +102,11 @@ void CsvReader::readQuoted(std::string& cell)
         } else if (c == '\n') {
             ++line_;
         }
-        cell.push_back(static_cast<char>(c));
+        if (cell) cell->push_back(static_cast<char>(c));
     }
 }
 
-void CsvReader::readUnquoted(std::string& cell)
+void CsvReader::readUnquoted(std::string* cell)
 {
     for (;;) {
         if (pos_ == end_ && !fill()) return;
@@ -101,7 +115,7 @@ void CsvReader::readUnquoted(std::string& cell)
         const char* stop = begin;
         const char* limit = buffer_.data() + end_;
         while (stop != limit && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"') ++stop;
-        cell.append(begin, static_cast<std::size_t>(stop - begin));
+        if (cell) cell->append(begin, static_cast<std::size_t>(stop - begin));
         pos_ += static_cast<std::size_t>(stop - begin);
         if (stop != limit) {
             if (*stop == '"') throw CsvError(line_, "a quote inside a cell that does not begin with one");

@@ -1,11 +1,12 @@
 #pragma once
 // A streaming reader of CSV as RFC 4180 has it: cells separated by commas, records ended by LF
 // or CRLF, quoted cells holding commas, quotes (doubled) and line ends. A UTF-8 byte-order mark
-// at the start is dropped, and empty lines are skipped. Anything else that does not fit the
-// grammar is an error that names its line.
+// at the start is dropped (a UTF-16 one is an error), and empty lines are skipped. Anything else
+// that does not fit the grammar is an error that names its line.
 
 #include "bytestream.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,11 +28,14 @@ public:
     explicit CsvReader(ByteSource& source);
 
     // Reads the next record into `cells` (their strings are reused from call to call); false at
-    // the end of the input. Throws CsvError on a malformed line.
-    bool next(std::vector<std::string>& cells);
+    // the end of the input. Throws CsvError on a malformed line. At most `keep` cells are stored:
+    // the rest are read and counted only, so that a line of a million commas costs no memory.
+    bool next(std::vector<std::string>& cells, std::size_t keep = SIZE_MAX);
 
     // The line (from 1) on which the record last read began.
     long long recordLine() const { return recordLine_; }
+    // How many cells the record last read had, stored or not.
+    std::size_t recordCells() const { return recordCells_; }
 
 private:
     static constexpr int endOfInput = -1;
@@ -39,8 +43,9 @@ private:
     int peek();
     int get();
     bool fill();
-    void readQuoted(std::string& cell);
-    void readUnquoted(std::string& cell);
+    // Each reads one cell into `cell`, or over it when `cell` is null.
+    void readQuoted(std::string* cell);
+    void readUnquoted(std::string* cell);
     // After a cell: true when another cell of the same record follows.
     bool endOfCell();
 
@@ -48,8 +53,10 @@ private:
     std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;
     bool exhausted_ = false;
+    bool utf16_ = false;
     long long line_ = 1;
     long long recordLine_ = 0;
+    std::size_t recordCells_ = 0;
 };
 
 } // namespace corbel::batch

@@ -9,6 +9,10 @@ namespace {
 
 bool needsQuotes(std::string_view text)
 {
+    // Bare at the start of the output, a byte-order mark would be dropped (UTF-8) or refused
+    // (UTF-16) by the reader.
+    const std::string_view start2 = text.substr(0, 2);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF" || start2 == "\xFF\xFE" || start2 == "\xFE\xFF") return true;
     for (char c : text)
         if (c == ',' || c == '"' || c == '\n' || c == '\r') return true;
     return false;
@@ -29,6 +33,9 @@ CsvWriter::~CsvWriter()
 
 void CsvWriter::put(std::string_view bytes)
 {
+    // An empty view may have no data at all, and memcpy from a null pointer is undefined even
+    // for no bytes.
+    if (bytes.empty()) return;
     if (bytes.size() > capacity - used_) {
         flush();
         if (bytes.size() > capacity) {
@@ -50,11 +57,14 @@ void CsvWriter::separate()
 {
     if (!firstCell_) put(',');
     firstCell_ = false;
+    loneEmptyCell_ = false;
 }
 
 void CsvWriter::cell(std::string_view text)
 {
+    const bool first = firstCell_;
     separate();
+    if (first && text.empty()) loneEmptyCell_ = true;
     if (!needsQuotes(text)) {
         put(text);
         return;
@@ -86,8 +96,11 @@ void CsvWriter::number(long long value)
 
 void CsvWriter::endRecord()
 {
+    // A record of one empty cell written as nothing would be an empty line, which readers skip.
+    if (loneEmptyCell_) put(std::string_view("\"\""));
     put('\n');
     firstCell_ = true;
+    loneEmptyCell_ = false;
 }
 
 void CsvWriter::flush()

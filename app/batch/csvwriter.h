@@ -1,5 +1,7 @@
 #pragma once
-// Writes CSV records, quoting a cell only when it holds a comma, a quote or a line end.
+// Writes CSV records, quoting a cell only when it holds a comma, a quote or a line end, begins with
+// the bytes of a byte-order mark (which CsvReader drops or refuses at the start of a file), or is
+// the one empty cell of its record (which would otherwise be an empty line).
 
 #include "bytestream.h"
 
@@ -32,6 +34,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool firstCell_ = true;
+    bool loneEmptyCell_ = false; // the record so far is one empty cell
 };
 
 } // namespace corbel::batch

@@ -109,6 +109,26 @@ TEST(BatchRun, EachRowHasItsOwnOutcome)
     EXPECT_EQ(result.cell(5, "vertical_line"), "stirrup @ 0 cm");
 }
 
+// A header of n distinct columns, and one row under it.
+std::string wideHeader(int n)
+{
+    std::string header, row;
+    for (int i = 0; i < n; ++i) {
+        header += (i ? ",c" : "c") + std::to_string(i);
+        row += i ? ",1" : "1";
+    }
+    return header + "\n" + row + "\n";
+}
+
+TEST(BatchRun, TakesAHeaderOfTenThousandColumns)
+{
+    const auto result = runOn(wideHeader(10000));
+    EXPECT_EQ(result.status, Success) << result.diagnostic;
+    ASSERT_EQ(result.rows.size(), 1u);
+    EXPECT_EQ(result.cell(0, "c9999"), "1");
+    EXPECT_EQ(result.cell(0, "status"), "designed");
+}
+
 struct BadSchedule {
     const char* name;
     std::string input;
@@ -134,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadSchedule{"TooManyCells", "Qu\n30,6\n", 0, "line 2: 2 cells where the header has 1"},
         BadSchedule{"NoHeader", "", 0, "line 1: the input has no header row"},
         BadSchedule{"DuplicateColumn", "Qu,Qu\n1,2\n", 0, "line 1: the column \"Qu\" appears twice"},
+        BadSchedule{"HeaderErrorNamesTheHeadersLine", "\n\r\nmark,Qu,mark\n1,2,3\n", 0,
+                    "line 3: the column \"mark\" appears twice"},
+        BadSchedule{"HeaderTooWide", wideHeader(10001), 0,
+                    "line 1: the header has 10001 columns, more than the 10000 the tool takes"},
         BadSchedule{"ResultColumnInInput", "Qu,status\n1,x\n", 0,
                  "line 1: the column \"status\" is one that the tool writes; rename or remove it"}),
     [](const testing::TestParamInfo<BadSchedule>& p) { return std::string(p.param.name); });

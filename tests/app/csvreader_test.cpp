@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         Valid{"BlankLinesSkipped", "\na\n\r\n\nb\n\n", {{"a"}, {"b"}}},
         Valid{"ByteOrderMarkDropped", "\xEF\xBB\xBFQu\n1\n", {{"Qu"}, {"1"}}},
         Valid{"NulKept", std::string("a\0b\n", 4), {{std::string("a\0b", 3)}}},
-        Valid{"InvalidUtf8Kept", "\xFF\xFE,\xC3\n", {{"\xFF\xFE", "\xC3"}}},
+        Valid{"InvalidUtf8Kept", "\xC3(\xFF\xFE,\xC3\n", {{"\xC3(\xFF\xFE", "\xC3"}}},
         Valid{"SpacesKept", " 30 , 6 \n", {{" 30 ", " 6 "}}},
         Valid{"Empty", "", {}}),
     [](const testing::TestParamInfo<Valid>& p) { return std::string(p.param.name); });
@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"TextAfterClosingQuote", "a\n\"1\"2\n", 2, "text after the closing quote"},
         Malformed{"UnclosedQuoteNamesItsLine", "a\n1\n\"open\n\n\n", 3, "not closed"},
         Malformed{"BareCarriageReturn", "a\r1\n", 1, "carriage return"},
-        Malformed{"LineCountedInsideQuotes", "\"x\ny\"\n1\"\n", 3, "a quote inside a cell"}),
+        Malformed{"LineCountedInsideQuotes", "\"x\ny\"\n1\"\n", 3, "a quote inside a cell"},
+        Malformed{"Utf16LittleEndian", std::string("\xFF\xFEQ\0", 4), 1, "UTF-16"},
+        Malformed{"Utf16BigEndian", std::string("\xFE\xFF\0Q", 4), 1, "UTF-16"}),
     [](const testing::TestParamInfo<Malformed>& p) { return std::string(p.param.name); });
 
 TEST(CsvReader, KnowsTheLineEachRecordBegan)
@@ -114,6 +116,19 @@ TEST(CsvReader, KnowsTheLineEachRecordBegan)
     std::vector<long long> lines;
     while (reader.next(cells)) lines.push_back(reader.recordLine());
     EXPECT_EQ(lines, (std::vector<long long>{1, 3, 5}));
+}
+
+TEST(CsvReader, StoresNoMoreCellsThanAskedButCountsThemAll)
+{
+    StringSource source("a,b,\"c\nd\",e\nf\n");
+    CsvReader reader(source);
+    std::vector<std::string> cells;
+    ASSERT_TRUE(reader.next(cells, 2));
+    EXPECT_EQ(cells, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(reader.recordCells(), 4u);
+    ASSERT_TRUE(reader.next(cells, 2));
+    EXPECT_EQ(cells, (std::vector<std::string>{"f"}));
+    EXPECT_EQ(reader.recordLine(), 3) << "lines inside a cell that was not stored still count";
 }
 
 } // namespace

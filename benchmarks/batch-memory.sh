@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Peak resident memory of corbel-batch against the length of the schedule: it should not grow.
+#   benchmarks/batch-memory.sh [BUILD_DIR] [ROWS...]     (default: build, 100000 1000000 10000000)
+# Generates each schedule with make-schedule into a temporary folder, runs the tool on it under
+# /usr/bin/time -v with its output thrown away, and prints rows, size, peak RSS and time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+shift || true
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(100000 1000000 10000000)
+[ -x /usr/bin/time ] || { echo "batch-memory.sh needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+printf '%10s %12s %14s %10s\n' rows bytes "peak RSS (kB)" seconds
+for rows in "${sizes[@]}"; do
+  "$build/benchmarks/make-schedule" "$rows" >"$tmp/schedule.csv"
+  /usr/bin/time -v -o "$tmp/time.txt" "$build/bin/corbel-batch" "$tmp/schedule.csv" -o /dev/null
+  rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$tmp/time.txt")
+  wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$tmp/time.txt")
+  printf '%10s %12s %14s %10s\n' "$rows" "$(stat -c %s "$tmp/schedule.csv")" "$rss" "$wall"
+done

@@ -1,0 +1,76 @@
+#include "csvreader.h"
+#include "csvwriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corbel::batch {
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+std::string write(const Records& records)
+{
+    StringSink sink;
+    CsvWriter writer(sink);
+    for (const auto& record : records) {
+        for (const std::string& cell : record) writer.cell(cell);
+        writer.endRecord();
+    }
+    writer.flush();
+    return sink.text;
+}
+
+Records readBack(const std::string& bytes)
+{
+    StringSource source(bytes);
+    CsvReader reader(source);
+    Records records;
+    std::vector<std::string> cells;
+    while (reader.next(cells)) records.push_back(cells);
+    return records;
+}
+
+struct Written {
+    const char* name;
+    Records records;
+    std::string bytes;
+};
+
+class CsvWriterTable : public testing::TestWithParam<Written> {};
+
+TEST_P(CsvWriterTable, WritesTheBytesThatReadBackTheSame)
+{
+    const std::string bytes = write(GetParam().records);
+    EXPECT_EQ(bytes, GetParam().bytes);
+    EXPECT_EQ(readBack(bytes), GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvWriterTable,
+    testing::Values(
+        Written{"Plain", {{"a", "b"}, {"1", "2"}}, "a,b\n1,2\n"},
+        Written{"QuotesOnlyWhatNeedsIt", {{"x,y", "say \"hi\"", "two\r\nlines", "plain"}},
+                "\"x,y\",\"say \"\"hi\"\"\",\"two\r\nlines\",plain\n"},
+        Written{"EmptyCellsAmongOthers", {{"", ""}, {"a", ""}}, ",\na,\n"},
+        // Written as nothing, the record would be an empty line and lost on reading.
+        Written{"LoneEmptyCell", {{"a"}, {""}, {"b"}}, "a\n\"\"\nb\n"},
+        // At the start of a file the reader drops a UTF-8 byte-order mark and refuses a UTF-16
+        // one, so a cell that begins with one is quoted.
+        Written{"ByteOrderMarkInFirstCell", {{"\xEF\xBB\xBFQu", "\xEF\xBB\xBF"}}, "\"\xEF\xBB\xBFQu\",\"\xEF\xBB\xBF\"\n"},
+        Written{"Utf16MarksInFirstCell", {{"\xFF\xFEQ"}, {"\xFE\xFF"}}, "\"\xFF\xFEQ\"\n\"\xFE\xFF\"\n"},
+        Written{"NulAndInvalidUtf8PassThrough", {{std::string("a\0b", 3), "\xFF\xC3"}},
+                std::string("a\0b,\xFF\xC3\n", 7)}),
+    [](const testing::TestParamInfo<Written>& p) { return std::string(p.param.name); });
+
+TEST(CsvWriter, CellsLongerThanItsBufferKeepTheirPlace)
+{
+    const std::string longCell(200000, 'x');
+    const Records records{{"before", longCell, "after"}, {longCell}};
+    EXPECT_EQ(readBack(write(records)), records);
+}
+
+} // namespace
+} // namespace corbel::batch

@@ -1,0 +1,93 @@
+// The CSV reader on any bytes.
+//
+// Read at once and read in small uneven pieces, the input gives the same records, each with the
+// line it began on, and the same error, as a second reading by index (referencecsv.h). What was
+// read, written back with CsvWriter, reads again as the same records.
+
+#include "csvreader.h"
+#include "csvwriter.h"
+#include "fuzzcheck.h"
+#include "referencecsv.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace corbel::batch;
+using corbel::fuzz::ReferenceCsv;
+using corbel::fuzz::ReferenceRecord;
+
+// Hands the bytes out in pieces of 1 to 8 bytes, in a pattern taken from the input itself, so
+// that records and cells cross the reader's refills at every place.
+class PieceSource : public ByteSource {
+public:
+    explicit PieceSource(std::string_view bytes) : bytes_(bytes), pattern_(bytes) {}
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        const unsigned char step = pattern_.empty() ? 0 : static_cast<unsigned char>(pattern_[k_++ % pattern_.size()]);
+        const std::size_t n = std::min({size, bytes_.size(), static_cast<std::size_t>(step % 8 + 1)});
+        bytes_.copy(buffer, n);
+        bytes_.remove_prefix(n);
+        return n;
+    }
+
+private:
+    std::string_view bytes_, pattern_;
+    std::size_t k_ = 0;
+};
+
+ReferenceCsv readWith(ByteSource& source)
+{
+    ReferenceCsv result;
+    try {
+        CsvReader reader(source);
+        std::vector<std::string> cells;
+        while (reader.next(cells)) result.records.push_back(ReferenceRecord{cells, reader.recordLine()});
+    } catch (const CsvError& error) {
+        result.error = error.what();
+        FUZZ_CHECK(error.line() >= 1);
+    }
+    return result;
+}
+
+bool same(const ReferenceCsv& x, const ReferenceCsv& y)
+{
+    if (x.error != y.error || x.records.size() != y.records.size()) return false;
+    for (std::size_t i = 0; i < x.records.size(); ++i)
+        if (x.records[i].cells != y.records[i].cells || x.records[i].line != y.records[i].line) return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const ReferenceCsv expected = corbel::fuzz::readReference(bytes);
+
+    StringSource whole(bytes);
+    const ReferenceCsv read = readWith(whole);
+    FUZZ_CHECK(same(read, expected));
+    PieceSource pieces(bytes);
+    FUZZ_CHECK(same(readWith(pieces), expected));
+
+    StringSink sink;
+    {
+        CsvWriter writer(sink);
+        for (const ReferenceRecord& record : read.records) {
+            for (const std::string& cell : record.cells) writer.cell(cell);
+            writer.endRecord();
+        }
+        writer.flush();
+    }
+    StringSource written(sink.text);
+    const ReferenceCsv reread = readWith(written);
+    FUZZ_CHECK(!reread.error);
+    FUZZ_CHECK(reread.records.size() == read.records.size());
+    for (std::size_t i = 0; i < read.records.size(); ++i) FUZZ_CHECK(reread.records[i].cells == read.records[i].cells);
+    return 0;
+}
