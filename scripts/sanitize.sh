@@ -10,22 +10,24 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 build=build-asan
 
-# -O1 keeps the instrumented build quick to compile; without NDEBUG, asserts stay on.
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCORBEL_SANITIZE=ON -DCORBEL_BUILD_FUZZERS=ON \
-  -DCORBEL_BUILD_TESTS=ON -DCORBEL_BUILD_BENCHMARKS=OFF
-cmake --build "$build" --parallel "$jobs"
-[ "${1:-}" = --build-only ] && exit 0
-
-# Reports go to files, one per process, so that none can pass unseen.
+# Reports go to files, one per process, so that none can pass unseen: the build runs instrumented
+# programs too (the template writer, the banner), and so do the tests.
 reports="$PWD/$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 
+# -O1 keeps the instrumented build quick to compile; without NDEBUG, asserts stay on.
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCORBEL_SANITIZE=ON -DCORBEL_BUILD_FUZZERS=ON \
+  -DCORBEL_BUILD_TESTS=ON -DCORBEL_BUILD_BENCHMARKS=OFF
 status=0
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
+cmake --build "$build" --parallel "$jobs" || status=$?
+[ "$status" -eq 0 ] && [ "${1:-}" = --build-only ] && exit 0
+
+[ "$status" -eq 0 ] && { ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?; }
 shopt -s nullglob
 found=("$reports"/*)
 if [ ${#found[@]} -gt 0 ]; then

@@ -28,6 +28,7 @@ public:
         }
     }
 
+    // Views into this object's texts: keep it alive while they are used.
     FieldTexts fields() const
     {
         FieldTexts f;

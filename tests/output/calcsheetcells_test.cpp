@@ -23,7 +23,8 @@ std::vector<QString> references(const std::vector<CalcSheetCell>& cells)
 TEST(CalcSheetCells, ReferencesInTheOrderWritten)
 {
     DesignState state;
-    const FieldTexts fields = test::Texts().fields();
+    const test::Texts texts; // holds the texts that the views of `fields` point into
+    const FieldTexts fields = texts.fields();
     designCommand(fields, state, ".");
     const std::vector<QString> expected = {
         "e6", "e7", "e8", "e9", "e10", "e11", "e12", "e13", "e14", "e15", "e16", "e17", "c21",
