@@ -25,6 +25,15 @@ std::unique_ptr<PagePrinter> PagePrinter::first()
     return std::make_unique<PagePrinter>(QPrinterInfo::printerInfo(printers.first()));
 }
 
+bool PagePrinter::serviceAnswers()
+{
+    // The server Qt asks: CUPS_SERVER, client.conf, or the local socket.
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http) return false;
+    httpClose(http);
+    return true;
+}
+
 // HighResolution: the printer's own resolution, so that twips land where they are meant to.
 PagePrinter::PagePrinter(const QPrinterInfo& info) : printer_(info, QPrinter::HighResolution) {}
 
@@ -91,8 +100,11 @@ std::optional<QString> PagePrinter::endDocument()
     if (!ended) return QStringLiteral("the page could not be finished");
     // Qt hands the page to CUPS in end() and drops the answer; libcups keeps the last answer of
     // this thread, and that submission was the last request made on it.
-    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) return QString::fromUtf8(cupsLastErrorString());
-    return std::nullopt;
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return std::nullopt;
+    // A service that cannot be reached leaves only the socket's error ("No such file or
+    // directory"), which tells the user nothing.
+    if (!serviceAnswers()) return QStringLiteral("the print service does not answer");
+    return QString::fromUtf8(cupsLastErrorString());
 }
 
 } // namespace corbel::output

@@ -27,9 +27,13 @@ struct TextStyle {
 
 class PagePrinter {
 public:
-    // The first printer of the system's list (index 0), default printer or not; nothing when no
-    // printer is installed.
+    // The first printer of the system's list (index 0), default printer or not; nothing when the
+    // list is empty.
     static std::unique_ptr<PagePrinter> first();
+
+    // Whether the print service answers at all: an empty list from a service that is not running
+    // does not mean that no printer is installed.
+    static bool serviceAnswers();
 
     QString name() const;
 

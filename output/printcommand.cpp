@@ -29,6 +29,9 @@ const QString bmpNotSaved = QStringLiteral("BMP not saved");
 void refuse(ui::Dialogs& dialogs, const QString& text) { dialogs.message(text, printAborted, MessageIcon::Information); }
 void fail(ui::Dialogs& dialogs, const QString& text, const QString& title) { dialogs.message(text, title, MessageIcon::Stop); }
 
+// A reason from the system as the end of a sentence.
+QString sentence(const QString& reason) { return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.'); }
+
 } // namespace
 
 void printCommand(const PrintRequest& request)
@@ -37,7 +40,10 @@ void printCommand(const PrintRequest& request)
 
     const std::unique_ptr<PagePrinter> printer = PagePrinter::first();
     if (!printer) {
-        refuse(dialogs, QStringLiteral("No printer is installed. Add a printer to the system, then print again."));
+        refuse(dialogs, PagePrinter::serviceAnswers()
+                            ? QStringLiteral("No printer is installed. Add a printer to the system, then print again.")
+                            : QStringLiteral("The print service does not answer, so no printer can be reached. "
+                                             "Start the print service (CUPS), then print again."));
         return;
     }
     if (!printer->setPage(pageWidth, pageHeight)) {
@@ -89,7 +95,9 @@ void printCommand(const PrintRequest& request)
         return;
     }
     if (const std::optional<QString> refused = printer->endDocument()) {
-        fail(dialogs, QStringLiteral("The page could not be sent to the printer \"%1\": %2").arg(printer->name(), *refused),
+        fail(dialogs,
+             QStringLiteral("The page could not be sent to the printer \"%1\": %2 Nothing was printed.")
+                 .arg(printer->name(), sentence(*refused)),
              printFailed);
         return;
     }
