@@ -107,4 +107,29 @@ std::optional<QString> PagePrinter::endDocument()
     return QString::fromUtf8(cupsLastErrorString());
 }
 
+std::optional<QString> PagePrinter::pausedBecause() const
+{
+    // CUPS names a printer's instances "queue/instance"; the state is the queue's.
+    const QByteArray queue = name().section(QLatin1Char('/'), 0, 0).toUtf8();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const wanted[] = {"printer-state", "printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response) return std::nullopt; // the page was taken; a state that cannot be read is no news
+
+    std::optional<QString> paused;
+    if (ippGetInteger(ippFindAttribute(response, "printer-state", IPP_TAG_ENUM), 0) == IPP_PSTATE_STOPPED) {
+        const char* message = ippGetString(ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT), 0, nullptr);
+        paused = QString::fromUtf8(message ? message : "").trimmed();
+        // The scheduler's own word when no reason was given adds nothing to "paused".
+        if (paused->compare(QLatin1String("Paused"), Qt::CaseInsensitive) == 0) paused->clear();
+    }
+    ippDelete(response);
+    return paused;
+}
+
 } // namespace corbel::output

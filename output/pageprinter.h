@@ -51,6 +51,10 @@ public:
     // Sends the page to the printer. Nothing when the printer took it, else why not.
     std::optional<QString> endDocument();
 
+    // After the page was taken: nothing while the printer prints, else it is paused (its queue
+    // stopped) and the page waits in its queue; then the reason given for the pause, if any.
+    std::optional<QString> pausedBecause() const;
+
     explicit PagePrinter(const QPrinterInfo& info);
     ~PagePrinter();
     PagePrinter(const PagePrinter&) = delete;

@@ -101,6 +101,13 @@ void printCommand(const PrintRequest& request)
              printFailed);
         return;
     }
+    // A paused queue takes the page and keeps it: not a failure, but not a printed page yet.
+    if (const std::optional<QString> why = printer->pausedBecause()) {
+        const QString paused = why->isEmpty() ? QStringLiteral("The printer \"%1\" is paused.").arg(printer->name())
+                                              : QStringLiteral("The printer \"%1\" is paused (%2).").arg(printer->name(), *why);
+        dialogs.message(paused + QStringLiteral(" The page waits in its queue and prints once the printer is resumed."),
+                        QStringLiteral("printer paused"), MessageIcon::Information);
+    }
 
     dialogs.message(QStringLiteral(" The form was saved in BMP format "), QStringLiteral("BMP format"),
                     MessageIcon::Information);

@@ -1,6 +1,6 @@
 // The print button when something under it fails: the print server stops once the printer is
-// chosen. Each time the user is told what happened, the window is left as it was, and no file is
-// left that the user was not told of.
+// chosen, or the queue is paused. Each time the user is told what happened, the window is left as
+// it was, and no file is left that the user was not told of.
 
 #include "printfixture.h"
 
@@ -71,6 +71,50 @@ TEST_F(PrintFailure, APrintServerStoppedBeforeThePressIsNotTakenForNoPrinter)
     EXPECT_FALSE(window_->design->hasFocus()) << "nothing was begun";
     expectWindowAsItWas();
 }
+
+// A paused (disabled) queue still takes the job and holds it: no failure, but the user must not
+// believe that the page printed. The picture is saved as usual.
+struct PauseCase {
+    const char* name;
+    std::vector<std::string> disable; // the cupsdisable command
+    const char* told;
+};
+
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
+class PausedPrinter : public PrintCommandTest, public testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PausedPrinter, IsReportedAndThePageWaitsInTheQueueUntilItIsResumed)
+{
+    const PauseCase& c = GetParam();
+    ASSERT_TRUE(cups().run(c.disable)) << cups().logTail();
+
+    press();
+    const int queued = cups().allJobs() - jobsBefore_;
+    const int completed = cups().completedJobs() - completedBefore_;
+    ASSERT_TRUE(cups().run({"cupsenable", PrivateCups::queue})) << cups().logTail();
+
+    EXPECT_EQ(queued, 1);
+    EXPECT_EQ(completed, 0);
+    const AnsweringDialogs::Message paused{QString::fromUtf8(c.told), QStringLiteral("printer paused"),
+                                           MessageIcon::Information};
+    EXPECT_EQ(dialogs_.messages, (std::vector<AnsweringDialogs::Message>{paused, savedInBmp}));
+    EXPECT_EQ(dialogs_.opened, QStringList{inFolder(QStringLiteral("snapshot.BMP"))});
+    expectWindowAsItWas();
+    expectPagesPrinted(1); // once resumed
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pauses, PausedPrinter,
+    testing::Values(PauseCase{"WithAReason",
+                              {"cupsdisable", "-r", "out of paper", PrivateCups::queue},
+                              "The printer \"pdf\" is paused (out of paper). The page waits in its queue and prints "
+                              "once the printer is resumed."},
+                    PauseCase{"WithoutAReason",
+                              {"cupsdisable", PrivateCups::queue},
+                              "The printer \"pdf\" is paused. The page waits in its queue and prints once the "
+                              "printer is resumed."}),
+    [](const testing::TestParamInfo<PauseCase>& row) { return row.param.name; });
 
 } // namespace
 } // namespace corbel::test
