@@ -118,16 +118,20 @@ void printCommand(const PrintRequest& request)
     // Whatever the clipboard holds now is what is saved, as it would be pasted.
     const QImage toSave = clipboard::picture();
     const QString path = *name + QStringLiteral(".BMP");
+    // The user typed a name, not a folder: messages say where the file was to go.
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
     if (toSave.isNull()) {
-        fail(dialogs, QStringLiteral("The clipboard no longer holds a picture, so \"%1\" was not saved.").arg(path),
+        fail(dialogs, QStringLiteral("The clipboard no longer holds a picture, so \"%1\" was not saved.").arg(fullPath),
              bmpNotSaved);
         return;
     }
     if (const std::optional<QString> error = writeBmp(toSave, path)) {
-        fail(dialogs, QStringLiteral("The picture could not be saved as \"%1\": %2").arg(path, *error), bmpNotSaved);
+        fail(dialogs,
+             QStringLiteral("The picture could not be saved as \"%1\": %2 Nothing was written.").arg(fullPath, sentence(*error)),
+             bmpNotSaved);
         return;
     }
-    dialogs.openWithDefaultApplication(QFileInfo(path).absoluteFilePath());
+    dialogs.openWithDefaultApplication(fullPath);
 }
 
 } // namespace corbel::output

@@ -1,7 +1,8 @@
 // The print button when something under it fails: the print server stops once the printer is
-// chosen, or the queue is paused. Each time the user is told what happened, the window is left as
-// it was, and no file is left that the user was not told of.
+// chosen, the queue is paused, the BMP's folder is read-only or full. Each time the user is told
+// what happened, the window is left as it was, and no file is left that the user was not told of.
 
+#include "ownmounts.h"
 #include "printfixture.h"
 
 #include <QDir>
@@ -12,8 +13,9 @@
 namespace corbel::test {
 namespace {
 
-testing::Environment* const printServer =
-    testing::AddGlobalTestEnvironment(new PrintEnvironment(PrivateCups::Queues::Pdf));
+// Mounts of the process's own: the full and read-only folders are small tmpfs mounts.
+testing::Environment* const printServer = testing::AddGlobalTestEnvironment(
+    new PrintEnvironment(PrivateCups::Queues::Pdf, PrintEnvironment::Mounts::Own));
 
 class PrintFailure : public PrintCommandTest {};
 
@@ -115,6 +117,97 @@ INSTANTIATE_TEST_SUITE_P(
                               "The printer \"pdf\" is paused. The page waits in its queue and prints once the "
                               "printer is resumed."}),
     [](const testing::TestParamInfo<PauseCase>& row) { return row.param.name; });
+
+// The BMP's folder is a tmpfs of its own, made to refuse the picture.
+enum class Folder { ReadOnly, Full, RoomForPart };
+
+struct FolderCase {
+    const char* name;
+    Folder folder;
+    bool oldSnapshot; // a file of the same name stands there already
+    const char* reason; // the system's, in the message
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr std::size_t tmpfsBytes = 64 * 1024; // a tenth of the window's picture
+const QByteArray oldContent = QByteArrayLiteral("the picture saved by an earlier print");
+
+class BmpFolder : public PrintCommandTest, public testing::WithParamInterface<FolderCase> {
+protected:
+    void SetUp() override
+    {
+        PrintCommandTest::SetUp();
+        if (!ready()) return;
+        require(PrintEnvironment::mountProblem());
+        if (!ready()) return;
+        ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("mnt")));
+        mountPoint_ = inFolder(QStringLiteral("mnt")).toStdString();
+        const std::string mounted = mountTmpfs(mountPoint_, tmpfsBytes);
+        ASSERT_TRUE(mounted.empty()) << mounted;
+        mounted_ = true;
+    }
+    void TearDown() override
+    {
+        if (mounted_) unmount(mountPoint_);
+        PrintCommandTest::TearDown();
+    }
+
+    std::string mountPoint_;
+    bool mounted_ = false;
+};
+
+TEST_P(BmpFolder, RefusingThePictureIsReportedAndLeavesNoFile)
+{
+    const FolderCase& c = GetParam();
+    const QString mnt = QString::fromStdString(mountPoint_);
+    if (c.oldSnapshot) {
+        QFile old(mnt + QStringLiteral("/snap.BMP"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(oldContent);
+    }
+    if (c.folder == Folder::Full) {
+        QFile filler(mnt + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {}
+    }
+    if (c.folder == Folder::ReadOnly) {
+        const std::string readOnly = remountReadOnly(mountPoint_);
+        ASSERT_TRUE(readOnly.empty()) << readOnly;
+    }
+    const QStringList before = entries(mnt);
+    dialogs_.name = QStringLiteral("mnt/snap");
+
+    press();
+
+    expectPagesPrinted(1);
+    ASSERT_EQ(dialogs_.messages.size(), 2u);
+    EXPECT_EQ(dialogs_.messages[0], savedInBmp);
+    const AnsweringDialogs::Message& m = dialogs_.messages[1];
+    EXPECT_EQ(m.title, QStringLiteral("BMP not saved"));
+    EXPECT_EQ(m.icon, MessageIcon::Stop);
+    EXPECT_TRUE(m.text.contains(QLatin1Char('"') + mnt + QStringLiteral("/snap.BMP\""))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QLatin1String(c.reason))) << m.text.toStdString();
+    EXPECT_TRUE(dialogs_.opened.isEmpty());
+    EXPECT_EQ(entries(mnt), before) << "no partial or temporary file";
+    if (c.oldSnapshot) {
+        QFile old(mnt + QStringLiteral("/snap.BMP"));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), oldContent) << "the earlier picture is kept whole";
+    }
+    expectWindowAsItWas();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BmpFolder,
+    testing::Values(FolderCase{"ReadOnlyFolder", Folder::ReadOnly, false, "Read-only file system"},
+                    FolderCase{"FullFolder", Folder::Full, false, "No space left on device"},
+                    FolderCase{"FolderWithRoomForPartOfThePicture", Folder::RoomForPart, false,
+                               "No space left on device"},
+                    FolderCase{"FolderWithRoomForPartKeepsTheEarlierPicture", Folder::RoomForPart, true,
+                               "No space left on device"}),
+    [](const testing::TestParamInfo<FolderCase>& row) { return row.param.name; });
 
 } // namespace
 } // namespace corbel::test
