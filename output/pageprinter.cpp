@@ -25,6 +25,15 @@ std::unique_ptr<PagePrinter> PagePrinter::first()
     return std::make_unique<PagePrinter>(QPrinterInfo::printerInfo(printers.first()));
 }
 
+bool PagePrinter::serviceAnswers()
+{
+    // The server Qt asks: CUPS_SERVER, client.conf, or the local socket.
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http) return false;
+    httpClose(http);
+    return true;
+}
+
 // HighResolution: the printer's own resolution, so that twips land where they are meant to.
 PagePrinter::PagePrinter(const QPrinterInfo& info) : printer_(info, QPrinter::HighResolution) {}
 
@@ -91,8 +100,36 @@ std::optional<QString> PagePrinter::endDocument()
     if (!ended) return QStringLiteral("the page could not be finished");
     // Qt hands the page to CUPS in end() and drops the answer; libcups keeps the last answer of
     // this thread, and that submission was the last request made on it.
-    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) return QString::fromUtf8(cupsLastErrorString());
-    return std::nullopt;
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return std::nullopt;
+    // A service that cannot be reached leaves only the socket's error ("No such file or
+    // directory"), which tells the user nothing.
+    if (!serviceAnswers()) return QStringLiteral("the print service does not answer");
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+std::optional<QString> PagePrinter::pausedBecause() const
+{
+    // CUPS names a printer's instances "queue/instance"; the state is the queue's.
+    const QByteArray queue = name().section(QLatin1Char('/'), 0, 0).toUtf8();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const wanted[] = {"printer-state", "printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response) return std::nullopt; // the page was taken; a state that cannot be read is no news
+
+    std::optional<QString> paused;
+    if (ippGetInteger(ippFindAttribute(response, "printer-state", IPP_TAG_ENUM), 0) == IPP_PSTATE_STOPPED) {
+        const char* message = ippGetString(ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT), 0, nullptr);
+        paused = QString::fromUtf8(message ? message : "").trimmed();
+        // The scheduler's own word when no reason was given adds nothing to "paused".
+        if (paused->compare(QLatin1String("Paused"), Qt::CaseInsensitive) == 0) paused->clear();
+    }
+    ippDelete(response);
+    return paused;
 }
 
 } // namespace corbel::output

@@ -27,9 +27,13 @@ struct TextStyle {
 
 class PagePrinter {
 public:
-    // The first printer of the system's list (index 0), default printer or not; nothing when no
-    // printer is installed.
+    // The first printer of the system's list (index 0), default printer or not; nothing when the
+    // list is empty.
     static std::unique_ptr<PagePrinter> first();
+
+    // Whether the print service answers at all: an empty list from a service that is not running
+    // does not mean that no printer is installed.
+    static bool serviceAnswers();
 
     QString name() const;
 
@@ -46,6 +50,10 @@ public:
 
     // Sends the page to the printer. Nothing when the printer took it, else why not.
     std::optional<QString> endDocument();
+
+    // After the page was taken: nothing while the printer prints, else it is paused (its queue
+    // stopped) and the page waits in its queue; then the reason given for the pause, if any.
+    std::optional<QString> pausedBecause() const;
 
     explicit PagePrinter(const QPrinterInfo& info);
     ~PagePrinter();

@@ -29,6 +29,9 @@ const QString bmpNotSaved = QStringLiteral("BMP not saved");
 void refuse(ui::Dialogs& dialogs, const QString& text) { dialogs.message(text, printAborted, MessageIcon::Information); }
 void fail(ui::Dialogs& dialogs, const QString& text, const QString& title) { dialogs.message(text, title, MessageIcon::Stop); }
 
+// A reason from the system as the end of a sentence.
+QString sentence(const QString& reason) { return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.'); }
+
 } // namespace
 
 void printCommand(const PrintRequest& request)
@@ -37,7 +40,10 @@ void printCommand(const PrintRequest& request)
 
     const std::unique_ptr<PagePrinter> printer = PagePrinter::first();
     if (!printer) {
-        refuse(dialogs, QStringLiteral("No printer is installed. Add a printer to the system, then print again."));
+        refuse(dialogs, PagePrinter::serviceAnswers()
+                            ? QStringLiteral("No printer is installed. Add a printer to the system, then print again.")
+                            : QStringLiteral("The print service does not answer, so no printer can be reached. "
+                                             "Start the print service (CUPS), then print again."));
         return;
     }
     if (!printer->setPage(pageWidth, pageHeight)) {
@@ -89,9 +95,18 @@ void printCommand(const PrintRequest& request)
         return;
     }
     if (const std::optional<QString> refused = printer->endDocument()) {
-        fail(dialogs, QStringLiteral("The page could not be sent to the printer \"%1\": %2").arg(printer->name(), *refused),
+        fail(dialogs,
+             QStringLiteral("The page could not be sent to the printer \"%1\": %2 Nothing was printed.")
+                 .arg(printer->name(), sentence(*refused)),
              printFailed);
         return;
+    }
+    // A paused queue takes the page and keeps it: not a failure, but not a printed page yet.
+    if (const std::optional<QString> why = printer->pausedBecause()) {
+        const QString paused = why->isEmpty() ? QStringLiteral("The printer \"%1\" is paused.").arg(printer->name())
+                                              : QStringLiteral("The printer \"%1\" is paused (%2).").arg(printer->name(), *why);
+        dialogs.message(paused + QStringLiteral(" The page waits in its queue and prints once the printer is resumed."),
+                        QStringLiteral("printer paused"), MessageIcon::Information);
     }
 
     dialogs.message(QStringLiteral(" The form was saved in BMP format "), QStringLiteral("BMP format"),
@@ -103,16 +118,20 @@ void printCommand(const PrintRequest& request)
     // Whatever the clipboard holds now is what is saved, as it would be pasted.
     const QImage toSave = clipboard::picture();
     const QString path = *name + QStringLiteral(".BMP");
+    // The user typed a name, not a folder: messages say where the file was to go.
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
     if (toSave.isNull()) {
-        fail(dialogs, QStringLiteral("The clipboard no longer holds a picture, so \"%1\" was not saved.").arg(path),
+        fail(dialogs, QStringLiteral("The clipboard no longer holds a picture, so \"%1\" was not saved.").arg(fullPath),
              bmpNotSaved);
         return;
     }
     if (const std::optional<QString> error = writeBmp(toSave, path)) {
-        fail(dialogs, QStringLiteral("The picture could not be saved as \"%1\": %2").arg(path, *error), bmpNotSaved);
+        fail(dialogs,
+             QStringLiteral("The picture could not be saved as \"%1\": %2 Nothing was written.").arg(fullPath, sentence(*error)),
+             bmpNotSaved);
         return;
     }
-    dialogs.openWithDefaultApplication(QFileInfo(path).absoluteFilePath());
+    dialogs.openWithDefaultApplication(fullPath);
 }
 
 } // namespace corbel::output

@@ -7,8 +7,10 @@
 // The picture stays on the clipboard when the command ends. The window's outer size in twips, by
 // which the picture is sized on the page, is that of the area grabbed (windowsnapshot.h), so the
 // window passes none. Every message box, the name box and the final open go through the window's
-// dialogs. A step that fails says what failed (printer, clipboard or file) and ends the command;
-// the window and its design are left as they were.
+// dialogs. A step that fails says what failed (printer, print service, clipboard or file) and
+// ends the command; the window and its design are left as they were. A paused printer is no
+// failure: its queue keeps the page, and the user is told that it waits there before the command
+// goes on to the file.
 
 #include "design/designdata.h"
 #include "ui/dialogs.h"

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -92,6 +93,76 @@ TEST_F(MainWindowPrint, RefusesWithoutADesign)
     EXPECT_EQ(dialogs_.nameBoxes, 0);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(PrintEnvironment::cups().pagePath())));
 }
+
+// What the window shows and keeps: every caption and field text, and the kept design.
+QStringList shownAndKept(const ui::Form1& window)
+{
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->objectName() + u'=' + label->text();
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>()) texts << field->objectName() + u'=' + field->text();
+    const DesignState& s = window.designState();
+    texts << QStringLiteral("designed=%1 Mu=%2 As=%3 Ah=%4 nMain=%5 nH=%6 sV=%7 AvReq=%8")
+                 .arg(s.designed)
+                 .arg(s.Mu, 0, 'g', 17)
+                 .arg(s.As, 0, 'g', 17)
+                 .arg(s.Ah, 0, 'g', 17)
+                 .arg(s.nMain)
+                 .arg(s.nH)
+                 .arg(s.sV)
+                 .arg(s.AvReq, 0, 'g', 17);
+    return texts;
+}
+
+// A print that fails, at the printer or at the file, on the real window.
+enum class Failure { PrintServerStops, BmpFolderMissing };
+
+struct FailureCase {
+    const char* name;
+    Failure failure;
+    const char* title; // of the message that reports it
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class MainWindowPrintFailure : public MainWindowPrint, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(MainWindowPrintFailure, LeavesTheWindowAndItsDesignAsTheyWere)
+{
+    const FailureCase& c = GetParam();
+    window_->designButton()->click();
+    ASSERT_TRUE(window_->designState().designed);
+    const QStringList before = shownAndKept(*window_);
+    const QRect geometry = window_->geometry();
+    bool stopped = false;
+    if (c.failure == Failure::PrintServerStops)
+        atThePicture([&] {
+            PrintEnvironment::cups().stop();
+            stopped = true;
+        });
+    if (c.failure == Failure::BmpFolderMissing) dialogs_.name = QStringLiteral("missing/snap");
+
+    pressPrint();
+    if (c.failure == Failure::PrintServerStops) {
+        ASSERT_TRUE(PrintEnvironment::cups().restart()) << PrintEnvironment::cups().logTail();
+        ASSERT_TRUE(stopped) << "the server was to stop as the picture was taken";
+    }
+
+    ASSERT_FALSE(dialogs_.messages.empty());
+    EXPECT_EQ(dialogs_.messages.back().title, QString::fromUtf8(c.title));
+    EXPECT_EQ(dialogs_.messages.back().icon, MessageIcon::Stop);
+    EXPECT_TRUE(dialogs_.opened.isEmpty());
+    EXPECT_TRUE(QDir(folder_.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(shownAndKept(*window_), before);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(window_->isEnabled());
+    EXPECT_EQ(window_->geometry(), geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, MainWindowPrintFailure,
+    testing::Values(FailureCase{"PrintServerStops", Failure::PrintServerStops, "print failed"},
+                    FailureCase{"BmpFolderMissing", Failure::BmpFolderMissing, "BMP not saved"}),
+    [](const testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
 } // namespace
 } // namespace corbel::test

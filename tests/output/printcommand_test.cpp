@@ -20,11 +20,6 @@ namespace {
 testing::Environment* const printServer =
     testing::AddGlobalTestEnvironment(new PrintEnvironment(PrivateCups::Queues::Pdf));
 
-const QString creditLine = QStringLiteral("Corbel Design - credit line of the print test");
-const AnsweringDialogs::Message savedInBmp{QStringLiteral(" The form was saved in BMP format "),
-                                           QStringLiteral("BMP format"), MessageIcon::Information};
-constexpr double jobSeconds = 60; // a bound for a stuck scheduler, not a speed target
-
 // How the stand-in window's 655 x 312 pixels, at 15 twips a pixel, are expected on the page.
 // Qt gives an A4 page in landscape on this queue the driver's A4 margins as they stand, 18 pt at
 // the sides and 36 pt at top and bottom: a printable area of 806 x 523 pt, 16120 twips wide.
@@ -82,67 +77,7 @@ BmpHeader readBmpHeader(const QString& path)
 
 QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-class PrintCommand : public PrintServerTest {
-protected:
-    void SetUp() override
-    {
-        PrintServerTest::SetUp();
-        if (!ready()) return;
-        ASSERT_TRUE(folder_.isValid());
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
-        // One process may run many tests against its scheduler: count this test's jobs alone.
-        QFile::remove(QString::fromStdString(cups().pagePath()));
-        ASSERT_TRUE(cups().waitUntilIdle(jobSeconds));
-        jobsBefore_ = cups().allJobs();
-        completedBefore_ = cups().completedJobs();
-        state_.designed = true;
-        window_ = std::make_unique<StandInWindow>();
-        geometry_ = window_->geometry();
-    }
-
-    void TearDown() override
-    {
-        if (!window_) return;
-        window_.reset();
-        QDir::setCurrent(previousFolder_);
-        cups().waitUntilIdle(jobSeconds);
-    }
-
-    static PrivateCups& cups() { return PrintEnvironment::cups(); }
-
-    void press() { output::printCommand({window_.get(), window_->design, &state_, &dialogs_, creditLine}); }
-
-    QString inFolder(const QString& name) const { return QDir(folder_.path()).absoluteFilePath(name); }
-
-    QStringList filesInFolder() const
-    {
-        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
-
-    // The page reached the queue's file, or not at all.
-    void expectPagesPrinted(int count)
-    {
-        ASSERT_TRUE(cups().waitUntilIdle(jobSeconds)) << cups().logTail();
-        EXPECT_EQ(cups().completedJobs() - completedBefore_, count) << cups().logTail();
-        EXPECT_EQ(QFile::exists(QString::fromStdString(cups().pagePath())), count > 0);
-    }
-
-    void expectWindowAsItWas() const
-    {
-        EXPECT_TRUE(window_->isVisible());
-        EXPECT_TRUE(window_->isEnabled());
-        EXPECT_EQ(window_->geometry(), geometry_);
-    }
-
-    QTemporaryDir folder_;
-    QString previousFolder_;
-    DesignState state_;
-    AnsweringDialogs dialogs_;
-    std::unique_ptr<StandInWindow> window_;
-    QRect geometry_;
-    int jobsBefore_ = 0, completedBefore_ = 0;
-};
+class PrintCommand : public PrintCommandTest {};
 
 TEST_F(PrintCommand, PrintsThePictureAndTheCreditLineOnOneA4PageInLandscape)
 {

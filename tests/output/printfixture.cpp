@@ -1,8 +1,18 @@
 #include "printfixture.h"
 
+#include "ownmounts.h"
+#include "output/printcommand.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 namespace corbel::test {
 
@@ -10,6 +20,8 @@ namespace {
 
 PrivateCups* theCups = nullptr;
 std::string theProblem = "the print environment was not set up";
+std::string theMountProblem = "the process was given no mounts of its own";
+QString theTempFolder;
 
 // CI runs with CI=true: there a missing tool is a failure, never a skip.
 bool underCi()
@@ -20,12 +32,27 @@ bool underCi()
 
 } // namespace
 
-PrintEnvironment::PrintEnvironment(PrivateCups::Queues queues) : queues_(queues) {}
+PrintEnvironment::PrintEnvironment(PrivateCups::Queues queues, Mounts mounts) : queues_(queues), mounts_(mounts) {}
 
 PrintEnvironment::~PrintEnvironment() = default;
 
 void PrintEnvironment::SetUp()
 {
+    // Before anything starts a thread or makes a temporary file.
+    std::string pattern = (std::filesystem::temp_directory_path() / "corbel-print-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        theProblem = "no temporary folder for the print tests";
+        return;
+    }
+    tempFolder_ = pattern;
+    ::chmod(tempFolder_.c_str(), 0755); // the scheduler's filters, run as lp, pass through it
+    ::setenv("TMPDIR", tempFolder_.c_str(), 1);
+    theTempFolder = QString::fromStdString(tempFolder_);
+    if (mounts_ == Mounts::Own) {
+        const std::string refused = enterOwnMountNamespace();
+        theMountProblem = refused.empty() ? "" : "No mount namespace of the test's own for its tmpfs folders: " + refused;
+    }
+
     std::string missing;
     for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages", "pdffonts", "pdftoppm"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
@@ -55,15 +82,24 @@ void PrintEnvironment::TearDown()
     app_.reset();
     theCups = nullptr;
     cups_.reset();
+    if (!tempFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(tempFolder_, ignored);
+    }
 }
 
 PrivateCups& PrintEnvironment::cups() { return *theCups; }
 
 const std::string& PrintEnvironment::problem() { return theProblem; }
 
-void PrintServerTest::SetUp()
+const std::string& PrintEnvironment::mountProblem() { return theMountProblem; }
+
+QString PrintEnvironment::tempFolder() { return theTempFolder; }
+
+void PrintServerTest::SetUp() { require(PrintEnvironment::problem()); }
+
+void PrintServerTest::require(const std::string& problem)
 {
-    const std::string& problem = PrintEnvironment::problem();
     if (problem.empty()) return;
     if (underCi()) FAIL() << problem;
     GTEST_SKIP() << problem;
@@ -90,6 +126,11 @@ StandInWindow::StandInWindow()
     other->setFocus();
 }
 
+void atThePicture(std::function<void()> step)
+{
+    QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
+}
+
 void AnsweringDialogs::message(const QString& text, const QString& title, MessageIcon icon)
 {
     messages.push_back({text, title, icon});
@@ -111,5 +152,64 @@ std::optional<QString> AnsweringDialogs::saveFileName(const QString&, const QStr
 }
 
 void AnsweringDialogs::openWithDefaultApplication(const QString& path) { opened << path; }
+
+} // namespace corbel::test
+
+namespace corbel::test {
+
+const QString PrintCommandTest::creditLine = QStringLiteral("Corbel Design - credit line of the print test");
+const AnsweringDialogs::Message PrintCommandTest::savedInBmp{QStringLiteral(" The form was saved in BMP format "),
+                                                             QStringLiteral("BMP format"), MessageIcon::Information};
+
+void PrintCommandTest::SetUp()
+{
+    PrintServerTest::SetUp();
+    if (!ready()) return;
+    ASSERT_TRUE(folder_.isValid());
+    previousFolder_ = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    // One process may run many tests against its scheduler: count this test's jobs alone.
+    QFile::remove(QString::fromStdString(cups().pagePath()));
+    ASSERT_TRUE(cups().waitUntilIdle(jobSeconds));
+    jobsBefore_ = cups().allJobs();
+    completedBefore_ = cups().completedJobs();
+    state_.designed = true;
+    window_ = std::make_unique<StandInWindow>();
+    geometry_ = window_->geometry();
+}
+
+void PrintCommandTest::TearDown()
+{
+    if (!window_) return;
+    window_.reset();
+    QDir::setCurrent(previousFolder_);
+    cups().waitUntilIdle(jobSeconds);
+}
+
+void PrintCommandTest::press()
+{
+    output::printCommand({window_.get(), window_->design, &state_, &dialogs_, creditLine});
+}
+
+QString PrintCommandTest::inFolder(const QString& name) const { return QDir(folder_.path()).absoluteFilePath(name); }
+
+QStringList PrintCommandTest::entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void PrintCommandTest::expectPagesPrinted(int count)
+{
+    ASSERT_TRUE(cups().waitUntilIdle(jobSeconds)) << cups().logTail();
+    EXPECT_EQ(cups().completedJobs() - completedBefore_, count) << cups().logTail();
+    EXPECT_EQ(QFile::exists(QString::fromStdString(cups().pagePath())), count > 0);
+}
+
+void PrintCommandTest::expectWindowAsItWas() const
+{
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(window_->isEnabled());
+    EXPECT_EQ(window_->geometry(), geometry_);
+}
 
 } // namespace corbel::test

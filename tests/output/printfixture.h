@@ -3,10 +3,12 @@
 // for the main window, and dialogs answered by the test.
 
 #include "privatecups.h"
+#include "design/designdata.h"
 #include "ui/dialogs.h"
 
 #include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -20,12 +22,15 @@ class QApplication;
 
 namespace corbel::test {
 
-// Starts the private CUPS, points the process at it, then starts Qt on the offscreen platform:
-// Qt's CUPS support reads CUPS_SERVER once. What is missing, if anything, is for PrintServerTest
-// to report.
+// Gives the process a temporary folder of its own (TMPDIR), where Qt spools the pages it prints,
+// then, when asked, a mount namespace of its own (ownmounts.h); then starts the private CUPS,
+// points the process at it, and starts Qt on the offscreen platform: Qt's CUPS support reads
+// CUPS_SERVER once. What is missing, if anything, is for PrintServerTest to report.
 class PrintEnvironment : public testing::Environment {
 public:
-    explicit PrintEnvironment(PrivateCups::Queues queues);
+    enum class Mounts { Shared, Own };
+
+    explicit PrintEnvironment(PrivateCups::Queues queues, Mounts mounts = Mounts::Shared);
     ~PrintEnvironment() override;
 
     void SetUp() override;
@@ -34,9 +39,15 @@ public:
     static PrivateCups& cups();
     // Empty when the scheduler and Qt run, else what is missing.
     static const std::string& problem();
+    // Empty when the process has mounts of its own, else why not.
+    static const std::string& mountProblem();
+    // The process's own TMPDIR.
+    static QString tempFolder();
 
 private:
     PrivateCups::Queues queues_;
+    Mounts mounts_;
+    std::string tempFolder_;
     std::unique_ptr<PrivateCups> cups_;
     std::unique_ptr<QApplication> app_;
 };
@@ -48,6 +59,8 @@ protected:
     void SetUp() override;
     // False when SetUp skipped or failed the test: a subclass's SetUp then returns at once.
     bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
+    // Skips the test when `problem` is not empty, or fails it under CI=true; see ready().
+    void require(const std::string& problem);
 };
 
 // A top-level window of the main window's fixed client size (655 x 312 pixels) with a DESIGN
@@ -84,6 +97,45 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title) override;
     std::optional<QString> saveFileName(const QString& filter, const QString& startName) override;
     void openWithDefaultApplication(const QString& path) override;
+};
+
+// Runs `step` where the print command first handles pending events: as it takes the window's
+// picture, after the printer was chosen and its page set, before anything is drawn on the page.
+// A test checks that it ran before the command returned.
+void atThePicture(std::function<void()> step);
+
+// The print command pressed on a stand-in window with a design, in a working folder of its own,
+// against the private scheduler's pdf queue.
+class PrintCommandTest : public PrintServerTest {
+protected:
+    static const QString creditLine;
+    // The message shown after the page is sent, before the name box.
+    static const AnsweringDialogs::Message savedInBmp;
+    static constexpr double jobSeconds = 60; // a bound for a stuck scheduler, not a speed target
+
+    void SetUp() override;
+    void TearDown() override;
+
+    static PrivateCups& cups() { return PrintEnvironment::cups(); }
+
+    void press();
+
+    QString inFolder(const QString& name) const;
+    static QStringList entries(const QString& folder); // hidden ones too
+    QStringList filesInFolder() const { return entries(folder_.path()); }
+
+    // The page reached the queue's file, or not at all.
+    void expectPagesPrinted(int count);
+    // Visible, enabled and where it was.
+    void expectWindowAsItWas() const;
+
+    QTemporaryDir folder_;
+    QString previousFolder_;
+    DesignState state_;
+    AnsweringDialogs dialogs_;
+    std::unique_ptr<StandInWindow> window_;
+    QRect geometry_;
+    int jobsBefore_ = 0, completedBefore_ = 0;
 };
 
 } // namespace corbel::test

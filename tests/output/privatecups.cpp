@@ -95,12 +95,12 @@ int jobs(int which)
 
 PrivateCups::PrivateCups(Queues queues)
 {
-    if (start() && queues == Queues::Pdf) addPdfQueue();
+    if (prepare() && start() && queues == Queues::Pdf) addPdfQueue();
 }
 
-bool PrivateCups::start()
+bool PrivateCups::prepare()
 {
-    for (const char* program : {"cupsd", "lpadmin", "cupsreject", "cupsaccept", "lp"})
+    for (const char* program : {"cupsd", "lpadmin", "cupsreject", "cupsaccept", "cupsdisable", "cupsenable", "lp"})
         if (installed(program).empty()) {
             error_ = std::string(program) + " is not installed (Debian: cups-daemon, cups-client)";
             return false;
@@ -152,7 +152,12 @@ bool PrivateCups::start()
           "PreserveJobHistory Yes\n"
           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+    return true;
+}
 
+bool PrivateCups::start()
+{
+    const std::string etc = folder_ + "/etc";
     pid_ = spawn({installed("cupsd"), "-f", "-c", etc + "/cupsd.conf", "-s", etc + "/cups-files.conf"},
                  folder_ + "/log/cupsd.out", true);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -181,12 +186,23 @@ bool PrivateCups::addPdfQueue()
     return false;
 }
 
+void PrivateCups::stop()
+{
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+bool PrivateCups::restart()
+{
+    stop();
+    return !folder_.empty() && start();
+}
+
 PrivateCups::~PrivateCups()
 {
-    if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
+    stop();
     if (!folder_.empty()) {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);

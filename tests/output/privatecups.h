@@ -36,7 +36,13 @@ public:
     // A private folder for a client's runtime files (XDG_RUNTIME_DIR).
     std::string runtimeFolder() const { return folder_ + "/runtime"; }
 
-    // Runs a CUPS command (lpadmin, cupsreject, ...) against this scheduler; true on exit 0.
+    // Stops the scheduler as a shutdown of the print service would, and starts it again with its
+    // queue, its jobs and its socket as they were. restart() is true once the socket answers.
+    void stop();
+    bool restart();
+
+    // Runs a CUPS command (lpadmin, cupsreject, cupsdisable, ...) against this scheduler; true on
+    // exit 0.
     bool run(const std::vector<std::string>& command) const;
 
     // Waits until the queue has no job pending; false if it still has one after `seconds`.
@@ -49,6 +55,7 @@ public:
     std::string logTail() const;
 
 private:
+    bool prepare();
     bool start();
     bool addPdfQueue();
 
