@@ -113,6 +113,7 @@ void exportCommand(const ExportRequest& request)
             tell(unfilled + QStringLiteral("\n\nCell %1 (%2) has no value: %3.").arg(cell.reference, cell.what, cell.whyNoValue));
             return;
         }
+        if (request.beforeCell) request.beforeCell(cell.reference);
         try {
             writeCell(*sheet, cell);
         } catch (const office::OfficeError& error) {

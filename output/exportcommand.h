@@ -22,6 +22,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace corbel::output {
 
 struct ExportRequest {
@@ -33,6 +35,9 @@ struct ExportRequest {
     QString templatePassword;
     QString sheetPassword;
     office::StartOptions office;   // headless for the tests
+    // Runs just before each cell is written, with its reference: where the tests make the office
+    // or the disk fail half-way through.
+    std::function<void(const QString& reference)> beforeCell;
 };
 
 // The save dialog's filter.

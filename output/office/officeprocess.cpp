@@ -59,12 +59,12 @@ QString officeVersion(const QString& programFolder)
 // the program ends first while the user still works in a shown sheet.
 constexpr const char* launcherScript = "profile=$1; shift; \"$@\"; rm -rf -- \"$profile\"";
 
-QString findProgram(const QString& given)
+QString findProgram(const StartOptions& options)
 {
-    if (!given.isEmpty()) return QFileInfo(given).isExecutable() ? given : QString();
+    if (!options.program.isEmpty()) return QFileInfo(options.program).isExecutable() ? options.program : QString();
     QString found = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (found.isEmpty()) {
-        const QString usual = QStringLiteral("/usr/lib/libreoffice/program/soffice");
+        const QString usual = options.installFolder + QStringLiteral("/soffice");
         if (QFileInfo(usual).isExecutable()) found = usual;
     }
     return found;
@@ -117,7 +117,7 @@ void removePipeFiles(const QString& pipeName, const QString& profile)
 
 OfficeProcess::OfficeProcess(const StartOptions& options)
 {
-    const QString program = findProgram(options.program);
+    const QString program = findProgram(options);
     if (program.isEmpty())
         throw OfficeError(QStringLiteral("LibreOffice is not installed (no soffice program was found)."));
     programFolder_ = QFileInfo(QFileInfo(program).canonicalFilePath()).absolutePath();
