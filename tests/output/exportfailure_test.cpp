@@ -130,14 +130,14 @@ void killTheOffice()
     if (!gone) throw std::runtime_error("the killed office is still there");
 }
 
-// Kills soffice.bin the moment a file whose name starts with `prefix` appears in `folder`: the
-// office's temporary copy of the file it is storing, so that the kill falls inside the store.
-class KillOnCreation {
+// Kills soffice.bin the moment a file whose name starts with `prefix` appears in `folder`, made
+// there or renamed into it: so that the kill falls inside a store.
+class KillWhenItAppears {
 public:
-    KillOnCreation(const QString& folder, const QString& prefix)
+    KillWhenItAppears(const QString& folder, const QString& prefix)
         : fd_(inotify_init1(IN_CLOEXEC)), bin_(test::officeProcesses().empty() ? 0 : test::officeProcesses().front())
     {
-        if (fd_ < 0 || bin_ == 0 || inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE) < 0)
+        if (fd_ < 0 || bin_ == 0 || inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0)
             throw std::runtime_error("cannot watch " + folder.toStdString());
         watcher_ = std::thread([this, prefix = QFile::encodeName(prefix)] {
             alignas(inotify_event) char buffer[4096];
@@ -156,14 +156,14 @@ public:
             }
         });
     }
-    ~KillOnCreation()
+    ~KillWhenItAppears()
     {
         stop_ = true;
         watcher_.join();
         ::close(fd_);
     }
-    KillOnCreation(const KillOnCreation&) = delete;
-    KillOnCreation& operator=(const KillOnCreation&) = delete;
+    KillWhenItAppears(const KillWhenItAppears&) = delete;
+    KillWhenItAppears& operator=(const KillWhenItAppears&) = delete;
 
 private:
     int fd_;
@@ -187,6 +187,11 @@ struct InjectedFailure {
     bool needsMounts = false;
     bool dialogShown = true;
 };
+
+void PrintTo(const InjectedFailure& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class InjectedFailures : public testing::TestWithParam<InjectedFailure> {};
 
@@ -250,10 +255,23 @@ TEST_P(InjectedFailures, AreToldAndLeaveNothingHalfDone)
     EXPECT_EQ(listed(entriesOf(run.folder)), listed(entriesExpected));
     if (left == Left::AsBefore) {
         EXPECT_EQ(QFileInfo::exists(run.chosen), chosenExisted);
-        EXPECT_EQ(contentOf(run.chosen), chosenBefore) << "the file the user had is untouched";
+        EXPECT_TRUE(contentOf(run.chosen) == chosenBefore) << "the file the user had is untouched";
     } else {
         expectTheUnfilledTemplate(run.chosen);
     }
+}
+
+// Arms the kill as the save dialog answers, when the office has the template open.
+std::function<void(FailureRun&)> killWhenItAppears(const char* prefix)
+{
+    return [prefix](FailureRun& r) {
+        writeFile(r.chosen, "the user's earlier sheet");
+        auto killer = std::make_shared<std::unique_ptr<KillWhenItAppears>>();
+        r.dialogs.whileSaveAsked = [killer, prefix, folder = r.folder] {
+            *killer = std::make_unique<KillWhenItAppears>(folder, QLatin1String(prefix));
+        };
+        r.undo.push_back([killer] { killer->reset(); });
+    };
 }
 
 QByteArray notASpreadsheet(const QByteArray&)
@@ -282,15 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {"%chosen", "cannot be filled", "holds the template as it was opened", "LibreOffice ended"},
                         Left::UnfilledTemplate},
-        // Whether the first or the second store is hit, the message must match the disk.
-        InjectedFailure{"OfficeKilledWhileItStores",
-                        [](FailureRun& r) {
-                            auto killer = std::make_shared<std::unique_ptr<KillOnCreation>>();
-                            r.dialogs.whileSaveAsked = [killer, folder = r.folder] {
-                                *killer = std::make_unique<KillOnCreation>(folder, QStringLiteral("lu"));
-                            };
-                            r.undo.push_back([killer] { killer->reset(); });
-                        },
+        // The office writes a temporary copy ("lu....tmp") and renames it over the chosen name;
+        // killed once the copy is begun, or once it is renamed but before the store has returned.
+        // Wherever the kill falls, the message must say what the disk holds.
+        InjectedFailure{"OfficeKilledWhileItWritesItsCopy", killWhenItAppears("lu"), {"%chosen", "LibreOffice ended"},
+                        Left::AsTheMessageSays},
+        InjectedFailure{"OfficeKilledAsItsCopyTakesTheChosenName", killWhenItAppears("calc sheet.xls"),
                         {"%chosen", "LibreOffice ended"}, Left::AsTheMessageSays},
 
         InjectedFailure{"TemplateCutInHalf",
