@@ -9,7 +9,9 @@
 //
 // Every failure is told in a message box that says what failed and names the file, and ends
 // the office started for the run; a cancelled dialog or an empty name ends it silently. The
-// design state and the window are never changed.
+// design state and the window are never changed. No store leaves half a file: the office renames
+// a complete copy over the chosen name, so after a failure the name holds what it held before or
+// the unfilled template, and the message says which.
 //
 // It runs on the user-interface thread. Its waits are the office's start-up (bounded, the window
 // still paints meanwhile, user input waits) and the office's synchronous calls; nothing the
