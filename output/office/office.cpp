@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <csignal>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -40,6 +41,10 @@ uno::Reference<uno::XComponentContext> localContext(const QString& programFolder
     static uno::XComponentContext* context = nullptr;
     const std::lock_guard<std::mutex> lock(mutex);
     if (!context) {
+        // The connection to an office is a socket that UNO writes without MSG_NOSIGNAL: a write that
+        // falls between the office's death and the connection seeing it would end this program
+        // with SIGPIPE. Ignored, the write fails and the call throws like any other to a dead office.
+        std::signal(SIGPIPE, SIG_IGN);
         const QString folder = QUrl::fromLocalFile(programFolder).toString(QUrl::FullyEncoded);
         rtl::Bootstrap::set("URE_MORE_TYPES", toUno(folder + QStringLiteral("/types/offapi.rdb")));
         rtl::Bootstrap::set("URE_MORE_SERVICES", rtl::OUString());
