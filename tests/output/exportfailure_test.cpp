@@ -149,6 +149,7 @@ public:
                     const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                     if (event->len > 0 && QByteArray(event->name).startsWith(prefix)) {
                         ::kill(bin_, SIGKILL);
+                        killed_ = true;
                         return;
                     }
                     at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
@@ -162,13 +163,19 @@ public:
         watcher_.join();
         ::close(fd_);
     }
+    // For a store that returned before the kill landed: the export goes no further until it has.
+    void waitUntilKilled() const
+    {
+        if (!test::waitUntil([this] { return killed_.load(); })) throw std::runtime_error("the office was never killed");
+    }
+
     KillWhenItAppears(const KillWhenItAppears&) = delete;
     KillWhenItAppears& operator=(const KillWhenItAppears&) = delete;
 
 private:
     int fd_;
     int bin_;
-    std::atomic<bool> stop_{false};
+    std::atomic<bool> stop_{false}, killed_{false};
     std::thread watcher_;
 };
 
@@ -269,6 +276,9 @@ std::function<void(FailureRun&)> killWhenItAppears(const char* prefix)
         auto killer = std::make_shared<std::unique_ptr<KillWhenItAppears>>();
         r.dialogs.whileSaveAsked = [killer, prefix, folder = r.folder] {
             *killer = std::make_unique<KillWhenItAppears>(folder, QLatin1String(prefix));
+        };
+        r.request.beforeCell = [killer](const QString& cell) {
+            if (cell == QLatin1String("e6")) (*killer)->waitUntilKilled();
         };
         r.undo.push_back([killer] { killer->reset(); });
     };
