@@ -10,9 +10,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace corbel::output {
 
@@ -45,6 +48,28 @@ private:
 void keepPainting()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// A file as the file system knows it; a file stored anew under the same name is a new one.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    off_t size = 0;
+
+    bool operator!=(const FileIdentity& o) const
+    {
+        return exists != o.exists || device != o.device || inode != o.inode || modified.tv_sec != o.modified.tv_sec ||
+               modified.tv_nsec != o.modified.tv_nsec || size != o.size;
+    }
+};
+
+FileIdentity identityOf(const QString& path)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(path).constData(), &s) != 0) return {};
+    return {true, s.st_dev, s.st_ino, s.st_mtim, s.st_size};
 }
 
 void writeCell(office::Sheet& sheet, const CalcSheetCell& cell)
@@ -98,21 +123,26 @@ void exportCommand(const ExportRequest& request)
     if (request.lastChosenName) *request.lastChosenName = name;
 
     busy.emplace();
+    const QString unfilled = QStringLiteral("The calculation sheet %1 cannot be filled; the file holds the template "
+                                            "as it was opened.").arg(name);
+    const FileIdentity before = identityOf(name);
     try {
         calcSheet->storeAs(name, calcSheet->filterFor(name));
     } catch (const office::OfficeError& error) {
-        fail(QStringLiteral("The calculation sheet cannot be saved as %1.").arg(name), error);
+        // The office renames its finished copy over the name before the store returns: an office
+        // that dies in between has replaced the file all the same.
+        if (identityOf(name) != before) fail(unfilled, error);
+        else fail(QStringLiteral("The calculation sheet cannot be saved as %1.").arg(name), error);
         return;
     }
 
     const QString stamp = calcSheetStamp(QDateTime::currentDateTime(), QLocale::system());
-    const QString unfilled = QStringLiteral("The calculation sheet %1 cannot be filled; the file holds the template "
-                                            "as it was opened.").arg(name);
     for (const CalcSheetCell& cell : calcSheetCells(request.fields, *request.state, stamp)) {
         if (!cell.value) {
             tell(unfilled + QStringLiteral("\n\nCell %1 (%2) has no value: %3.").arg(cell.reference, cell.what, cell.whyNoValue));
             return;
         }
+        if (request.beforeCell) request.beforeCell(cell.reference);
         try {
             writeCell(*sheet, cell);
         } catch (const office::OfficeError& error) {

@@ -9,7 +9,9 @@
 //
 // Every failure is told in a message box that says what failed and names the file, and ends
 // the office started for the run; a cancelled dialog or an empty name ends it silently. The
-// design state and the window are never changed.
+// design state and the window are never changed. No store leaves half a file: the office renames
+// a complete copy over the chosen name, so after a failure the name holds what it held before or
+// the unfilled template, and the message says which.
 //
 // It runs on the user-interface thread. Its waits are the office's start-up (bounded, the window
 // still paints meanwhile, user input waits) and the office's synchronous calls; nothing the
@@ -22,6 +24,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace corbel::output {
 
 struct ExportRequest {
@@ -33,6 +37,9 @@ struct ExportRequest {
     QString templatePassword;
     QString sheetPassword;
     office::StartOptions office;   // headless for the tests
+    // Runs just before each cell is written, with its reference: where the tests make the office
+    // or the disk fail half-way through.
+    std::function<void(const QString& reference)> beforeCell;
 };
 
 // The save dialog's filter.

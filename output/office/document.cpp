@@ -20,10 +20,15 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <cppuhelper/implbase1.hxx>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <atomic>
 #include <vector>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 using namespace css;
 
@@ -57,6 +62,64 @@ private:
     std::atomic<bool> told_{false};
 };
 
+// A store writes a lock file beside the file, then a temporary copy ("lu....tmp") that it renames
+// over the file once complete, so the file itself is never half-written. A store that fails, or
+// that a crash cuts short, leaves those two behind: what was not there before it is removed.
+class StoreLeftovers {
+public:
+    explicit StoreLeftovers(const QString& path)
+        : folder_(QFileInfo(path).absolutePath()), lock_(lockFileOf(path)), temporariesBefore_(temporaries()),
+          lockBefore_(QFileInfo::exists(lock_))
+    {
+    }
+
+    void removeNew() const
+    {
+        for (const QString& name : temporaries())
+            if (!temporariesBefore_.contains(name)) QFile::remove(folder_.filePath(name));
+        if (!lockBefore_) QFile::remove(lock_);
+    }
+
+private:
+    QStringList temporaries() const
+    {
+        return folder_.entryList({QStringLiteral("lu*.tmp")}, QDir::Files | QDir::Hidden);
+    }
+
+    QDir folder_;
+    QString lock_;
+    QStringList temporariesBefore_;
+    bool lockBefore_;
+};
+
+// Why nothing can be written at `path`, in words the user can act on; empty when the system shows
+// no reason. Asked after a store failed, so a nearly full disk is taken for the cause.
+QString whyNotWritable(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QFileInfo info(folder);
+    if (!info.exists()) return QStringLiteral("the folder %1 does not exist").arg(folder);
+    if (!info.isDir()) return QStringLiteral("%1 is a file, not a folder").arg(folder);
+    const QByteArray name = QFile::encodeName(folder);
+    struct statvfs disk {};
+    if (::statvfs(name.constData(), &disk) == 0) {
+        if (disk.f_flag & ST_RDONLY) return QStringLiteral("the disk that holds %1 is read-only").arg(folder);
+        const bool noRoom = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < (1u << 20);
+        const bool noFileLeft = disk.f_files > 0 && disk.f_favail == 0; // some file systems count no files
+        if (noRoom || noFileLeft) return QStringLiteral("the disk that holds %1 is full").arg(folder);
+    }
+    if (::access(name.constData(), W_OK) != 0) return QStringLiteral("you may not write in %1").arg(folder);
+    return QString();
+}
+
+// The office's own failure, else why the system does not let `path` be written.
+[[noreturn]] void throwStoreFailure(const QString& path)
+{
+    const QString why = whyNotWritable(path);
+    throwFailure(why.isEmpty() ? QStringLiteral("%1 cannot be written.").arg(path)
+                               : QStringLiteral("%1 cannot be written: %2.").arg(path, why));
+}
+
 } // namespace
 
 QString Document::fileName() const
@@ -75,10 +138,10 @@ Sheet Document::firstSheet() const
             throw OfficeError(QStringLiteral("The first sheet of %1 is not a worksheet.").arg(impl_->fileName));
         auto impl = std::make_shared<Sheet::Impl>();
         impl->sheet = first;
-        impl->fileName = impl_->fileName;
+        impl->document = impl_;
         return Sheet(impl);
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("The sheets of %1 cannot be read.").arg(impl_->fileName));
+        throwFailure(QStringLiteral("The sheets of %1 cannot be read.").arg(impl_->fileName));
     }
 }
 
@@ -111,33 +174,40 @@ void Document::storeAs(const QString& path, const QString& filter, const QString
         if (filter != QLatin1String("calc8"))
             args.push_back(property("EncryptionData", uno::Any(uno::Sequence<beans::NamedValue>())));
     } else args.push_back(property("Password", uno::Any(toUno(password))));
+    const StoreLeftovers leftovers(path);
     try {
         const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
         storable->storeAsURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("%1 cannot be written.").arg(path));
+        leftovers.removeNew();
+        throwStoreFailure(path);
     }
     impl_->fileName = path;
+    impl_->stored = true;
 }
 
 void Document::store()
 {
+    const StoreLeftovers leftovers(impl_->fileName);
     try {
         const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
         storable->store();
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("%1 cannot be written.").arg(impl_->fileName));
+        leftovers.removeNew();
+        throwStoreFailure(impl_->fileName);
     }
 }
 
 void Document::storeCopy(const QString& path, const QString& filter)
 {
     const beans::PropertyValue args[] = {property("FilterName", uno::Any(toUno(filter))), property("Overwrite", uno::Any(true))};
+    const StoreLeftovers leftovers(path);
     try {
         const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
         storable->storeToURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args, 2));
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("%1 cannot be written.").arg(path));
+        leftovers.removeNew();
+        throwStoreFailure(path);
     }
 }
 
@@ -153,7 +223,7 @@ void Document::show()
         const uno::Reference<awt::XTopWindow> top(window, uno::UNO_QUERY);
         if (top.is()) top->toFront();
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("The window of %1 cannot be shown.").arg(impl_->fileName));
+        throwFailure(QStringLiteral("The window of %1 cannot be shown.").arg(impl_->fileName));
     }
 }
 
@@ -173,7 +243,7 @@ void Document::whenClosed(std::function<void()> onClosed)
         const uno::Reference<util::XCloseBroadcaster> broadcaster(impl_->component, uno::UNO_QUERY_THROW);
         broadcaster->addCloseListener(new CloseListener(std::move(onClosed)));
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("The closing of %1 cannot be watched.").arg(impl_->fileName));
+        throwFailure(QStringLiteral("The closing of %1 cannot be watched.").arg(impl_->fileName));
     }
 }
 

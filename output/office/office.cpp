@@ -17,9 +17,12 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QUrl>
 
+#include <csignal>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -38,6 +41,10 @@ uno::Reference<uno::XComponentContext> localContext(const QString& programFolder
     static uno::XComponentContext* context = nullptr;
     const std::lock_guard<std::mutex> lock(mutex);
     if (!context) {
+        // The connection to an office is a socket that UNO writes without MSG_NOSIGNAL: a write that
+        // falls between the office's death and the connection seeing it would end this program
+        // with SIGPIPE. Ignored, the write fails and the call throws like any other to a dead office.
+        std::signal(SIGPIPE, SIG_IGN);
         const QString folder = QUrl::fromLocalFile(programFolder).toString(QUrl::FullyEncoded);
         rtl::Bootstrap::set("URE_MORE_TYPES", toUno(folder + QStringLiteral("/types/offapi.rdb")));
         rtl::Bootstrap::set("URE_MORE_SERVICES", rtl::OUString());
@@ -61,6 +68,22 @@ beans::PropertyValue property(const char* name, const uno::Any& value)
     return p;
 }
 
+// An office that closes a document removes its lock file; one that crashed or was killed leaves
+// it, and the user's office would then call the file locked by someone else. Only a lock file
+// that names this office's profile is removed: any other belongs to an office of the user's.
+void removeOwnLockFiles(const QStringList& files, const QString& profileFolder)
+{
+    if (profileFolder.isEmpty()) return;
+    const QByteArray profileUrl = QUrl::fromLocalFile(profileFolder).toString(QUrl::FullyEncoded).toUtf8() + ';';
+    for (const QString& file : files) {
+        QFile lock(lockFileOf(file));
+        if (lock.open(QIODevice::ReadOnly) && lock.read(4096).contains(profileUrl)) {
+            lock.close();
+            lock.remove();
+        }
+    }
+}
+
 } // namespace
 
 struct Office::Impl {
@@ -71,7 +94,7 @@ struct Office::Impl {
     std::chrono::milliseconds quitGrace;
     bool headless;
     uno::Reference<frame::XDesktop2> desktop;
-    std::vector<uno::Reference<lang::XComponent>> opened;
+    std::vector<std::shared_ptr<Document::Impl>> opened;
 };
 
 Office::Office(const StartOptions& options, std::chrono::milliseconds connectBound,
@@ -128,17 +151,19 @@ Document Office::open(const QString& path, const QString& password)
     try {
         component = impl_->desktop->loadComponentFromURL(
             fileUrl(path), "_blank", 0, uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));
+    } catch (const lang::DisposedException&) {
+        throw OfficeError(officeEnded);
     } catch (const uno::Exception&) {
         component.clear();
     }
     if (!component.is())
         throw OfficeError(QStringLiteral("%1 cannot be opened: its password does not open it, or LibreOffice cannot read it.")
                               .arg(path));
-    impl_->opened.push_back(component);
     auto impl = std::make_shared<Document::Impl>();
     impl->component = component;
     impl->fileName = path;
     impl->headless = impl_->headless;
+    impl_->opened.push_back(impl);
     return Document(impl);
 }
 
@@ -154,10 +179,19 @@ QString Office::profileFolder() const
 
 void Office::end()
 {
+    std::vector<uno::Reference<lang::XComponent>> components;
+    QStringList stored;
+    for (const std::shared_ptr<Document::Impl>& document : impl_->opened) {
+        components.push_back(document->component);
+        if (document->stored) stored << document->fileName;
+    }
+    impl_->opened.clear();
+    const QString profile = impl_->process.profileFolder();
+
     // Closing and quitting run on a thread of their own while this one waits for the process,
     // bounded: if the office will not quit, killing its group also ends the calls made to it.
-    std::thread quit([desktop = std::move(impl_->desktop), opened = std::move(impl_->opened)]() mutable {
-        for (uno::Reference<lang::XComponent>& component : opened) {
+    std::thread quit([desktop = std::move(impl_->desktop), components = std::move(components)]() mutable {
+        for (uno::Reference<lang::XComponent>& component : components) {
             try {
                 const uno::Reference<util::XCloseable> closeable(component, uno::UNO_QUERY);
                 if (closeable.is()) closeable->close(true);
@@ -173,9 +207,9 @@ void Office::end()
         desktop.clear();
     });
     impl_->desktop.clear();
-    impl_->opened.clear();
     impl_->process.finish(impl_->quitGrace);
     quit.join();
+    removeOwnLockFiles(stored, profile);
 }
 
 void Office::release()

@@ -59,13 +59,19 @@ QString officeVersion(const QString& programFolder)
 // the program ends first while the user still works in a shown sheet.
 constexpr const char* launcherScript = "profile=$1; shift; \"$@\"; rm -rf -- \"$profile\"";
 
-QString findProgram(const QString& given)
+bool isProgram(const QString& path)
 {
-    if (!given.isEmpty()) return QFileInfo(given).isExecutable() ? given : QString();
+    const QFileInfo file(path);
+    return file.isFile() && file.isExecutable(); // a folder is "executable" too
+}
+
+QString findProgram(const StartOptions& options)
+{
+    if (!options.program.isEmpty()) return isProgram(options.program) ? options.program : QString();
     QString found = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (found.isEmpty()) {
-        const QString usual = QStringLiteral("/usr/lib/libreoffice/program/soffice");
-        if (QFileInfo(usual).isExecutable()) found = usual;
+        const QString usual = options.installFolder + QStringLiteral("/soffice");
+        if (isProgram(usual)) found = usual;
     }
     return found;
 }
@@ -117,9 +123,14 @@ void removePipeFiles(const QString& pipeName, const QString& profile)
 
 OfficeProcess::OfficeProcess(const StartOptions& options)
 {
-    const QString program = findProgram(options.program);
-    if (program.isEmpty())
-        throw OfficeError(QStringLiteral("LibreOffice is not installed (no soffice program was found)."));
+    const QString program = findProgram(options);
+    if (program.isEmpty()) {
+        const QString where = options.program.isEmpty()
+                                  ? QStringLiteral("on PATH nor in %1").arg(options.installFolder)
+                                  : QStringLiteral("at %1").arg(options.program);
+        throw OfficeError(QStringLiteral("LibreOffice is not installed: no soffice program was found %1. Install "
+                                         "LibreOffice Calc (the Debian package libreoffice-calc).").arg(where));
+    }
     programFolder_ = QFileInfo(QFileInfo(program).canonicalFilePath()).absolutePath();
 
     profile_ = makeProfile(officeVersion(programFolder_));

@@ -12,7 +12,8 @@ namespace corbel::office {
 
 struct StartOptions {
     bool headless = false; // no window ever (tests, the build); otherwise invisible until shown
-    QString program;       // the soffice to run; empty: found on PATH or in LibreOffice's folder
+    QString program;       // the soffice to run; empty: found on PATH, else in installFolder
+    QString installFolder = QStringLiteral("/usr/lib/libreoffice/program"); // where Debian puts it
     // How long an office asked to quit may take before its process group is killed.
     std::chrono::milliseconds quitGrace = std::chrono::seconds(15);
 };

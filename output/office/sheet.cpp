@@ -23,14 +23,14 @@ uno::Reference<table::XCell> cellAt(const Sheet::Impl& impl, const QString& refe
         const uno::Reference<table::XCellRange> range(impl.sheet->getCellRangeByName(toUno(reference)), uno::UNO_SET_THROW);
         return uno::Reference<table::XCell>(range->getCellByPosition(0, 0), uno::UNO_SET_THROW);
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("The first sheet of %1 has no cell %2.").arg(impl.fileName, reference));
+        throwFailure(QStringLiteral("The first sheet of %1 has no cell %2.").arg(impl.document->fileName, reference));
     }
 }
 
 uno::Reference<util::XProtectable> protection(const Sheet::Impl& impl)
 {
     const uno::Reference<util::XProtectable> p(impl.sheet, uno::UNO_QUERY);
-    if (!p.is()) throw OfficeError(QStringLiteral("The first sheet of %1 cannot be protected.").arg(impl.fileName));
+    if (!p.is()) throw OfficeError(QStringLiteral("The first sheet of %1 cannot be protected.").arg(impl.document->fileName));
     return p;
 }
 
@@ -41,9 +41,9 @@ void Sheet::unprotect(const QString& password)
     try {
         protection(*impl_)->unprotect(toUno(password));
     } catch (const lang::IllegalArgumentException&) {
-        throw OfficeError(QStringLiteral("The first sheet of %1 does not unprotect with the sheet password.").arg(impl_->fileName));
+        throw OfficeError(QStringLiteral("The first sheet of %1 does not unprotect with the sheet password.").arg(impl_->document->fileName));
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("The first sheet of %1 cannot be unprotected.").arg(impl_->fileName));
+        throwFailure(QStringLiteral("The first sheet of %1 cannot be unprotected.").arg(impl_->document->fileName));
     }
 }
 
@@ -52,7 +52,7 @@ void Sheet::protect(const QString& password)
     try {
         protection(*impl_)->protect(toUno(password));
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("The first sheet of %1 cannot be protected.").arg(impl_->fileName));
+        throwFailure(QStringLiteral("The first sheet of %1 cannot be protected.").arg(impl_->document->fileName));
     }
 }
 
@@ -61,7 +61,7 @@ bool Sheet::isProtected() const
     try {
         return protection(*impl_)->isProtected();
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("The protection of the first sheet of %1 cannot be read.").arg(impl_->fileName));
+        throwFailure(QStringLiteral("The protection of the first sheet of %1 cannot be read.").arg(impl_->document->fileName));
     }
 }
 
@@ -71,7 +71,7 @@ void Sheet::setNumber(const QString& reference, double value)
     try {
         cell->setValue(value);
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("Cell %1 of %2 cannot be written.").arg(reference, impl_->fileName));
+        throwFailure(QStringLiteral("Cell %1 of %2 cannot be written.").arg(reference, impl_->document->fileName));
     }
 }
 
@@ -81,7 +81,7 @@ void Sheet::setText(const QString& reference, const QString& text)
     try {
         uno::Reference<text::XText>(cell, uno::UNO_QUERY_THROW)->setString(toUno(text));
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("Cell %1 of %2 cannot be written.").arg(reference, impl_->fileName));
+        throwFailure(QStringLiteral("Cell %1 of %2 cannot be written.").arg(reference, impl_->document->fileName));
     }
 }
 
@@ -96,7 +96,7 @@ CellContent Sheet::content(const QString& reference) const
         default: return CellContent::Empty;
         }
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("Cell %1 of %2 cannot be read.").arg(reference, impl_->fileName));
+        throwFailure(QStringLiteral("Cell %1 of %2 cannot be read.").arg(reference, impl_->document->fileName));
     }
 }
 
@@ -106,7 +106,7 @@ double Sheet::number(const QString& reference) const
     try {
         return cell->getValue();
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("Cell %1 of %2 cannot be read.").arg(reference, impl_->fileName));
+        throwFailure(QStringLiteral("Cell %1 of %2 cannot be read.").arg(reference, impl_->document->fileName));
     }
 }
 
@@ -116,7 +116,7 @@ QString Sheet::text(const QString& reference) const
     try {
         return fromUno(uno::Reference<text::XText>(cell, uno::UNO_QUERY_THROW)->getString());
     } catch (const uno::Exception&) {
-        throw OfficeError(QStringLiteral("Cell %1 of %2 cannot be read.").arg(reference, impl_->fileName));
+        throwFailure(QStringLiteral("Cell %1 of %2 cannot be read.").arg(reference, impl_->document->fileName));
     }
 }
 

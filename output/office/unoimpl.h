@@ -2,11 +2,14 @@
 // The UNO objects behind Document and Sheet, shared by the layer's sources only.
 
 #include "document.h"
+#include "officeerror.h"
 #include "sheet.h"
 
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 
+#include <QFileInfo>
 #include <QString>
 
 namespace corbel::office {
@@ -15,11 +18,37 @@ struct Document::Impl {
     css::uno::Reference<css::lang::XComponent> component;
     QString fileName;
     bool headless = false; // its office has no display, so it has no window to show
+    bool stored = false;   // fileName is a file it stored, which its office holds a lock file of
 };
 
 struct Sheet::Impl {
     css::uno::Reference<css::sheet::XSpreadsheet> sheet;
-    QString fileName; // of its document, for messages
+    std::shared_ptr<Document::Impl> document; // for its file name in messages
 };
+
+// The lock file that the office writes beside a document it holds open for writing, and removes
+// when it closes the document; it names the profile of the office that holds it.
+inline QString lockFileOf(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.absolutePath() + QStringLiteral("/.~lock.") + file.fileName() + QLatin1Char('#');
+}
+
+// Told when a call fails because the office is gone: the connection to it closes when its process
+// ends, and every call made through it then throws DisposedException.
+inline const QString officeEnded = QStringLiteral("LibreOffice ended unexpectedly: it crashed or was stopped.");
+
+// Throws what the failed call means: that the office has ended, or else `what`. Only for use inside
+// a catch block of a UNO exception.
+[[noreturn]] inline void throwFailure(const QString& what)
+{
+    try {
+        throw;
+    } catch (const css::lang::DisposedException&) {
+        throw OfficeError(officeEnded);
+    } catch (...) {
+        throw OfficeError(what);
+    }
+}
 
 } // namespace corbel::office

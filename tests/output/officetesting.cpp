@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+
+#include <unistd.h>
 
 namespace corbel::test {
 
@@ -54,6 +57,23 @@ std::vector<int> processesNaming(const QString& path, const QString& except)
     return bins;
 }
 
+// The inodes of the TCP sockets in the LISTEN state, from the kernel's table ("0A" in column st).
+std::map<QString, QString> listeningSocketPorts()
+{
+    std::map<QString, QString> ports; // inode -> port
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile f{QString::fromLatin1(table)};
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        f.readLine(); // the heading
+        while (!f.atEnd()) {
+            const QStringList columns = QString::fromLatin1(f.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (columns.size() < 10 || columns[3] != QLatin1String("0A")) continue;
+            ports[columns[9]] = QString::number(columns[1].section(QLatin1Char(':'), 1).toInt(nullptr, 16));
+        }
+    }
+    return ports;
+}
+
 } // namespace
 
 QString testFolder()
@@ -70,6 +90,38 @@ std::vector<int> officeProcesses()
 std::vector<int> officeProcessesOf(const QString& profileFolder)
 {
     return processesNaming(profileFolder, QString());
+}
+
+QStringList commandLinesHolding(const QString& text)
+{
+    QStringList found;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        pid.toInt(&number);
+        if (!number) continue;
+        const QString line = commandLine(pid);
+        if (line.contains(text)) found << pid + QStringLiteral(": ") + line;
+    }
+    return found;
+}
+
+QStringList listeningPorts(const std::vector<int>& pids)
+{
+    const std::map<QString, QString> listening = listeningSocketPorts();
+    QStringList found;
+    for (const int pid : pids) {
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+        for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            // A socket's descriptor links to "socket:[INODE]".
+            char target[64] = {};
+            const ssize_t n = ::readlink(QFile::encodeName(fds + QLatin1Char('/') + fd).constData(), target, sizeof target - 1);
+            const QString link = QString::fromLatin1(target, n > 0 ? static_cast<int>(n) : 0);
+            if (!link.startsWith(QLatin1String("socket:["))) continue;
+            const auto port = listening.find(link.mid(8).chopped(1));
+            if (port != listening.end()) found << QStringLiteral("%1: %2").arg(pid).arg(port->second);
+        }
+    }
+    return found;
 }
 
 QStringList leftProfiles()

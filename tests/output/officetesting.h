@@ -23,6 +23,11 @@ std::vector<int> officeProcesses();
 // Those of one profile folder alone, soffice.bin's first.
 std::vector<int> officeProcessesOf(const QString& profileFolder);
 
+// Every process whose command line holds `text`, as "pid: command line".
+QStringList commandLinesHolding(const QString& text);
+// The TCP ports (IPv4 and IPv6) on which any of `pids` listens, as "pid: port".
+QStringList listeningPorts(const std::vector<int>& pids);
+
 // Profile folders left in testFolder(), the reader's left out.
 QStringList leftProfiles();
 

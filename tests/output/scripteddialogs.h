@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct ShownMessage {
 class ScriptedDialogs : public ui::Dialogs {
 public:
     std::optional<QString> saveAnswer; // nothing: the user cancels
+    std::function<void()> whileSaveAsked; // runs while the save dialog is up, before it answers
 
     std::vector<ShownMessage> messages;
     std::vector<QString> saveFilters, saveStartNames;
@@ -31,6 +33,7 @@ public:
     {
         saveFilters.push_back(filter);
         saveStartNames.push_back(startName);
+        if (whileSaveAsked) whileSaveAsked();
         return saveAnswer;
     }
     void openWithDefaultApplication(const QString&) override {}

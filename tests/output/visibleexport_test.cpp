@@ -11,6 +11,9 @@
 #include "ui/form1.h"
 #include "ui/settings.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -83,6 +86,59 @@ TEST(VisibleExport, TheMainWindowsButtonExportsWhatTheWindowShows)
     EXPECT_EQ(saved.firstSheet().number(QStringLiteral("e10")), 31);
     EXPECT_EQ(saved.firstSheet().number(QStringLiteral("e17")), 45);
     EXPECT_EQ(saved.firstSheet().number(QStringLiteral("d46")), window.designState().As);
+    saved.close();
+}
+
+// A failed export leaves the window as it was: its design standing, its result lines, no busy
+// cursor, and the button ready for the next export, which works once the template is whole again.
+TEST(VisibleExport, TheWindowKeepsItsDesignWhenTheExportFails)
+{
+    QString error;
+    std::optional<ui::Settings> settings = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
+    ASSERT_TRUE(settings) << error.toStdString();
+    const QString broken = test::testFolder() + QStringLiteral("/short_cantilever");
+    {
+        QFile in(QStringLiteral(CORBEL_TEMPLATE_PATH)), out(broken);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.readAll().left(4096)); // cut short, as a copy onto a full disk leaves it
+    }
+    settings->templatePath = broken; // the window reads its settings at each press
+    test::ScriptedDialogs dialogs;
+    const QString name = test::testFolder() + QStringLiteral("/after-failure.xls");
+    dialogs.saveAnswer = name;
+    ui::Form1 window(*settings, dialogs);
+    window.show();
+    window.designButton()->click();
+    ASSERT_TRUE(window.designState().designed);
+    const QStringList lines = {window.findChild<QLabel*>(QStringLiteral("Label25"))->text(),
+                               window.findChild<QLabel*>(QStringLiteral("Label26"))->text(),
+                               window.findChild<QLabel*>(QStringLiteral("Label27"))->text()};
+    const double As = window.designState().As;
+    QPushButton* exportButton = window.findChild<QPushButton*>(QStringLiteral("Command5"));
+
+    exportButton->click();
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(broken)) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(window.designState().designed);
+    EXPECT_EQ(window.designState().As, As);
+    EXPECT_EQ((QStringList{window.findChild<QLabel*>(QStringLiteral("Label25"))->text(),
+                           window.findChild<QLabel*>(QStringLiteral("Label26"))->text(),
+                           window.findChild<QLabel*>(QStringLiteral("Label27"))->text()}),
+              lines);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
+    EXPECT_TRUE(test::officeProcesses().empty());
+    EXPECT_TRUE(test::leftProfiles().isEmpty());
+
+    settings->templatePath = QStringLiteral(CORBEL_TEMPLATE_PATH);
+    exportButton->click();
+
+    EXPECT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back().text.toStdString();
+    EXPECT_EQ(office::shownDocumentCount(), 1);
+    office::closeShownDocuments();
+    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    office::Document saved = test::reader().open(name, QString());
+    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("d46")), As);
     saved.close();
 }
 
