@@ -93,10 +93,10 @@ Form1::~Form1() = default;
 void Form1::createFrames()
 {
     for (std::size_t i = 0; i < form1::frames.size(); ++i) {
-        const form1::Frame& spec = form1::frames[i];
-        auto* frame = new FrameBox(QLatin1String(spec.caption), QColor(spec.background), parentFor(spec.parent));
-        frame->setObjectName(QLatin1String(spec.name));
-        frame->setGeometry(scale_.rect(spec.left, spec.top, spec.width, spec.height));
+        const form1::Frame& row = form1::frames[i];
+        auto* frame = new FrameBox(QLatin1String(row.caption), QColor(row.background), parentFor(row.parent));
+        frame->setObjectName(QLatin1String(row.name));
+        frame->setGeometry(scale_.rect(row.left, row.top, row.width, row.height));
         frames_[i] = frame;
     }
     const form1::Caption& units = form1::stressUnits;
@@ -118,23 +118,23 @@ void Form1::createFields()
     QPalette palette;
     palette.setColor(QPalette::Text, QColor(form1::fieldText));
     palette.setColor(QPalette::Base, QColor(form1::white));
-    for (const form1::Field& spec : form1::fields) {
-        QWidget* frame = parentFor(spec.frame);
-        QLabel* caption = makeLabel(frame, spec.captionName, QLatin1String(spec.caption), defaultFont());
-        caption->move(scale_.point(spec.captionLeft, spec.captionTop));
+    for (const form1::Field& row : form1::fields) {
+        QWidget* frame = parentFor(row.frame);
+        QLabel* caption = makeLabel(frame, row.captionName, QLatin1String(row.caption), defaultFont());
+        caption->move(scale_.point(row.captionLeft, row.captionTop));
         caption->adjustSize();
 
         QString defaultText;
         for (const InputField& input : inputFields)
-            if (input.textNumber == spec.textNumber)
+            if (input.textNumber == row.textNumber)
                 defaultText = QString::fromUtf8(input.defaultText.data(), static_cast<int>(input.defaultText.size()));
         auto* field = new QLineEdit(defaultText, frame);
-        field->setObjectName(QStringLiteral("Text%1").arg(spec.textNumber));
-        field->setGeometry(scale_.rect(spec.left, spec.top, spec.width, form1::fieldHeight));
+        field->setObjectName(QStringLiteral("Text%1").arg(row.textNumber));
+        field->setGeometry(scale_.rect(row.left, row.top, row.width, form1::fieldHeight));
         field->setAlignment(Qt::AlignCenter);
         field->setPalette(palette);
-        if (spec.tooltip) field->setToolTip(QLatin1String(spec.tooltip));
-        fields_[static_cast<std::size_t>(spec.textNumber - 1)] = field;
+        if (row.tooltip) field->setToolTip(QLatin1String(row.tooltip));
+        fields_[static_cast<std::size_t>(row.textNumber - 1)] = field;
     }
 }
 
@@ -162,21 +162,21 @@ void Form1::createLabels()
     fixedBox(form1::nameLine, settings_.designerName, nameLineFont(), Qt::AlignCenter, designer);
     fixedBox(form1::contactLine, settings_.designerContact, sansFont(9.75, true), Qt::AlignCenter, designer);
 
-    for (const form1::Caption& spec : form1::sketchLabels) {
-        QLabel* label = makeLabel(this, spec.name, QLatin1String(spec.text), sansFont(8.25, true));
+    for (const form1::Caption& row : form1::sketchLabels) {
+        QLabel* label = makeLabel(this, row.name, QLatin1String(row.text), sansFont(8.25, true));
         fillBackground(label, Qt::white);
-        label->move(scale_.point(spec.left, spec.top));
+        label->move(scale_.point(row.left, row.top));
         label->adjustSize();
     }
 }
 
 void Form1::createButtons()
 {
-    auto make = [this](const form1::Button& spec, const QFont& font) {
-        auto* button = new QPushButton(QLatin1String(spec.caption), parentFor(spec.parent));
-        button->setObjectName(QLatin1String(spec.name));
-        button->setGeometry(scale_.rect(spec.left, spec.top, spec.width, spec.height));
-        button->setToolTip(QLatin1String(spec.tooltip));
+    auto make = [this](const form1::Button& row, const QFont& font) {
+        auto* button = new QPushButton(QLatin1String(row.caption), parentFor(row.parent));
+        button->setObjectName(QLatin1String(row.name));
+        button->setGeometry(scale_.rect(row.left, row.top, row.width, row.height));
+        button->setToolTip(QLatin1String(row.tooltip));
         button->setFont(font);
         // Enter on a focused button presses that button; elsewhere it presses DESIGN.
         button->setAutoDefault(true);

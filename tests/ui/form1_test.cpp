@@ -280,10 +280,10 @@ private slots:
 
     void captionsFitBeforeTheirFields()
     {
-        for (const ui::form1::Field& spec : ui::form1::fields) {
-            auto* caption = window_->findChild<QLabel*>(QLatin1String(spec.captionName));
+        for (const ui::form1::Field& row : ui::form1::fields) {
+            auto* caption = window_->findChild<QLabel*>(QLatin1String(row.captionName));
             const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
-            QVERIFY2(captionEnd < field(spec.textNumber)->x(), spec.caption);
+            QVERIFY2(captionEnd < field(row.textNumber)->x(), row.caption);
         }
         for (const char* name : {"Label10", "Label12", "Label22", "Label2", "Label1"}) {
             auto* label = window_->findChild<QLabel*>(QLatin1String(name));
