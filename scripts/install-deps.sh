@@ -10,9 +10,9 @@ set -euo pipefail
 build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation libcups2-dev
   libreoffice-calc libreoffice-dev)
 # The print tests start a CUPS scheduler of their own with a PDF queue (cups-filters' Generic PDF
-# driver) and read the page back with poppler-utils; xvfb is a virtual X server for the test of
-# the office as the program starts it, with a display.
-test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filters poppler-utils xvfb)
+# driver) and read the page back with poppler-utils; xvfb, with the xauth that xvfb-run needs, is
+# a virtual X server for the test of the office as the program starts it, with a display.
+test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filters poppler-utils xvfb xauth)
 # The sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang with libFuzzer.
 test_packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
 
