@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -49,7 +50,20 @@ std::string enterOwnMountNamespace()
             return "the user namespace's id maps could not be written";
     }
     // Mounts made from now on stay in this namespace, and none made outside reaches it.
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return failed("making / private");
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) return {};
+    if (errno != EINVAL) return failed("making / private");
+    // The root is no mount point (a chroot, say): make each mount that can be seen private.
+    std::ifstream mountinfo("/proc/self/mountinfo");
+    std::string line;
+    while (std::getline(mountinfo, line)) {
+        // ID PARENT MAJOR:MINOR ROOT MOUNT-POINT ...; the point's spaces are escaped as \040.
+        std::istringstream fields(line);
+        std::string id, parent, device, root, point;
+        if (!(fields >> id >> parent >> device >> root >> point)) continue;
+        for (std::size_t at; (at = point.find("\\040")) != std::string::npos;) point.replace(at, 4, " ");
+        if (::mount("none", point.c_str(), nullptr, MS_PRIVATE, nullptr) != 0 && errno != EINVAL)
+            return failed("making " + point + " private");
+    }
     return {};
 }
 
