@@ -13,8 +13,10 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberatio
 # driver) and read the page back with poppler-utils; xvfb, with the xauth that xvfb-run needs, is
 # a virtual X server for the test of the office as the program starts it, with a display.
 test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filters poppler-utils xvfb xauth)
-# The sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang with libFuzzer.
-test_packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
+# The sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang with libFuzzer,
+# and llvm-14 for llvm-symbolizer, which names the functions of a report (and so lets the leak
+# suppressions match them).
+test_packages+=(clang libclang-rt-14-dev libfuzzer-14-dev llvm-14)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-}" = test ]; then wanted+=("${test_packages[@]}"); fi
