@@ -1,4 +1,5 @@
 #include "csvreader.h"
+#include "csvrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,9 @@
 namespace corbel::batch {
 namespace {
 
-using Records = std::vector<std::vector<std::string>>;
+using test::Records;
 
-Records readAll(std::string_view bytes)
-{
-    StringSource source(bytes);
-    CsvReader reader(source);
-    Records records;
-    std::vector<std::string> cells;
-    while (reader.next(cells)) records.push_back(cells);
-    return records;
-}
+Records readAll(std::string_view bytes) { return test::readRecords(bytes); }
 
 // A source that hands out one byte at a time, so that every buffer boundary is crossed.
 class TrickleSource : public ByteSource {

@@ -1,4 +1,5 @@
 #include "csvreader.h"
+#include "csvrecords.h"
 #include "csvwriter.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace corbel::batch {
 namespace {
 
-using Records = std::vector<std::vector<std::string>>;
+using test::Records;
 
 std::string write(const Records& records)
 {
@@ -23,15 +24,7 @@ std::string write(const Records& records)
     return sink.text;
 }
 
-Records readBack(const std::string& bytes)
-{
-    StringSource source(bytes);
-    CsvReader reader(source);
-    Records records;
-    std::vector<std::string> cells;
-    while (reader.next(cells)) records.push_back(cells);
-    return records;
-}
+Records readBack(const std::string& bytes) { return test::readRecords(bytes); }
 
 struct Written {
     const char* name;

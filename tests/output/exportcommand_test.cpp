@@ -1,6 +1,7 @@
 // The calc. sheet export against the real office, started headless by the export itself: the
 // saved file is read back by another office, without a password, cell by cell.
 
+#include "exporttesting.h"
 #include "officetesting.h"
 #include "scripteddialogs.h"
 
@@ -58,13 +59,7 @@ private:
     std::array<std::string, fieldCount> texts_;
 };
 
-ui::Settings settings()
-{
-    QString error;
-    const std::optional<ui::Settings> s = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
-    if (!s) throw std::runtime_error(error.toStdString());
-    return *s;
-}
+ui::Settings settings() { return test::installedSettings(); }
 
 struct ExportRun {
     Texts texts;
@@ -77,15 +72,7 @@ struct ExportRun {
     {
         const DesignOutcome outcome = designCommand(texts.fields(), state, ".");
         if (outcome.status != RunStatus::Designed) throw std::runtime_error("the test's design does not complete");
-        const ui::Settings s = settings();
-        request.state = &state;
-        request.fields = texts.fields();
-        request.dialogs = &dialogs;
-        request.lastChosenName = &lastChosenName;
-        request.templatePath = QStringLiteral(CORBEL_TEMPLATE_PATH);
-        request.templatePassword = s.templatePassword;
-        request.sheetPassword = s.sheetPassword;
-        request.office.headless = true;
+        request = test::headlessExportRequest(state, texts.fields(), dialogs, lastChosenName);
     }
 };
 

@@ -4,6 +4,7 @@
 // holds nothing the export did not mean to leave, and no file is said to be saved that does not
 // hold the filled sheet.
 
+#include "exporttesting.h"
 #include "officetesting.h"
 #include "privatemounts.h"
 #include "scripteddialogs.h"
@@ -35,14 +36,6 @@ namespace {
 using test::ScriptedDialogs;
 using test::Tmpfs;
 
-ui::Settings settings()
-{
-    QString error;
-    const std::optional<ui::Settings> s = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
-    if (!s) throw std::runtime_error(error.toStdString());
-    return *s;
-}
-
 QByteArray contentOf(const QString& path)
 {
     QFile f(path);
@@ -73,15 +66,7 @@ struct FailureRun {
     {
         designCommand(fields, state, ".");
         if (!state.designed) throw std::runtime_error("the default design does not complete");
-        const ui::Settings s = settings();
-        request.state = &state;
-        request.fields = fields;
-        request.dialogs = &dialogs;
-        request.lastChosenName = &lastChosenName;
-        request.templatePath = QStringLiteral(CORBEL_TEMPLATE_PATH);
-        request.templatePassword = s.templatePassword;
-        request.sheetPassword = s.sheetPassword;
-        request.office.headless = true;
+        request = test::headlessExportRequest(state, fields, dialogs, lastChosenName);
         dialogs.saveAnswer = chosen;
         QDir().mkpath(folder);
     }

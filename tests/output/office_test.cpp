@@ -1,6 +1,7 @@
 // The office layer where the export cannot show it: an office that hangs or dies, one let go
 // for the user, and cells that cannot be written.
 
+#include "exporttesting.h"
 #include "officetesting.h"
 
 #include "output/office/office.h"
@@ -19,13 +20,7 @@
 namespace corbel {
 namespace {
 
-ui::Settings settings()
-{
-    QString error;
-    const std::optional<ui::Settings> s = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
-    if (!s) throw std::runtime_error(error.toStdString());
-    return *s;
-}
+ui::Settings settings() { return test::installedSettings(); }
 
 office::StartOptions headless(std::chrono::milliseconds quitGrace = std::chrono::seconds(15))
 {
