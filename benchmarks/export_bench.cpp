@@ -7,23 +7,22 @@
 #include "design/designcommand.h"
 #include "output/exportcommand.h"
 #include "output/office/showndocuments.h"
-#include "ui/settings.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QThread>
 
 #include <cstdio>
 
 namespace {
 
 // The user at once names the file and reads no message.
-class Answers : public corbel::ui::Dialogs {
+class Answers : public corbel::output::Dialogs {
 public:
     explicit Answers(QString name) : name_(std::move(name)) {}
     int messages = 0;
 
-    void message(const QString& text, const QString&, corbel::MessageIcon) override
+    void message(const QString& text, const QString&, corbel::output::MessageIcon) override
     {
         std::fprintf(stderr, "%s\n", qPrintable(text));
         ++messages;
@@ -45,8 +44,8 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
 
     QString error;
-    const std::optional<corbel::ui::Settings> settings =
-        corbel::ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
+    const std::optional<corbel::Settings> settings =
+        corbel::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
     if (!settings) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
@@ -57,22 +56,15 @@ int main(int argc, char** argv)
 
     Answers answers(folder + QStringLiteral("/bench.xls"));
     QString lastChosenName;
-    corbel::output::ExportRequest request;
+    corbel::output::ExportRequest request = corbel::output::exportRequestFor(*settings);
     request.state = &state;
     request.fields = fields;
     request.dialogs = &answers;
     request.lastChosenName = &lastChosenName;
-    request.templatePath = QStringLiteral(CORBEL_TEMPLATE_PATH);
-    request.templatePassword = settings->templatePassword;
-    request.sheetPassword = settings->sheetPassword;
     request.office.headless = true;
     corbel::output::exportCommand(request);
 
-    // The user closes the sheet at once; the process ends with its office.
+    // The user closes the sheet at once: its office ends before closeShownDocuments returns.
     corbel::office::closeShownDocuments();
-    while (corbel::office::shownDocumentCount() > 0) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
     return answers.messages == 0 ? 0 : 1;
 }

@@ -18,13 +18,13 @@
 
 namespace {
 
-class AnsweredAtOnce : public corbel::ui::Dialogs {
+class AnsweredAtOnce : public corbel::output::Dialogs {
 public:
     explicit AnsweredAtOnce(QString name) : name_(std::move(name)) {}
-    void message(const QString& text, const QString&, corbel::MessageIcon icon) override
+    void message(const QString& text, const QString&, corbel::output::MessageIcon icon) override
     {
-        if (icon == corbel::MessageIcon::Stop) std::fprintf(stderr, "print_bench: %s\n", qPrintable(text));
-        if (icon == corbel::MessageIcon::Stop) failed = true;
+        if (icon == corbel::output::MessageIcon::Stop) std::fprintf(stderr, "print_bench: %s\n", qPrintable(text));
+        if (icon == corbel::output::MessageIcon::Stop) failed = true;
     }
     std::optional<QString> input(const QString&, const QString&) override { return name_; }
     std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }

@@ -24,12 +24,13 @@ DesignOutcome designCommand(const FieldTexts& fields, DesignState& state,
 {
     state.designed = false;
     DesignOutcome outcome;
-    if (StageResult stop = runStages(fields, state, decimalSeparator, outcome)) {
-        state.designed = false;
-        outcome.status = stop->status;
-        outcome.message = std::move(stop->message);
+    outcome.stop = runStages(fields, state, decimalSeparator, outcome);
+    if (outcome.stop) {
+        outcome.status = outcome.stop->status();
         outcome.lines = ResultLines{};
     }
+    // The one place that says a design stands: every stage has completed.
+    state.designed = !outcome.stop;
     return outcome;
 }
 

@@ -3,15 +3,17 @@
 //
 //   field texts --readAndValidate--> DesignInputs (+ Qu, Nu, Fy, brV, brH kept)
 //               --sectionDesign----> Mu ... Ah kept
-//               --detailing--------> designed, bars and stirrups kept, three result lines
+//               --detailing--------> bars and stirrups kept, three result lines
 //
-// Each stage may stop the run with a message; the run then ends with `designed` false and the
-// three lines empty, and the quantities written before the stop keep this run's values.
+// Each stage may stop the run with a reason; the run then ends with `designed` false and the
+// three lines empty, and the quantities written before the stop keep this run's values. A run
+// that passes every stage, and only such a run, leaves `designed` set.
 
 #include "designdata.h"
-#include "designmessages.h"
 #include "inputfields.h"
+#include "keptquantities.h"
 #include "resultlines.h"
+#include "stopreason.h"
 
 #include <optional>
 #include <string_view>
@@ -20,10 +22,9 @@ namespace corbel {
 
 struct DesignOutcome {
     RunStatus status = RunStatus::Designed;
-    // The message box to show before the lines are emptied; none when the design completed.
-    std::optional<MessageBoxText> message;
-    ResultLines lines; // empty unless the design completed
-    KeptSet written;   // which kept quantities this run wrote
+    std::optional<StopReason> stop; // why the run stopped; none when the design completed
+    ResultLines lines;              // empty unless the design completed
+    KeptSet written;                // which kept quantities this run wrote
 };
 
 // Runs one design on the fields' texts, updating `state`. Numbers in the result lines are

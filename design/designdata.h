@@ -4,9 +4,9 @@
 // A design run fills a fresh DesignInputs from the seventeen field texts and drops it at the end;
 // the DesignState belongs to the main window for the life of the program and keeps what the print
 // and calculation-sheet commands need. Units: loads t, lengths cm, stresses kg/cm2, areas cm2,
-// bar diameters mm, moments t.m.
+// bar diameters mm, moments t.m. Which input is which, and which results are kept, is told once
+// in the tables of inputfields.h and keptquantities.h.
 
-#include <bitset>
 #include <cstdint>
 
 namespace corbel {
@@ -31,17 +31,6 @@ struct DesignInputs {
     double phiH = 0;    // horizontal stirrup bar diameter
 };
 
-// The quantities a run keeps, in the order in which a run writes them.
-enum class Kept {
-    Mu, qu, An, Asf, C1, J, Af, As1, As2, Asmin, As, Ah,
-    phiMain, nMain, phiH, nH, phiV, sV, AvReq,
-    Count
-};
-using KeptSet = std::bitset<static_cast<std::size_t>(Kept::Count)>;
-
-inline bool wrote(const KeptSet& set, Kept k) { return set.test(static_cast<std::size_t>(k)); }
-inline void markWritten(KeptSet& set, Kept k) { set.set(static_cast<std::size_t>(k)); }
-
 struct DesignState {
     // True while a complete, valid design stands for the fields as they are now.
     bool designed = false;
@@ -65,7 +54,7 @@ struct DesignState {
     double phiMain = 0, phiH = 0, phiV = 0;
     std::int64_t nMain = 0; // main bars, at least 2
     std::int64_t nH = 0;    // horizontal stirrups, at least 2
-    int sV = 0;             // vertical stirrup spacing, cm: 20, 15, 10, 5 or 0
+    std::int64_t sV = 0;    // vertical stirrup spacing, cm: 20, 15, 10, 5 or 0
     double AvReq = 0;       // vertical stirrup area required at sV
 };
 

@@ -1,6 +1,6 @@
 #include "detailing.h"
 
-#include "keptquantity.h"
+#include "keeper.h"
 #include "numberformat.h"
 #include "realnumber.h"
 
@@ -28,29 +28,28 @@ StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& writt
                       std::string_view decimalSeparator, ResultLines& lines)
 {
     Keeper keep(state, written);
-    state.designed = true;
 
     // Main bars.
     const Real phiMain = in.phiMain;
     if (StageResult stop = keep(Kept::phiMain, phiMain)) return stop;
     const Real mainRatio = state.As / barAreaOf(phiMain);
-    if (mainRatio.outOfRange()) return quantityOutOfRange("As / barArea(phiMain)");
+    if (mainRatio.outOfRange()) return StopReason::outOfRange("As / barArea(phiMain)");
     const std::optional<std::int64_t> nMain = barCount(mainRatio.value());
-    if (!nMain) return tooManyMainBars();
+    if (!nMain) return StopReason::because(StopReason::Cause::TooManyMainBars);
     state.nMain = *nMain;
     markWritten(written, Kept::nMain);
     bool scaled = true;
     const double roundedAs = roundHalfEven(state.As, 2, &scaled);
-    if (!scaled) return quantityOutOfRange("As");
+    if (!scaled) return StopReason::outOfRange("As");
     lines.mainSteel = mainSteelLine(roundedAs, state.nMain, decimalSeparator);
 
     // Horizontal stirrups.
     const Real phiH = in.phiH;
     if (StageResult stop = keep(Kept::phiH, phiH)) return stop;
     const Real stirrupRatio = state.Ah / (state.brH * barAreaOf(phiH));
-    if (stirrupRatio.outOfRange()) return quantityOutOfRange("Ah / (brH x barArea(phiH))");
+    if (stirrupRatio.outOfRange()) return StopReason::outOfRange("Ah / (brH x barArea(phiH))");
     const std::optional<std::int64_t> nH = barCount(stirrupRatio.value());
-    if (!nH) return tooManyHorizontalStirrups();
+    if (!nH) return StopReason::because(StopReason::Cause::TooManyHorizontalStirrups);
     state.nH = *nH;
     markWritten(written, Kept::nH);
     lines.horizontalStirrups = horizontalStirrupLine(state.nH);
@@ -64,7 +63,7 @@ StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& writt
         const Real AvReq = ((4.0 * in.b) * sV) / in.Fyv;
         if (StageResult stop = keep(Kept::AvReq, AvReq)) return stop;
         const Real AvProv = state.brV * barAreaOf(phiV);
-        if (AvProv.outOfRange()) return quantityOutOfRange("brV x barArea(phiV)");
+        if (AvProv.outOfRange()) return StopReason::outOfRange("brV x barArea(phiV)");
         if (AvProv.value() < AvReq.value())
             sV -= 5;
         else

@@ -2,7 +2,8 @@
 // The last stage of a design run: main bars, horizontal stirrups, vertical stirrup spacing.
 
 #include "designdata.h"
-#include "designmessages.h"
+#include "keptquantities.h"
+#include "stopreason.h"
 #include "resultlines.h"
 
 #include <cstdint>
@@ -18,9 +19,9 @@ double barArea(double phi);
 // at least 2; empty when the whole part exceeds 2147483647 and no count is defined.
 std::optional<std::int64_t> barCount(double ratio);
 
-// Sets `designed`, chooses the bars and stirrups from As and Ah and writes the three lines.
-// The bar diameters are those the validation read from Text12 to Text14. The stage cannot fail
-// on sensible inputs; it stops only when a count or a requirement has no value.
+// Chooses the bars and stirrups from As and Ah and writes the three lines. The bar diameters are
+// those the validation read from their fields. The stage cannot fail on sensible inputs; it stops
+// only when a count or a requirement has no value.
 StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& written,
                       std::string_view decimalSeparator, ResultLines& lines);
 

@@ -1,57 +1,134 @@
 #pragma once
-// The seventeen input fields: which window field holds each input, and the text it opens with.
+// The seventeen inputs of a design, in one table: the quantity's symbol (the batch tool's column
+// name), the window field that holds it, the text that field opens with, its unit, what it is,
+// and the validation rule it must pass. The table's order is the order in which a run reads and
+// tests the inputs; everything else that lists the inputs (the window's fields, the batch's
+// columns, the calculation sheet's re-read, the tests) is derived from it.
+
+#include "designdata.h"
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace corbel {
 
-struct InputField {
-    std::string_view symbol;      // the quantity's symbol, as the batch tool's column names it
-    int textNumber;               // the window field Text1 to Text17 that holds it
-    std::string_view defaultText; // what the field shows when the window opens
+enum class Input { Qu, Nu, Fcu, Fy, Fyv, Fyh, a, y, t, te, cover, b, brV, brH, phiMain, phiV, phiH };
+
+// What a validation test refuses. te is read but never tested.
+enum class Rule {
+    None,
+    NotNegative, // fails below 0
+    AboveZero,   // fails at 0 and below
 };
 
-inline constexpr int fieldCount = 17;
+struct InputField {
+    Input input;
+    std::string_view symbol;      // as in the formulas and the batch tool's columns
+    int textNumber;               // the window field Text1 to Text17 that holds it
+    std::string_view defaultText; // what the field shows when the window opens
+    std::string_view unit;        // empty for a count
+    std::string_view role;        // what it is, in a few words
+    Rule rule;
+    double DesignInputs::*value;
+    double DesignState::*kept;    // the state's copy, written as it is read; null when none
+    bool readWhenTested;          // read during validation, just before its own test
+};
 
-inline constexpr std::array<InputField, fieldCount> inputFields{{
-    {"Qu", 1, "30"},
-    {"Nu", 2, "6"},
-    {"Fcu", 3, "250"},
-    {"Fy", 4, "3600"},
-    {"Fyv", 5, "2400"},
-    {"Fyh", 6, "3600"},
-    {"a", 7, "40"},
-    {"y", 8, "10"},
-    {"t", 9, "70"},
-    {"te", 17, "40"},
-    {"cover", 10, "5"},
-    {"b", 11, "35"},
-    {"brV", 15, "2"},
-    {"brH", 16, "2"},
-    {"phiMain", 12, "16"},
-    {"phiV", 13, "8"},
-    {"phiH", 14, "10"},
-}};
+inline constexpr std::array inputFields{
+    InputField{Input::Qu, "Qu", 1, "30", "t", "vertical ultimate load", Rule::NotNegative,
+               &DesignInputs::Qu, &DesignState::Qu, false},
+    InputField{Input::Nu, "Nu", 2, "6", "t", "horizontal ultimate load", Rule::NotNegative,
+               &DesignInputs::Nu, &DesignState::Nu, false},
+    InputField{Input::Fcu, "Fcu", 3, "250", "kg/cm2", "concrete strength", Rule::AboveZero,
+               &DesignInputs::Fcu, nullptr, false},
+    InputField{Input::Fy, "Fy", 4, "3600", "kg/cm2", "yield stress of the main steel", Rule::AboveZero,
+               &DesignInputs::Fy, &DesignState::Fy, false},
+    InputField{Input::Fyv, "Fyv", 5, "2400", "kg/cm2", "yield stress of the vertical stirrups", Rule::AboveZero,
+               &DesignInputs::Fyv, nullptr, false},
+    InputField{Input::Fyh, "Fyh", 6, "3600", "kg/cm2", "yield stress of the horizontal stirrups", Rule::AboveZero,
+               &DesignInputs::Fyh, nullptr, false},
+    InputField{Input::a, "a", 7, "40", "cm", "distance of Qu from the column face", Rule::AboveZero,
+               &DesignInputs::a, nullptr, false},
+    InputField{Input::y, "y", 8, "10", "cm", "height of Nu above the top face", Rule::AboveZero,
+               &DesignInputs::y, nullptr, false},
+    InputField{Input::t, "t", 9, "70", "cm", "depth at the column face", Rule::AboveZero,
+               &DesignInputs::t, nullptr, false},
+    InputField{Input::te, "te", 17, "40", "cm", "depth at the outer end", Rule::None,
+               &DesignInputs::te, nullptr, false},
+    InputField{Input::cover, "cover", 10, "5", "cm", "cover to the main steel", Rule::NotNegative,
+               &DesignInputs::cover, nullptr, false},
+    InputField{Input::b, "b", 11, "35", "cm", "width", Rule::AboveZero, &DesignInputs::b, nullptr, false},
+    InputField{Input::brV, "brV", 15, "2", "", "branches of one vertical stirrup", Rule::AboveZero,
+               &DesignInputs::brV, &DesignState::brV, false},
+    InputField{Input::brH, "brH", 16, "2", "", "branches of one horizontal stirrup", Rule::AboveZero,
+               &DesignInputs::brH, &DesignState::brH, false},
+    InputField{Input::phiMain, "phiMain", 12, "16", "mm", "bar diameter of the main steel", Rule::AboveZero,
+               &DesignInputs::phiMain, nullptr, true},
+    InputField{Input::phiV, "phiV", 13, "8", "mm", "bar diameter of the vertical stirrups", Rule::AboveZero,
+               &DesignInputs::phiV, nullptr, true},
+    InputField{Input::phiH, "phiH", 14, "10", "mm", "bar diameter of the horizontal stirrups", Rule::AboveZero,
+               &DesignInputs::phiH, nullptr, true},
+};
 
-// The texts of Text1 to Text17, as one design run sees them. The views must outlive the run.
+inline constexpr std::size_t inputCount = inputFields.size();
+
+constexpr std::size_t indexOf(Input input) { return static_cast<std::size_t>(input); }
+constexpr const InputField& inputField(Input input) { return inputFields[indexOf(input)]; }
+
+namespace detail {
+constexpr bool tableIsInEnumOrder()
+{
+    for (std::size_t i = 0; i < inputCount; ++i)
+        if (indexOf(inputFields[i].input) != i) return false;
+    return true;
+}
+constexpr bool everyFieldOnce()
+{
+    for (std::size_t n = 1; n <= inputCount; ++n) {
+        int holders = 0;
+        for (const InputField& field : inputFields) holders += field.textNumber == static_cast<int>(n);
+        if (holders != 1) return false;
+    }
+    return true;
+}
+} // namespace detail
+static_assert(detail::tableIsInEnumOrder(), "the rows of inputFields follow the order of Input");
+static_assert(detail::everyFieldOnce(), "each of Text1 to Text17 holds exactly one input");
+
+// The input of that symbol, exactly as the table spells it.
+constexpr std::optional<Input> inputNamed(std::string_view symbol)
+{
+    for (const InputField& field : inputFields)
+        if (field.symbol == symbol) return field.input;
+    return std::nullopt;
+}
+
+// The input that the window field Text<textNumber> holds.
+constexpr std::optional<Input> inputInField(int textNumber)
+{
+    for (const InputField& field : inputFields)
+        if (field.textNumber == textNumber) return field.input;
+    return std::nullopt;
+}
+
+// The texts of the seventeen inputs, as one design run sees them. The views must outlive the run.
 class FieldTexts {
 public:
     // Every field holding its default text.
     static FieldTexts defaults()
     {
         FieldTexts f;
-        for (const InputField& field : inputFields) f.set(field.textNumber, field.defaultText);
+        for (const InputField& field : inputFields) f.set(field.input, field.defaultText);
         return f;
     }
 
-    std::string_view text(int textNumber) const { return texts_[index(textNumber)]; }
-    void set(int textNumber, std::string_view text) { texts_[index(textNumber)] = text; }
+    std::string_view text(Input input) const { return texts_[indexOf(input)]; }
+    void set(Input input, std::string_view text) { texts_[indexOf(input)] = text; }
 
 private:
-    static std::size_t index(int textNumber) { return static_cast<std::size_t>(textNumber - 1); }
-
-    std::array<std::string_view, fieldCount> texts_{};
+    std::array<std::string_view, inputCount> texts_{};
 };
 
 } // namespace corbel

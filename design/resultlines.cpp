@@ -22,7 +22,7 @@ std::string horizontalStirrupLine(std::int64_t nH)
     return line;
 }
 
-std::string verticalStirrupLine(int sV)
+std::string verticalStirrupLine(std::int64_t sV)
 {
     std::string line = "stirrup @ ";
     line += std::to_string(sV);

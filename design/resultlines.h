@@ -24,6 +24,6 @@ std::string mainSteelLine(double roundedAs, std::int64_t nMain, std::string_view
 // "use 3 stirrups"
 std::string horizontalStirrupLine(std::int64_t nH);
 // "stirrup @ 15 cm"
-std::string verticalStirrupLine(int sV);
+std::string verticalStirrupLine(std::int64_t sV);
 
 } // namespace corbel

@@ -1,6 +1,6 @@
 #include "sectiondesign.h"
 
-#include "keptquantity.h"
+#include "keeper.h"
 
 namespace corbel {
 
@@ -17,11 +17,11 @@ StageResult sectionDesign(const DesignInputs& in, DesignState& state, KeptSet& w
     if (StageResult stop = keep(Kept::Mu, Mu)) return stop;
 
     // Nominal shear stress, kg/cm2, and the shear-friction check (both limits strict).
-    if (d.value() == 0) return zeroEffectiveDepth();
+    if (d.value() == 0) return StopReason::because(StopReason::Cause::ZeroEffectiveDepth);
     const Real qu = (Qu * 1000.0) / (d * b);
     if (StageResult stop = keep(Kept::qu, qu)) return stop;
-    if (qu.value() > 50) return shearFrictionUnsafe();
-    if (qu.value() > 0.15 * in.Fcu) return shearFrictionUnsafe();
+    if (qu.value() > 50) return StopReason::because(StopReason::Cause::ShearStressAbove50);
+    if (qu.value() > 0.15 * in.Fcu) return StopReason::because(StopReason::Cause::ShearStressAbove015Fcu);
 
     // Steel for the horizontal load, then shear-friction steel with An included.
     const Real An = ((Nu * 1000.0) * 1.15) / Fy;
@@ -30,10 +30,10 @@ StageResult sectionDesign(const DesignInputs& in, DesignState& state, KeptSet& w
     if (StageResult stop = keep(Kept::Asf, Asf)) return stop;
 
     // Depth coefficient and the depth check; a negative C1 (cover beyond t) stops here too.
-    if (state.Qu == 0 && state.Nu == 0) return noLoad();
+    if (state.Qu == 0 && state.Nu == 0) return StopReason::because(StopReason::Cause::NoLoad);
     const Real C1 = d / sqrt((Mu * 100000.0) / (Fcu * b));
     if (StageResult stop = keep(Kept::C1, C1)) return stop;
-    if (C1.value() < 2.2) return depthUnsafe();
+    if (C1.value() < 2.2) return StopReason::because(StopReason::Cause::DepthCoefficientBelow22);
 
     // Neutral-axis ratio, at least 0.125, and the lever-arm coefficient. C1 >= 2.2 keeps the
     // root's argument at 0.465 or more.

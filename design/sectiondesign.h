@@ -2,7 +2,8 @@
 // The second stage of a design run: moment, shear friction, depth and the main steel area.
 
 #include "designdata.h"
-#include "designmessages.h"
+#include "keptquantities.h"
+#include "stopreason.h"
 
 namespace corbel {
 

@@ -16,17 +16,15 @@ struct Reread {
     QString why;
 };
 
-Reread reread(const FieldTexts& fields, std::string_view symbol)
+Reread reread(const FieldTexts& fields, Input input)
 {
-    for (const InputField& field : inputFields)
-        if (field.symbol == symbol) {
-            Reread r{readNumber(fields.text(field.textNumber)), QString()};
-            if (!r.value)
-                r.why = QStringLiteral("the field %1 holds a number beyond the range of numbers")
-                            .arg(QLatin1String(symbol.data(), static_cast<qsizetype>(symbol.size())));
-            return r;
-        }
-    return {std::nullopt, QStringLiteral("no field holds it")};
+    Reread r{readNumber(fields.text(input)), QString()};
+    if (!r.value) {
+        const std::string_view symbol = inputField(input).symbol;
+        r.why = QStringLiteral("the field %1 holds a number beyond the range of numbers")
+                    .arg(QLatin1String(symbol.data(), static_cast<qsizetype>(symbol.size())));
+    }
+    return r;
 }
 
 // A ratio of two re-read inputs, which has no value when its divisor is zero.
@@ -43,11 +41,11 @@ Reread ratio(const Reread& dividend, const Reread& divisor, const QString& divis
 
 std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const DesignState& state, const QString& stamp)
 {
-    const Reread Qu = reread(fields, "Qu"), Nu = reread(fields, "Nu"), Fcu = reread(fields, "Fcu"),
-                 Fy = reread(fields, "Fy"), Fyv = reread(fields, "Fyv"), Fyh = reread(fields, "Fyh"),
-                 a = reread(fields, "a"), y = reread(fields, "y"), t = reread(fields, "t"),
-                 te = reread(fields, "te"), cover = reread(fields, "cover"), b = reread(fields, "b"),
-                 brV = reread(fields, "brV"), brH = reread(fields, "brH");
+    const Reread Qu = reread(fields, Input::Qu), Nu = reread(fields, Input::Nu), Fcu = reread(fields, Input::Fcu),
+                 Fy = reread(fields, Input::Fy), Fyv = reread(fields, Input::Fyv), Fyh = reread(fields, Input::Fyh),
+                 a = reread(fields, Input::a), y = reread(fields, Input::y), t = reread(fields, Input::t),
+                 te = reread(fields, Input::te), cover = reread(fields, Input::cover), b = reread(fields, Input::b),
+                 brV = reread(fields, Input::brV), brH = reread(fields, Input::brH);
 
     Reread d{std::nullopt, t.value ? cover.why : t.why};
     if (t.value && cover.value) d = {*t.value - *cover.value, QString()};
@@ -100,7 +98,7 @@ std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const Design
     input("n49", "brH", brH);
     kept("e53", "phiV", state.phiV);
     input("f54", "brV", brV);
-    kept("i54", "sV", state.sV);
+    kept("i54", "sV", static_cast<double>(state.sV));
     text("b18", "the template's note", QString());
     text("j56", "the date and time", stamp);
     return cells;

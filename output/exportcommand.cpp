@@ -5,6 +5,7 @@
 #include "output/office/officeerror.h"
 #include "output/office/sheet.h"
 #include "output/office/showndocuments.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -78,7 +79,140 @@ void writeCell(office::Sheet& sheet, const CalcSheetCell& cell)
     else sheet.setText(cell.reference, std::get<QString>(*cell.value));
 }
 
+// One export, step by step. Each step returns false when the export ends there, having told the
+// user why (or silently, when the user cancelled). The office ends with the run, unless a step
+// has handed it over to be shown; a failure ends it before its message, so that none waits
+// hidden behind the box.
+class ExportRun {
+public:
+    explicit ExportRun(const ExportRequest& request) : request_(request) {}
+
+    // A new office, the template opened with its password, its first sheet unprotected.
+    bool openTemplate()
+    {
+        try {
+            busy_.emplace();
+            office_ = std::make_unique<office::Office>(request_.office, std::chrono::seconds(60), keepPainting);
+            calcSheet_ = office_->open(request_.templatePath, request_.templatePassword);
+            sheet_ = calcSheet_->firstSheet();
+            sheet_->unprotect(request_.sheetPassword);
+        } catch (const office::OfficeError& error) {
+            fail(QStringLiteral("The calculation sheet cannot be made from the template."), error);
+            return false;
+        }
+        busy_.reset();
+        return true;
+    }
+
+    // The save dialog, starting from the name chosen last; false when cancelled or left empty.
+    bool askForName()
+    {
+        const std::optional<QString> chosen = request_.dialogs->saveFileName(
+            QLatin1String(calcSheetFilter), request_.lastChosenName ? *request_.lastChosenName : QString());
+        if (!chosen || chosen->isEmpty()) return false;
+        name_ = *chosen;
+        if (request_.lastChosenName) *request_.lastChosenName = name_;
+        return true;
+    }
+
+    // The unfilled copy stored under the chosen name, in the format its extension names.
+    bool storeUnfilled()
+    {
+        busy_.emplace();
+        const FileIdentity before = identityOf(name_);
+        try {
+            calcSheet_->storeAs(name_, calcSheet_->filterFor(name_));
+        } catch (const office::OfficeError& error) {
+            // The office renames its finished copy over the name before the store returns: an
+            // office that dies in between has replaced the file all the same.
+            if (identityOf(name_) != before) fail(unfilled(), error);
+            else fail(QStringLiteral("The calculation sheet cannot be saved as %1.").arg(name_), error);
+            return false;
+        }
+        return true;
+    }
+
+    // The cells of the calculation sheet, in their order.
+    bool fillCells()
+    {
+        const QString stamp = calcSheetStamp(QDateTime::currentDateTime(), QLocale::system());
+        for (const CalcSheetCell& cell : calcSheetCells(request_.fields, *request_.state, stamp)) {
+            if (!cell.value) {
+                tell(unfilled() +
+                     QStringLiteral("\n\nCell %1 (%2) has no value: %3.").arg(cell.reference, cell.what, cell.whyNoValue));
+                return false;
+            }
+            if (request_.beforeCell) request_.beforeCell(cell.reference);
+            try {
+                writeCell(*sheet_, cell);
+            } catch (const office::OfficeError& error) {
+                fail(unfilled(), error);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The sheet protected again and stored once more, so that the file holds the filled sheet.
+    bool protectAndStore()
+    {
+        try {
+            sheet_->protect(request_.sheetPassword);
+            calcSheet_->store();
+        } catch (const office::OfficeError& error) {
+            fail(QStringLiteral("The filled calculation sheet cannot be saved as %1; the file holds the template as it "
+                                "was opened.").arg(name_), error);
+            return false;
+        }
+        return true;
+    }
+
+    // Shown to the user, whose sheet it is now: its office ends when the user closes it.
+    void show()
+    {
+        try {
+            calcSheet_->show();
+            office::keepShownUntilClosed(std::move(office_), *calcSheet_);
+        } catch (const office::OfficeError& error) {
+            fail(QStringLiteral("The calculation sheet is saved as %1, but it cannot be shown.").arg(name_), error);
+        }
+    }
+
+private:
+    QString unfilled() const
+    {
+        return QStringLiteral("The calculation sheet %1 cannot be filled; the file holds the template as it was opened.")
+            .arg(name_);
+    }
+
+    void tell(const QString& text)
+    {
+        sheet_.reset();
+        calcSheet_.reset();
+        office_.reset();
+        busy_.reset();
+        request_.dialogs->message(text, failureTitle, MessageIcon::Stop);
+    }
+    void fail(const QString& what, const office::OfficeError& error) { tell(what + QStringLiteral("\n\n") + error.message()); }
+
+    const ExportRequest& request_;
+    std::unique_ptr<office::Office> office_;
+    std::optional<office::Document> calcSheet_;
+    std::optional<office::Sheet> sheet_;
+    std::optional<BusyCursor> busy_;
+    QString name_;
+};
+
 } // namespace
+
+ExportRequest exportRequestFor(const Settings& settings)
+{
+    ExportRequest request;
+    request.templatePath = settings.templatePath;
+    request.templatePassword = settings.templatePassword;
+    request.sheetPassword = settings.sheetPassword;
+    return request;
+}
 
 void exportCommand(const ExportRequest& request)
 {
@@ -87,86 +221,9 @@ void exportCommand(const ExportRequest& request)
                                  MessageIcon::Information);
         return;
     }
-    // The office ends with `office` on every return below, but for a sheet handed over to be
-    // shown; a failure ends it before the message, so that none waits hidden behind the box.
-    std::unique_ptr<office::Office> office;
-    std::optional<office::Document> calcSheet;
-    std::optional<office::Sheet> sheet;
-    std::optional<BusyCursor> busy;
-    auto tell = [&](const QString& text) {
-        sheet.reset();
-        calcSheet.reset();
-        office.reset();
-        busy.reset();
-        request.dialogs->message(text, failureTitle, MessageIcon::Stop);
-    };
-    auto fail = [&](const QString& what, const office::OfficeError& error) {
-        tell(what + QStringLiteral("\n\n") + error.message());
-    };
-
-    try {
-        busy.emplace();
-        office = std::make_unique<office::Office>(request.office, std::chrono::seconds(60), keepPainting);
-        calcSheet = office->open(request.templatePath, request.templatePassword);
-        sheet = calcSheet->firstSheet();
-        sheet->unprotect(request.sheetPassword);
-    } catch (const office::OfficeError& error) {
-        fail(QStringLiteral("The calculation sheet cannot be made from the template."), error);
-        return;
-    }
-    busy.reset();
-
-    const std::optional<QString> chosen =
-        request.dialogs->saveFileName(QLatin1String(calcSheetFilter), request.lastChosenName ? *request.lastChosenName : QString());
-    if (!chosen || chosen->isEmpty()) return;
-    const QString name = *chosen;
-    if (request.lastChosenName) *request.lastChosenName = name;
-
-    busy.emplace();
-    const QString unfilled = QStringLiteral("The calculation sheet %1 cannot be filled; the file holds the template "
-                                            "as it was opened.").arg(name);
-    const FileIdentity before = identityOf(name);
-    try {
-        calcSheet->storeAs(name, calcSheet->filterFor(name));
-    } catch (const office::OfficeError& error) {
-        // The office renames its finished copy over the name before the store returns: an office
-        // that dies in between has replaced the file all the same.
-        if (identityOf(name) != before) fail(unfilled, error);
-        else fail(QStringLiteral("The calculation sheet cannot be saved as %1.").arg(name), error);
-        return;
-    }
-
-    const QString stamp = calcSheetStamp(QDateTime::currentDateTime(), QLocale::system());
-    for (const CalcSheetCell& cell : calcSheetCells(request.fields, *request.state, stamp)) {
-        if (!cell.value) {
-            tell(unfilled + QStringLiteral("\n\nCell %1 (%2) has no value: %3.").arg(cell.reference, cell.what, cell.whyNoValue));
-            return;
-        }
-        if (request.beforeCell) request.beforeCell(cell.reference);
-        try {
-            writeCell(*sheet, cell);
-        } catch (const office::OfficeError& error) {
-            fail(unfilled, error);
-            return;
-        }
-    }
-
-    try {
-        sheet->protect(request.sheetPassword);
-        calcSheet->store(); // so that the file on disk holds the filled, protected sheet
-    } catch (const office::OfficeError& error) {
-        fail(QStringLiteral("The filled calculation sheet cannot be saved as %1; the file holds the template as it "
-                            "was opened.").arg(name), error);
-        return;
-    }
-
-    try {
-        calcSheet->show();
-        office::keepShownUntilClosed(std::move(office), *calcSheet);
-    } catch (const office::OfficeError& error) {
-        fail(QStringLiteral("The calculation sheet is saved as %1, but it cannot be shown.").arg(name), error);
-        return;
-    }
+    ExportRun run(request);
+    if (run.openTemplate() && run.askForName() && run.storeUnfilled() && run.fillCells() && run.protectAndStore())
+        run.show();
 }
 
 } // namespace corbel::output

@@ -19,19 +19,23 @@
 
 #include "design/designdata.h"
 #include "design/inputfields.h"
+#include "dialogs.h"
 #include "output/office/officeprocess.h"
-#include "ui/dialogs.h"
 
 #include <QString>
 
 #include <functional>
+
+namespace corbel {
+struct Settings;
+}
 
 namespace corbel::output {
 
 struct ExportRequest {
     const DesignState* state = nullptr;
     FieldTexts fields;             // the window's field texts, read again for the inputs
-    ui::Dialogs* dialogs = nullptr;
+    output::Dialogs* dialogs = nullptr;
     QString* lastChosenName = nullptr; // the save dialog starts with it and keeps the new choice
     QString templatePath;          // the template short_cantilever in the program's folder
     QString templatePassword;
@@ -41,6 +45,9 @@ struct ExportRequest {
     // or the disk fail half-way through.
     std::function<void(const QString& reference)> beforeCell;
 };
+
+// A request for the template and the passwords that `settings` name; the rest is the caller's.
+ExportRequest exportRequestFor(const Settings& settings);
 
 // The save dialog's filter.
 inline const char* const calcSheetFilter = "Microsoft Office Excel Workbook (*.xls);;All Files (*.*)";

@@ -13,7 +13,7 @@
 // goes on to the file.
 
 #include "design/designdata.h"
-#include "ui/dialogs.h"
+#include "dialogs.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ struct PrintRequest {
     QWidget* window = nullptr;       // the main window, whose picture is printed
     QWidget* designButton = nullptr; // takes the focus before the picture is taken
     const DesignState* state = nullptr;
-    ui::Dialogs* dialogs = nullptr;
+    Dialogs* dialogs = nullptr;
     QString creditLine;
 };
 

@@ -1,14 +1,15 @@
 #include "form1.h"
 
 #include "artwork.h"
+#include "buttonface.h"
 #include "design/designcommand.h"
 #include "form1layout.h"
 #include "form2.h"
 #include "framebox.h"
-#include "buttonface.h"
 #include "output/exportcommand.h"
 #include "output/printcommand.h"
 #include "sketch.h"
+#include "stopbox.h"
 #include "windowfonts.h"
 
 #include <QCloseEvent>
@@ -49,23 +50,24 @@ void fillBackground(QWidget* widget, const QColor& colour)
 // The window's field texts, as UTF-8, alive as long as the views taken from them.
 class FieldTextCopy {
 public:
-    explicit FieldTextCopy(const std::array<QLineEdit*, 17>& fields)
+    explicit FieldTextCopy(const Form1& window)
     {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            utf8_[i] = fields[i]->text().toStdString();
-            texts_.set(static_cast<int>(i + 1), utf8_[i]);
+        for (const InputField& input : inputFields) {
+            std::string& utf8 = utf8_[indexOf(input.input)];
+            utf8 = window.field(input.input)->text().toStdString();
+            texts_.set(input.input, utf8);
         }
     }
     const FieldTexts& texts() const { return texts_; }
 
 private:
-    std::array<std::string, 17> utf8_;
+    std::array<std::string, inputCount> utf8_;
     FieldTexts texts_;
 };
 
 } // namespace
 
-Form1::Form1(const Settings& settings, Dialogs& dialogs, QWidget* parent)
+Form1::Form1(const Settings& settings, output::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       settings_(settings),
       dialogs_(dialogs),
@@ -124,11 +126,8 @@ void Form1::createFields()
         caption->move(scale_.point(row.captionLeft, row.captionTop));
         caption->adjustSize();
 
-        QString defaultText;
-        for (const InputField& input : inputFields)
-            if (input.textNumber == row.textNumber)
-                defaultText = QString::fromUtf8(input.defaultText.data(), static_cast<int>(input.defaultText.size()));
-        auto* field = new QLineEdit(defaultText, frame);
+        const std::string_view defaultText = inputField(*inputInField(row.textNumber)).defaultText;
+        auto* field = new QLineEdit(QString::fromUtf8(defaultText.data(), static_cast<qsizetype>(defaultText.size())), frame);
         field->setObjectName(QStringLiteral("Text%1").arg(row.textNumber));
         field->setGeometry(scale_.rect(row.left, row.top, row.width, form1::fieldHeight));
         field->setAlignment(Qt::AlignCenter);
@@ -224,12 +223,13 @@ void Form1::createConnections()
 
 void Form1::runDesign()
 {
-    const FieldTextCopy copy(fields_);
+    const FieldTextCopy copy(*this);
     const std::string separator = QLocale().decimalPoint().toStdString();
     const DesignOutcome outcome = designCommand(copy.texts(), state_, separator);
-    if (outcome.message)
-        dialogs_.message(QString::fromStdString(outcome.message->text), QString::fromStdString(outcome.message->title),
-                         outcome.message->icon);
+    if (outcome.stop) {
+        const MessageBoxText box = stopBox(*outcome.stop);
+        dialogs_.message(box.text, box.title, box.icon);
+    }
     mainSteelLine_->setText(QString::fromStdString(outcome.lines.mainSteel));
     verticalStirrupLine_->setText(QString::fromStdString(outcome.lines.verticalStirrups));
     horizontalStirrupLine_->setText(QString::fromStdString(outcome.lines.horizontalStirrups));
@@ -263,15 +263,12 @@ void Form1::print()
 
 void Form1::exportSheet()
 {
-    const FieldTextCopy copy(fields_);
-    output::ExportRequest request;
+    const FieldTextCopy copy(*this);
+    output::ExportRequest request = output::exportRequestFor(settings_);
     request.state = &state_;
     request.fields = copy.texts();
     request.dialogs = &dialogs_;
     request.lastChosenName = &lastSheetName_;
-    request.templatePath = settings_.templatePath;
-    request.templatePassword = settings_.templatePassword;
-    request.sheetPassword = settings_.sheetPassword;
     output::exportCommand(request);
 }
 

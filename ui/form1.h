@@ -8,8 +8,9 @@
 // print and calc. sheet commands read; about swaps it for the about window, which keeps it.
 
 #include "design/designdata.h"
-#include "dialogs.h"
-#include "settings.h"
+#include "design/inputfields.h"
+#include "output/dialogs.h"
+#include "settings/settings.h"
 #include "twips.h"
 
 #include <QWidget>
@@ -29,11 +30,13 @@ class FrameBox;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    Form1(const Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
+    Form1(const Settings& settings, output::Dialogs& dialogs, QWidget* parent = nullptr);
     ~Form1() override;
 
     const DesignState& designState() const { return state_; }
+    // The window field Text<textNumber>.
     QLineEdit* field(int textNumber) const { return fields_[static_cast<std::size_t>(textNumber - 1)]; }
+    QLineEdit* field(Input input) const { return field(inputField(input).textNumber); }
     QPushButton* designButton() const { return designButton_; }
     Form2* aboutWindow() const { return about_.get(); }
     const TwipsScale& scale() const { return scale_; }
@@ -64,13 +67,13 @@ private:
     void exportSheet();
 
     const Settings& settings_;
-    Dialogs& dialogs_;
+    output::Dialogs& dialogs_;
     TwipsScale scale_;
     DesignState state_;
     QString lastSheetName_; // the save dialog keeps the name chosen last
 
     std::array<FrameBox*, 5> frames_{};
-    std::array<QLineEdit*, 17> fields_{};
+    std::array<QLineEdit*, inputCount> fields_{}; // by field number, Text1 first
     QLabel* quCaption_ = nullptr;
     QLabel* nuCaption_ = nullptr;
     QLabel* mainSteelLine_ = nullptr;

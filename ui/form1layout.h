@@ -2,6 +2,8 @@
 // The main window's layout as tables, in twips from the top-left corner of the client area, or
 // of the enclosing frame for a control inside a frame.
 
+#include "design/inputfields.h"
+
 #include <QRgb>
 
 #include <array>
@@ -46,7 +48,8 @@ struct Field {
     const char* tooltip; // null when the field has none
 };
 
-inline constexpr std::array<Field, 17> fields{{
+// One row for each input field of the engine's table.
+inline constexpr std::array<Field, inputCount> fields{{
     {1, "Frame2", "Label10", "Qu (ton)", 120, 240, 840, 240, 495, " vertival ultimate load Qu (ton) "},
     {2, "Frame2", "Label11", "Nu (ton)", 120, 600, 840, 600, 495, " horizontal ultimate load Nu (ton) "},
     {3, "Frame4", "Label13", "Fcu", 120, 525, 600, 480, 495, " concrete Fcu "},

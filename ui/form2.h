@@ -2,7 +2,7 @@
 // The about window: a banner, the program's title and the designer's lines. It takes the main
 // window's place while shown; back (or Esc) brings the main window back and hides this one.
 
-#include "settings.h"
+#include "settings/settings.h"
 #include "twips.h"
 
 #include <QWidget>

@@ -1,5 +1,6 @@
 // corbel-batch [-o OUTPUT] [INPUT]: see usage() for what it reads and writes.
 
+#include "batchhelp.h"
 #include "batchrun.h"
 
 #include <cerrno>

@@ -8,7 +8,7 @@
 #include "output/office/office.h"
 #include "output/office/officeerror.h"
 #include "output/office/sheet.h"
-#include "ui/settings.h"
+#include "settings/settings.h"
 
 #include <QFile>
 #include <QString>
@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     const QString source = QFile::decodeName(argv[1]);
     const QString output = QFile::decodeName(argv[3]);
     QString error;
-    const std::optional<ui::Settings> settings = ui::Settings::load(QFile::decodeName(argv[2]), error);
+    const std::optional<Settings> settings =
+        Settings::load(QFile::decodeName(argv[2]), error, Settings::Use::CalcSheetTemplate);
     if (!settings) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

@@ -1,8 +1,8 @@
 // Corbel Design: reads the settings beside the program and opens the main window.
 
-#include "ui/dialogs.h"
+#include "output/dialogs.h"
 #include "ui/form1.h"
-#include "ui/settings.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,15 +18,15 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QString error;
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(corbel::ui::Settings::fileName));
-    const std::optional<corbel::ui::Settings> settings = corbel::ui::Settings::load(path, error);
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(corbel::Settings::fileName));
+    const std::optional<corbel::Settings> settings = corbel::Settings::load(path, error);
     if (!settings) {
         std::fprintf(stderr, "corbel-design: %s\n", qPrintable(error));
         QMessageBox::critical(nullptr, QStringLiteral("Corbel Design"), error);
         return 1;
     }
 
-    corbel::ui::QtDialogs dialogs;
+    corbel::output::QtDialogs dialogs;
     corbel::ui::Form1 form1(*settings, dialogs);
     dialogs.setParentWindow(&form1);
     QObject::connect(&form1, &corbel::ui::Form1::exitRequested, &app, [] { QCoreApplication::exit(0); });

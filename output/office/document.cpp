@@ -36,14 +36,6 @@ namespace corbel::office {
 
 namespace {
 
-beans::PropertyValue property(const char* name, const uno::Any& value)
-{
-    beans::PropertyValue p;
-    p.Name = rtl::OUString::createFromAscii(name);
-    p.Value = value;
-    return p;
-}
-
 class CloseListener : public cppu::WeakImplHelper1<util::XCloseListener> {
 public:
     explicit CloseListener(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {}

@@ -60,14 +60,6 @@ uno::Reference<uno::XComponentContext> localContext(const QString& programFolder
     return context;
 }
 
-beans::PropertyValue property(const char* name, const uno::Any& value)
-{
-    beans::PropertyValue p;
-    p.Name = rtl::OUString::createFromAscii(name);
-    p.Value = value;
-    return p;
-}
-
 // An office that closes a document removes its lock file; one that crashed or was killed leaves
 // it, and the user's office would then call the file locked by someone else. Only a lock file
 // that names this office's profile is removed: any other belongs to an office of the user's.

@@ -5,7 +5,6 @@
 #include "unoimpl.h"
 
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
-#include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/text/XText.hpp>
@@ -82,41 +81,6 @@ void Sheet::setText(const QString& reference, const QString& text)
         uno::Reference<text::XText>(cell, uno::UNO_QUERY_THROW)->setString(toUno(text));
     } catch (const uno::Exception&) {
         throwFailure(QStringLiteral("Cell %1 of %2 cannot be written.").arg(reference, impl_->document->fileName));
-    }
-}
-
-CellContent Sheet::content(const QString& reference) const
-{
-    const uno::Reference<table::XCell> cell = cellAt(*impl_, reference);
-    try {
-        switch (cell->getType()) {
-        case table::CellContentType_VALUE: return CellContent::Number;
-        case table::CellContentType_TEXT: return CellContent::Text;
-        case table::CellContentType_FORMULA: return CellContent::Formula;
-        default: return CellContent::Empty;
-        }
-    } catch (const uno::Exception&) {
-        throwFailure(QStringLiteral("Cell %1 of %2 cannot be read.").arg(reference, impl_->document->fileName));
-    }
-}
-
-double Sheet::number(const QString& reference) const
-{
-    const uno::Reference<table::XCell> cell = cellAt(*impl_, reference);
-    try {
-        return cell->getValue();
-    } catch (const uno::Exception&) {
-        throwFailure(QStringLiteral("Cell %1 of %2 cannot be read.").arg(reference, impl_->document->fileName));
-    }
-}
-
-QString Sheet::text(const QString& reference) const
-{
-    const uno::Reference<table::XCell> cell = cellAt(*impl_, reference);
-    try {
-        return fromUno(uno::Reference<text::XText>(cell, uno::UNO_QUERY_THROW)->getString());
-    } catch (const uno::Exception&) {
-        throwFailure(QStringLiteral("Cell %1 of %2 cannot be read.").arg(reference, impl_->document->fileName));
     }
 }
 

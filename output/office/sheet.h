@@ -7,8 +7,6 @@
 
 namespace corbel::office {
 
-enum class CellContent { Empty, Number, Text, Formula };
-
 class Sheet {
 public:
     // Throws when `password` is not the sheet's protection password.
@@ -22,12 +20,10 @@ public:
     // The empty text clears the cell.
     void setText(const QString& reference, const QString& text);
 
-    CellContent content(const QString& reference) const;
-    double number(const QString& reference) const; // a formula's result too
-    QString text(const QString& reference) const;  // what the cell shows
-
+    // The UNO objects behind it, which only the layer's own sources (and its tests) can see.
     struct Impl;
     explicit Sheet(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
+    const std::shared_ptr<Impl>& impl() const { return impl_; }
 
 private:
     std::shared_ptr<Impl> impl_;

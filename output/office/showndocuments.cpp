@@ -40,8 +40,6 @@ public:
         timer_.start();
     }
 
-    int count() const { return static_cast<int>(shown_.size()); }
-
     void closeAll()
     {
         // Each closing is told to our listener before close() returns, so one look ends them all.
@@ -79,11 +77,6 @@ ShownDocuments& watch()
 void keepShownUntilClosed(std::unique_ptr<Office> office, Document document)
 {
     watch().add(std::move(office), std::move(document));
-}
-
-int shownDocumentCount()
-{
-    return watch().count();
 }
 
 void closeShownDocuments()

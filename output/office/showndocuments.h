@@ -16,9 +16,6 @@ namespace corbel::office {
 // Hands `office` over to the watch, until `document` closes. Needs a QCoreApplication.
 void keepShownUntilClosed(std::unique_ptr<Office> office, Document document);
 
-// How many shown documents are still watched.
-int shownDocumentCount();
-
 // Closes every shown document, as the user would; their offices end at the next look.
 void closeShownDocuments();
 

@@ -1,6 +1,8 @@
 #pragma once
-// What the office layer's sources share of UNO: Qt text to UNO text and back, file URLs.
+// What the office layer's sources share of UNO: Qt text to UNO text and back, file URLs, and the
+// named arguments of UNO calls.
 
+#include <com/sun/star/beans/PropertyValue.hpp>
 #include <rtl/ustring.hxx>
 
 #include <QFileInfo>
@@ -22,6 +24,15 @@ inline QString fromUno(const rtl::OUString& text)
 inline rtl::OUString fileUrl(const QString& path)
 {
     return toUno(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded));
+}
+
+// One named argument of a UNO call, as loadComponentFromURL and storeToURL take them.
+inline css::beans::PropertyValue property(const char* name, const css::uno::Any& value)
+{
+    css::beans::PropertyValue p;
+    p.Name = rtl::OUString::createFromAscii(name);
+    p.Value = value;
+    return p;
 }
 
 } // namespace corbel::office

@@ -1,8 +1,8 @@
 #pragma once
 // Running corbel-batch's core on a string, and reading its CSV output back by column name.
 
-#include "batchrun.h"
-#include "csvreader.h"
+#include "batch/batchrun.h"
+#include "batch/csvreader.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Every record of some CSV bytes, read with the tool's own reader.
 
-#include "csvreader.h"
+#include "batch/csvreader.h"
 
 #include <string>
 #include <string_view>

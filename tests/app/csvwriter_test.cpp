@@ -1,6 +1,6 @@
-#include "csvreader.h"
+#include "batch/csvreader.h"
 #include "csvrecords.h"
-#include "csvwriter.h"
+#include "batch/csvwriter.h"
 
 #include <gtest/gtest.h>
 

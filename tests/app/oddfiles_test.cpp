@@ -2,7 +2,7 @@
 // are not text, and lines far longer than any schedule has. Each file gives its rows, or an error
 // that names its line after the rows before it; no row is lost without a word.
 
-#include "csvreader.h"
+#include "batch/csvreader.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@ TEST(DesignCommand, DefaultTextsGiveTheHandCalculation)
     const DesignOutcome outcome = designCommand(Texts().fields(), state, ".");
 
     ASSERT_EQ(outcome.status, RunStatus::Designed);
-    EXPECT_FALSE(outcome.message.has_value());
+    EXPECT_FALSE(outcome.stop.has_value());
     EXPECT_TRUE(state.designed);
     EXPECT_EQ(state.Mu, (30.0 * 40.0) / 100.0 + (6.0 * 15.0) / 100.0);
     expectNear(state.Mu, 12.9, "Mu");
@@ -211,8 +211,10 @@ TEST_P(ValidationTest, FailsWithInputDataError)
     DesignState state;
     const DesignOutcome outcome = designCommand(Texts({{GetParam().symbol, GetParam().text}}).fields(), state, ".");
     EXPECT_EQ(outcome.status, RunStatus::InputError);
-    ASSERT_TRUE(outcome.message.has_value());
-    EXPECT_EQ(*outcome.message, (MessageBoxText{"input data error", "error", MessageIcon::Stop}));
+    ASSERT_TRUE(outcome.stop.has_value());
+    EXPECT_EQ(stopMessage(*outcome.stop), "input data error");
+    EXPECT_EQ(*outcome.stop, StopReason::of(StopReason::Cause::InputRule, *inputNamed(GetParam().symbol)))
+        << "the stop names the input that broke its rule";
 }
 
 // Each of the sixteen tests at its boundary: zero is refused everywhere but Qu, Nu and cover.
@@ -228,10 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesignMessages, StopsCarryTheirOwnTexts)
 {
     DesignState state;
-    EXPECT_EQ(*designCommand(Texts({{"Qu", "150"}}).fields(), state, ".").message,
-              (MessageBoxText{"shear friction is unsafe , increase dimension", "unsafe", MessageIcon::Stop}));
-    EXPECT_EQ(*designCommand(Texts({{"t", "30"}}).fields(), state, ".").message,
-              (MessageBoxText{"depth is unsafe , please increase depth and redesign", "error", MessageIcon::Stop}));
+    const DesignOutcome shear = designCommand(Texts({{"Qu", "150"}}).fields(), state, ".");
+    EXPECT_EQ(shear.stop->cause, StopReason::Cause::ShearStressAbove50);
+    EXPECT_EQ(stopMessage(*shear.stop), "shear friction is unsafe , increase dimension");
+    const DesignOutcome secondLimit = designCommand(Texts({{"Fcu", "80"}}).fields(), state, ".");
+    EXPECT_EQ(secondLimit.stop->cause, StopReason::Cause::ShearStressAbove015Fcu);
+    EXPECT_EQ(stopMessage(*secondLimit.stop), "shear friction is unsafe , increase dimension");
+    const DesignOutcome depth = designCommand(Texts({{"t", "30"}}).fields(), state, ".");
+    EXPECT_EQ(depth.stop->cause, StopReason::Cause::DepthCoefficientBelow22);
+    EXPECT_EQ(stopMessage(*depth.stop), "depth is unsafe , please increase depth and redesign");
 }
 
 TEST(InvalidateDesign, ClearsAStandingDesign)

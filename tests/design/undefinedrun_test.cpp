@@ -28,10 +28,8 @@ TEST_P(UndefinedRun, EndsAsAFailedRunWithItsOwnMessage)
     EXPECT_EQ(outcome.status, RunStatus::Undefined);
     EXPECT_FALSE(state.designed);
     EXPECT_EQ(outcome.lines, ResultLines{});
-    ASSERT_TRUE(outcome.message.has_value());
-    EXPECT_EQ(outcome.message->text, GetParam().message);
-    EXPECT_EQ(outcome.message->title, "error");
-    EXPECT_EQ(outcome.message->icon, MessageIcon::Stop);
+    ASSERT_TRUE(outcome.stop.has_value());
+    EXPECT_EQ(stopMessage(*outcome.stop), GetParam().message);
     for (double kept : {state.Mu, state.qu, state.An, state.Asf, state.C1, state.J, state.Af, state.As,
                         state.Ah, state.AvReq})
         EXPECT_TRUE(std::isfinite(kept)) << "the state never holds a value that could not be formed";

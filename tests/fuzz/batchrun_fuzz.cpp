@@ -7,8 +7,8 @@
 // and each row the input's cells as given, an allowed status, numbers that read back to finite
 // doubles (the very doubles of a design run on the same texts) and that run's lines.
 
-#include "batchrun.h"
-#include "csvreader.h"
+#include "batch/batchrun.h"
+#include "batch/csvreader.h"
 #include "design/designcommand.h"
 #include "fuzzcheck.h"
 #include "referencecsv.h"

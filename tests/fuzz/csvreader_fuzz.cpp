@@ -4,8 +4,8 @@
 // line it began on, and the same error, as a second reading by index (referencecsv.h). What was
 // read, written back with CsvWriter, reads again as the same records.
 
-#include "csvreader.h"
-#include "csvwriter.h"
+#include "batch/csvreader.h"
+#include "batch/csvwriter.h"
 #include "fuzzcheck.h"
 #include "referencecsv.h"
 

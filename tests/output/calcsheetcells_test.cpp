@@ -1,7 +1,7 @@
 // The cells the export writes, without an office: their references in the order written, the
 // values that cannot be formed, and the stamp's form.
 
-#include "../design/designtexts.h"
+#include "designtexts.h"
 
 #include "design/designcommand.h"
 #include "output/calcsheetcells.h"

@@ -2,8 +2,10 @@
 // saved file is read back by another office, without a password, cell by cell.
 
 #include "exporttesting.h"
+#include "cellreadback.h"
+#include "designtexts.h"
 #include "officetesting.h"
-#include "scripteddialogs.h"
+#include "testdialogs.h"
 
 #include "design/designcommand.h"
 #include "design/numberformat.h"
@@ -11,7 +13,7 @@
 #include "output/office/officeerror.h"
 #include "output/office/sheet.h"
 #include "output/office/showndocuments.h"
-#include "ui/settings.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,42 +31,16 @@
 namespace corbel {
 namespace {
 
-using test::ScriptedDialogs;
+using test::TestDialogs;
 
-// The window's field texts with some changed, kept alive for the FieldTexts views.
-class Texts {
-public:
-    explicit Texts(const std::map<std::string, std::string>& changes = {})
-    {
-        for (const InputField& field : inputFields) {
-            const auto change = changes.find(std::string(field.symbol));
-            texts_[field.textNumber - 1] = change != changes.end() ? change->second : std::string(field.defaultText);
-        }
-    }
-    FieldTexts fields() const
-    {
-        FieldTexts f;
-        for (int n = 1; n <= fieldCount; ++n) f.set(n, texts_[n - 1]);
-        return f;
-    }
-    // The input as a number; the tests' texts are plain numbers.
-    double operator()(std::string_view symbol) const
-    {
-        for (const InputField& field : inputFields)
-            if (field.symbol == symbol) return std::stod(texts_[field.textNumber - 1]);
-        throw std::invalid_argument("no input " + std::string(symbol));
-    }
+using test::Texts;
 
-private:
-    std::array<std::string, fieldCount> texts_;
-};
-
-ui::Settings settings() { return test::installedSettings(); }
+Settings settings() { return test::installedSettings(); }
 
 struct ExportRun {
     Texts texts;
     DesignState state;
-    ScriptedDialogs dialogs;
+    TestDialogs dialogs;
     QString lastChosenName;
     output::ExportRequest request;
 
@@ -80,14 +56,14 @@ struct ExportRun {
 std::vector<std::pair<QString, double>> exportedNumbers(const Texts& in, const DesignState& s)
 {
     return {
-        {"e6", in("Fcu")}, {"e7", in("Fy")}, {"e8", in("Fyv")}, {"e9", in("Fyh")}, {"e10", in("Qu")},
-        {"e11", in("Nu")}, {"e12", in("t")}, {"e13", in("cover")}, {"e14", in("a")}, {"e15", in("y")},
-        {"e16", in("b")}, {"e17", in("te")}, {"c21", in("a") / (in("t") - in("cover"))},
-        {"c22", in("Nu") / in("Qu")}, {"c23", in("te")}, {"c25", s.qu}, {"c34", s.An}, {"c36", s.Af},
+        {"e6", in.number("Fcu")}, {"e7", in.number("Fy")}, {"e8", in.number("Fyv")}, {"e9", in.number("Fyh")}, {"e10", in.number("Qu")},
+        {"e11", in.number("Nu")}, {"e12", in.number("t")}, {"e13", in.number("cover")}, {"e14", in.number("a")}, {"e15", in.number("y")},
+        {"e16", in.number("b")}, {"e17", in.number("te")}, {"c21", in.number("a") / (in.number("t") - in.number("cover"))},
+        {"c22", in.number("Nu") / in.number("Qu")}, {"c23", in.number("te")}, {"c25", s.qu}, {"c34", s.An}, {"c36", s.Af},
         {"b38", roundHalfEven(s.C1, 4)}, {"e38", roundHalfEven(s.J, 4)}, {"l36", s.Mu}, {"e39", s.Asf},
         {"d42", s.As1}, {"d43", s.As2}, {"d44", s.Asmin}, {"d46", s.As}, {"j46", s.phiMain},
         {"m46", static_cast<double>(s.nMain)}, {"d48", s.Ah}, {"e49", s.phiH}, {"h49", static_cast<double>(s.nH)},
-        {"n49", in("brH")}, {"e53", s.phiV}, {"f54", in("brV")}, {"i54", static_cast<double>(s.sV)},
+        {"n49", in.number("brH")}, {"e53", s.phiV}, {"f54", in.number("brV")}, {"i54", static_cast<double>(s.sV)},
     };
 }
 
@@ -135,7 +111,7 @@ QStringList possibleStamps(const QDateTime& before, const QDateTime& after)
 
 void expectNothingLeft()
 {
-    EXPECT_EQ(office::shownDocumentCount(), 0);
+    EXPECT_EQ(test::runningOffices(), 0);
     EXPECT_TRUE(test::officeProcesses().empty()) << "an office process is left running";
     EXPECT_TRUE(test::leftProfiles().isEmpty()) << "left profiles: " << test::leftProfiles().join(' ').toStdString();
 }
@@ -156,7 +132,7 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
     const Export& e = GetParam();
     ExportRun run(e.changes);
     const QString name = test::testFolder() + QLatin1Char('/') + QLatin1String(e.fileName);
-    run.dialogs.saveAnswer = name;
+    run.dialogs.standingSave = name;
 
     const QDateTime before = QDateTime::currentDateTime();
     output::exportCommand(run.request);
@@ -166,12 +142,12 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
     ASSERT_EQ(run.dialogs.saveFilters.size(), 1u);
     EXPECT_EQ(run.dialogs.saveFilters[0], QStringLiteral("Microsoft Office Excel Workbook (*.xls);;All Files (*.*)"));
     EXPECT_EQ(run.lastChosenName, name);
-    EXPECT_EQ(office::shownDocumentCount(), 1) << "the sheet is shown, its office kept for it";
+    EXPECT_EQ(test::runningOffices(), 1) << "the sheet is shown, its office kept for it";
     EXPECT_EQ(formatOf(name), e.format);
 
     // The user closes the sheet: its office ends and its profile goes. The file stays as stored.
     office::closeShownDocuments();
-    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0 && test::officeProcesses().empty(); }));
+    EXPECT_TRUE(test::waitUntil([] { return test::officeProcesses().empty(); }));
     expectNothingLeft();
 
     {
@@ -180,19 +156,19 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
         // Numbers in the zipped formats go through a decimal text; the Excel 97 file keeps every bit.
         const double tolerance = e.format == Format::Xls ? 0 : 1e-13;
         for (const auto& [reference, value] : exportedNumbers(run.texts, run.state)) {
-            EXPECT_EQ(sheet.content(reference), office::CellContent::Number) << reference.toStdString();
-            EXPECT_NEAR(sheet.number(reference), value, std::abs(value) * tolerance) << reference.toStdString();
+            EXPECT_EQ(test::cellContent(sheet, reference), test::CellContent::Number) << reference.toStdString();
+            EXPECT_NEAR(test::cellNumber(sheet, reference), value, std::abs(value) * tolerance) << reference.toStdString();
         }
-        EXPECT_EQ(sheet.content(QStringLiteral("b18")), office::CellContent::Empty) << "the template's note is cleared";
-        EXPECT_EQ(sheet.content(QStringLiteral("j56")), office::CellContent::Text);
-        EXPECT_TRUE(possibleStamps(before, after).contains(sheet.text(QStringLiteral("j56"))))
-            << sheet.text(QStringLiteral("j56")).toStdString();
+        EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Empty) << "the template's note is cleared";
+        EXPECT_EQ(test::cellContent(sheet, QStringLiteral("j56")), test::CellContent::Text);
+        EXPECT_TRUE(possibleStamps(before, after).contains(test::cellText(sheet, QStringLiteral("j56"))))
+            << test::cellText(sheet, QStringLiteral("j56")).toStdString();
 
         // The sheet's own working-out from the exported cells.
         for (const char* row : {"42", "43", "44"})
-            EXPECT_EQ(sheet.text(QStringLiteral("f") + QLatin1String(row)).contains(QLatin1String("governs")),
+            EXPECT_EQ(test::cellText(sheet, QStringLiteral("f") + QLatin1String(row)).contains(QLatin1String("governs")),
                       QLatin1String(row) == QLatin1String(e.governs)) << "row " << row;
-        EXPECT_EQ(sheet.text(QStringLiteral("d57")), QLatin1String(e.allChecks));
+        EXPECT_EQ(test::cellText(sheet, QStringLiteral("d57")), QLatin1String(e.allChecks));
 
         const QString pdf = name + QStringLiteral(".pdf");
         saved.storeCopy(pdf, QStringLiteral("calc_pdf_Export"));
@@ -222,15 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalcSheet, QuittingTheOfficeEndsTheWatchOfItsSheet)
 {
     ExportRun run;
-    run.dialogs.saveAnswer = test::testFolder() + QStringLiteral("/quit.xls");
+    run.dialogs.standingSave = test::testFolder() + QStringLiteral("/quit.xls");
     output::exportCommand(run.request);
-    ASSERT_EQ(office::shownDocumentCount(), 1);
+    ASSERT_EQ(test::runningOffices(), 1);
     const std::vector<int> running = test::officeProcesses();
     ASSERT_FALSE(running.empty());
 
     ::kill(running.front(), SIGTERM); // soffice.bin, as the desktop's quit would end it
 
-    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    EXPECT_TRUE(test::waitUntil([] { return test::officeProcesses().empty(); }));
     expectNothingLeft();
 }
 
@@ -239,7 +215,7 @@ struct EarlyEnd {
     const char* name;
     std::function<void(ExportRun&)> arrange;
     std::vector<QString> told; // pieces of the one message expected; none: the run ends silently
-    MessageIcon icon = MessageIcon::Stop;
+    output::MessageIcon icon = output::MessageIcon::Stop;
     bool dialogShown = true;
 };
 
@@ -274,7 +250,7 @@ TEST_P(EarlyEnds, TellWhatFailedAndLeaveNoOffice)
     const EarlyEnd& e = GetParam();
     ExportRun run;
     run.lastChosenName = inTestFolder("earlier.xls");
-    run.dialogs.saveAnswer = inTestFolder("chosen.xls");
+    run.dialogs.standingSave = inTestFolder("chosen.xls");
     e.arrange(run);
 
     output::exportCommand(run.request);
@@ -305,22 +281,22 @@ INSTANTIATE_TEST_SUITE_P(
                      r.state.designed = false;
                      r.request.office.program = noProgram; // an office start would be told otherwise
                  },
-                 {QStringLiteral("No design found to be displayed")}, MessageIcon::Information, false},
+                 {QStringLiteral("No design found to be displayed")}, output::MessageIcon::Information, false},
         EarlyEnd{"CancelledDialogEndsSilentlyAndKeepsTheLastName",
-                 [](ExportRun& r) { r.dialogs.saveAnswer.reset(); }, {}},
-        EarlyEnd{"EmptyNameEndsSilently", [](ExportRun& r) { r.dialogs.saveAnswer = QString(); }, {}},
+                 [](ExportRun& r) { r.dialogs.standingSave.reset(); }, {}},
+        EarlyEnd{"EmptyNameEndsSilently", [](ExportRun& r) { r.dialogs.standingSave = QString(); }, {}},
         EarlyEnd{"NoOfficeInstalled", [](ExportRun& r) { r.request.office.program = noProgram; },
-                 {QStringLiteral("LibreOffice is not installed")}, MessageIcon::Stop, false},
+                 {QStringLiteral("LibreOffice is not installed")}, output::MessageIcon::Stop, false},
         EarlyEnd{"MissingTemplate", [](ExportRun& r) { r.request.templatePath = inTestFolder("short_cantilever"); },
-                 {inTestFolder("short_cantilever"), QStringLiteral("missing")}, MessageIcon::Stop, false},
+                 {inTestFolder("short_cantilever"), QStringLiteral("missing")}, output::MessageIcon::Stop, false},
         EarlyEnd{"WrongTemplatePassword", [](ExportRun& r) { r.request.templatePassword = QStringLiteral("111111111"); },
-                 {QStringLiteral(CORBEL_TEMPLATE_PATH), QStringLiteral("password")}, MessageIcon::Stop, false},
+                 {QStringLiteral(CORBEL_TEMPLATE_PATH), QStringLiteral("password")}, output::MessageIcon::Stop, false},
         EarlyEnd{"WrongSheetPassword", [](ExportRun& r) { r.request.sheetPassword = QStringLiteral("1111111"); },
-                 {QStringLiteral(CORBEL_TEMPLATE_PATH), QStringLiteral("does not unprotect")}, MessageIcon::Stop, false},
+                 {QStringLiteral(CORBEL_TEMPLATE_PATH), QStringLiteral("does not unprotect")}, output::MessageIcon::Stop, false},
         // A text document: with only Calc installed the office cannot read it at all.
         EarlyEnd{"TemplateThatIsNoSpreadsheet", [](ExportRun& r) { r.request.templatePath = textDocument(); },
-                 {inTestFolder("text document.fodt"), QStringLiteral("cannot be opened")}, MessageIcon::Stop, false},
-        EarlyEnd{"SaveThatFails", [](ExportRun& r) { r.dialogs.saveAnswer = underAFile(); },
+                 {inTestFolder("text document.fodt"), QStringLiteral("cannot be opened")}, output::MessageIcon::Stop, false},
+        EarlyEnd{"SaveThatFails", [](ExportRun& r) { r.dialogs.standingSave = underAFile(); },
                  {inTestFolder("a file/chosen.xls"), QStringLiteral("cannot be saved")}}),
     [](const testing::TestParamInfo<EarlyEnd>& row) { return std::string(row.param.name); });
 
@@ -330,7 +306,7 @@ TEST(CalcSheet, QuZeroStopsAtNuOverQuAndSaysSo)
 {
     ExportRun run(std::map<std::string, std::string>{{"Qu", "0"}});
     const QString name = inTestFolder("qu zero.xls");
-    run.dialogs.saveAnswer = name;
+    run.dialogs.standingSave = name;
 
     output::exportCommand(run.request);
 
@@ -343,8 +319,8 @@ TEST(CalcSheet, QuZeroStopsAtNuOverQuAndSaysSo)
     office::Document saved = test::reader().open(name, QString());
     office::Sheet sheet = saved.firstSheet();
     EXPECT_FALSE(sheet.isProtected());
-    EXPECT_EQ(sheet.content(QStringLiteral("e6")), office::CellContent::Empty);
-    EXPECT_EQ(sheet.content(QStringLiteral("b18")), office::CellContent::Text) << "the template's note is still there";
+    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("e6")), test::CellContent::Empty);
+    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Text) << "the template's note is still there";
     saved.close();
 }
 

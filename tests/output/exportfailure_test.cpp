@@ -5,15 +5,16 @@
 // hold the filled sheet.
 
 #include "exporttesting.h"
+#include "cellreadback.h"
 #include "officetesting.h"
 #include "privatemounts.h"
-#include "scripteddialogs.h"
+#include "testdialogs.h"
 
 #include "design/designcommand.h"
 #include "output/exportcommand.h"
 #include "output/office/sheet.h"
 #include "output/office/showndocuments.h"
-#include "ui/settings.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@
 namespace corbel {
 namespace {
 
-using test::ScriptedDialogs;
+using test::TestDialogs;
 using test::Tmpfs;
 
 QByteArray contentOf(const QString& path)
@@ -54,7 +55,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 struct FailureRun {
     FieldTexts fields = FieldTexts::defaults();
     DesignState state;
-    ScriptedDialogs dialogs;
+    TestDialogs dialogs;
     QString lastChosenName;
     output::ExportRequest request;
     QString folder;  // the chosen name's
@@ -67,7 +68,7 @@ struct FailureRun {
         designCommand(fields, state, ".");
         if (!state.designed) throw std::runtime_error("the default design does not complete");
         request = test::headlessExportRequest(state, fields, dialogs, lastChosenName);
-        dialogs.saveAnswer = chosen;
+        dialogs.standingSave = chosen;
         QDir().mkpath(folder);
     }
     ~FailureRun()
@@ -206,8 +207,8 @@ void expectTheUnfilledTemplate(const QString& path)
     office::Document saved = test::reader().open(path, QString()); // no password
     office::Sheet sheet = saved.firstSheet();
     EXPECT_FALSE(sheet.isProtected());
-    EXPECT_EQ(sheet.content(QStringLiteral("e6")), office::CellContent::Empty) << "no cell of the export written";
-    EXPECT_EQ(sheet.content(QStringLiteral("b18")), office::CellContent::Text) << "the template's note is still there";
+    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("e6")), test::CellContent::Empty) << "no cell of the export written";
+    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Text) << "the template's note is still there";
     saved.close();
 }
 
@@ -229,12 +230,12 @@ TEST_P(InjectedFailures, AreToldAndLeaveNothingHalfDone)
         piece.replace(QLatin1String("%chosen"), run.chosen).replace(QLatin1String("%template"), run.request.templatePath);
         EXPECT_TRUE(m.text.contains(piece)) << m.text.toStdString() << "\nlacks: " << piece.toStdString();
     }
-    EXPECT_EQ(m.icon, MessageIcon::Stop);
+    EXPECT_EQ(m.icon, output::MessageIcon::Stop);
     EXPECT_FALSE(m.text.contains(QLatin1String("is saved"))) << m.text.toStdString();
     EXPECT_FALSE(m.text.contains(run.request.templatePassword) || m.text.contains(run.request.sheetPassword));
     EXPECT_EQ(run.dialogs.saveStartNames.size(), f.dialogShown ? 1u : 0u);
 
-    EXPECT_EQ(office::shownDocumentCount(), 0);
+    EXPECT_EQ(test::runningOffices(), 0);
     EXPECT_TRUE(test::officeProcesses().empty()) << "an office process is left running";
     EXPECT_TRUE(test::leftProfiles().isEmpty()) << "left profiles: " << test::leftProfiles().join(' ').toStdString();
 
@@ -354,16 +355,21 @@ TEST(Export, OfficeKilledWhileTheSheetIsShown)
     FailureRun run("KilledWhileShown");
     output::exportCommand(run.request);
     ASSERT_TRUE(run.dialogs.messages.empty()) << run.dialogs.messages.front().text.toStdString();
-    ASSERT_EQ(office::shownDocumentCount(), 1);
+    ASSERT_EQ(test::runningOffices(), 1);
 
     killTheOffice();
 
-    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    // The watch looks a few times a second: once it has, the office, its profile and its lock
+    // file are gone.
+    const std::string onlyTheSheet = listed({QFileInfo(run.chosen).fileName()});
+    EXPECT_TRUE(test::waitUntil([&] {
+        return test::officeProcesses().empty() && listed(entriesOf(run.folder)) == onlyTheSheet;
+    }));
     EXPECT_TRUE(test::officeProcesses().empty());
     EXPECT_TRUE(test::leftProfiles().isEmpty());
-    EXPECT_EQ(listed(entriesOf(run.folder)), listed({QFileInfo(run.chosen).fileName()}));
+    EXPECT_EQ(listed(entriesOf(run.folder)), onlyTheSheet);
     office::Document saved = test::reader().open(run.chosen, QString());
-    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("d46")), run.state.As);
+    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("d46")), run.state.As);
     saved.close();
 }
 
@@ -400,7 +406,7 @@ TEST(Export, NoPasswordOnACommandLineAndNoTcpPortWhileExporting)
     EXPECT_EQ(looks, 3);
     EXPECT_TRUE(run.dialogs.messages.empty());
     office::closeShownDocuments();
-    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    EXPECT_TRUE(test::waitUntil([] { return test::officeProcesses().empty(); }));
 }
 
 } // namespace

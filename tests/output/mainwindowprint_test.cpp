@@ -1,9 +1,10 @@
 // The print button of the real main window, against the private CUPS with its PDF queue.
 
 #include "printedpage.h"
+#include "installedsettings.h"
 #include "printfixture.h"
 #include "ui/form1.h"
-#include "ui/settings.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,9 +30,7 @@ protected:
         PrintServerTest::SetUp();
         if (!ready()) return;
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QString error;
-        settings_ = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_FILE), error);
-        ASSERT_TRUE(settings_) << error.toStdString();
+        settings_ = test::installedSettings();
         ASSERT_TRUE(folder_.isValid());
         previousFolder_ = QDir::currentPath();
         QDir::setCurrent(folder_.path());
@@ -44,6 +43,7 @@ protected:
     void TearDown() override
     {
         if (!window_) return;
+        expectOnlyNameBoxes(dialogs_);
         window_.reset();
         QDir::setCurrent(previousFolder_);
         PrintEnvironment::cups().waitUntilIdle(60);
@@ -51,10 +51,10 @@ protected:
 
     void pressPrint() { window_->findChild<QPushButton*>(QStringLiteral("Command4"))->click(); }
 
-    std::optional<ui::Settings> settings_;
+    std::optional<Settings> settings_;
     QTemporaryDir folder_;
     QString previousFolder_;
-    AnsweringDialogs dialogs_;
+    TestDialogs dialogs_ = printDialogs();
     std::unique_ptr<ui::Form1> window_;
     int completedBefore_ = 0;
 };
@@ -89,8 +89,8 @@ TEST_F(MainWindowPrint, RefusesWithoutADesign)
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("  design first then print  "));
     EXPECT_EQ(dialogs_.messages[0].title, QStringLiteral("print aborted"));
-    EXPECT_EQ(dialogs_.messages[0].icon, MessageIcon::Information);
-    EXPECT_EQ(dialogs_.nameBoxes, 0);
+    EXPECT_EQ(dialogs_.messages[0].icon, output::MessageIcon::Information);
+    EXPECT_EQ(dialogs_.inputPrompts.size(), 0);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(PrintEnvironment::cups().pagePath())));
 }
 
@@ -139,7 +139,7 @@ TEST_P(MainWindowPrintFailure, LeavesTheWindowAndItsDesignAsTheyWere)
             PrintEnvironment::cups().stop();
             stopped = true;
         });
-    if (c.failure == Failure::BmpFolderMissing) dialogs_.name = QStringLiteral("missing/snap");
+    if (c.failure == Failure::BmpFolderMissing) dialogs_.standingInput = QStringLiteral("missing/snap");
 
     pressPrint();
     if (c.failure == Failure::PrintServerStops) {
@@ -149,7 +149,7 @@ TEST_P(MainWindowPrintFailure, LeavesTheWindowAndItsDesignAsTheyWere)
 
     ASSERT_FALSE(dialogs_.messages.empty());
     EXPECT_EQ(dialogs_.messages.back().title, QString::fromUtf8(c.title));
-    EXPECT_EQ(dialogs_.messages.back().icon, MessageIcon::Stop);
+    EXPECT_EQ(dialogs_.messages.back().icon, output::MessageIcon::Stop);
     EXPECT_TRUE(dialogs_.opened.isEmpty());
     EXPECT_TRUE(QDir(folder_.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_EQ(shownAndKept(*window_), before);

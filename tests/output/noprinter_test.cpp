@@ -30,17 +30,17 @@ TEST_P(NoPrinter, SaysSoBeforeAnythingElseHappens)
     QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
     DesignState state;
     state.designed = GetParam();
-    AnsweringDialogs dialogs;
+    TestDialogs dialogs = printDialogs();
 
     output::printCommand({&window, window.design, &state, &dialogs, QStringLiteral("credit")});
     QDir::setCurrent(previous);
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("print aborted"));
-    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(dialogs.messages[0].icon, output::MessageIcon::Information);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QLatin1String("No printer is installed")))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_EQ(dialogs.nameBoxes, 0);
+    EXPECT_EQ(dialogs.inputPrompts.size(), 0);
     EXPECT_TRUE(dialogs.opened.isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("copied before"));
     EXPECT_TRUE(window.other->hasFocus());

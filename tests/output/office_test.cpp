@@ -1,13 +1,13 @@
 // The office layer where the export cannot show it: an office that hangs or dies, one let go
 // for the user, and cells that cannot be written.
 
-#include "exporttesting.h"
+#include "installedsettings.h"
 #include "officetesting.h"
 
 #include "output/office/office.h"
 #include "output/office/officeerror.h"
 #include "output/office/sheet.h"
-#include "ui/settings.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +20,7 @@
 namespace corbel {
 namespace {
 
-ui::Settings settings() { return test::installedSettings(); }
+Settings settings() { return test::installedSettings(); }
 
 office::StartOptions headless(std::chrono::milliseconds quitGrace = std::chrono::seconds(15))
 {

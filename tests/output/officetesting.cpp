@@ -87,6 +87,14 @@ std::vector<int> officeProcesses()
                            readerOffice() ? readerOffice()->profileFolder() : QString());
 }
 
+int runningOffices()
+{
+    int running = 0;
+    for (const int pid : officeProcesses())
+        running += commandLine(QString::number(pid)).contains(QLatin1String("soffice.bin"));
+    return running;
+}
+
 std::vector<int> officeProcessesOf(const QString& profileFolder)
 {
     return processesNaming(profileFolder, QString());
@@ -168,7 +176,7 @@ int main(int argc, char** argv)
     const int failed = RUN_ALL_TESTS();
     // A test that failed half-way may leave a sheet shown: it goes like one the user closes.
     corbel::office::closeShownDocuments();
-    corbel::test::waitUntil([] { return corbel::office::shownDocumentCount() == 0; });
+    corbel::test::waitUntil([] { return corbel::test::officeProcesses().empty(); });
     if (corbel::test::readerOffice()) corbel::test::readerOffice()->end();
     corbel::test::readerOffice().reset();
     QDir(corbel::test::folder()).removeRecursively();

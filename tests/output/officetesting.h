@@ -20,6 +20,8 @@ QString testFolder();
 // Processes of offices this program started (soffice, oosplash, soffice.bin and their launcher),
 // found in /proc by the profile folder on their command lines; the reader's are left out.
 std::vector<int> officeProcesses();
+// How many of those offices run now (a sheet shown to the user keeps its own).
+int runningOffices();
 // Those of one profile folder alone, soffice.bin's first.
 std::vector<int> officeProcessesOf(const QString& profileFolder);
 

@@ -119,8 +119,8 @@ TEST_F(PrintCommand, PrintsThePictureAndTheCreditLineOnOneA4PageInLandscape)
     EXPECT_NEAR(picture.width(), pictureWidth, 1.5);
     EXPECT_NEAR(picture.height(), pictureHeight, 1.5);
 
-    EXPECT_EQ(dialogs_.messages, std::vector<AnsweringDialogs::Message>{savedInBmp});
-    EXPECT_EQ(dialogs_.nameBoxes, 1);
+    EXPECT_EQ(dialogs_.messages, std::vector<ShownMessage>{savedInBmp});
+    EXPECT_EQ(dialogs_.inputPrompts.size(), 1);
     expectWindowAsItWas();
 }
 
@@ -154,10 +154,10 @@ TEST_F(PrintCommand, WithoutADesignOnlyTheRefusalIsShown)
 
     press();
 
-    const AnsweringDialogs::Message refusal{QStringLiteral("  design first then print  "), QStringLiteral("print aborted"),
-                                            MessageIcon::Information};
-    EXPECT_EQ(dialogs_.messages, std::vector<AnsweringDialogs::Message>{refusal});
-    EXPECT_EQ(dialogs_.nameBoxes, 0);
+    const ShownMessage refusal{QStringLiteral("  design first then print  "), QStringLiteral("print aborted"),
+                                            output::MessageIcon::Information};
+    EXPECT_EQ(dialogs_.messages, std::vector<ShownMessage>{refusal});
+    EXPECT_EQ(dialogs_.inputPrompts.size(), 0);
     EXPECT_TRUE(dialogs_.opened.isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("copied before"));
     EXPECT_TRUE(window_->other->hasFocus());
@@ -173,12 +173,12 @@ TEST_F(PrintCommand, APrinterThatRefusesTheJobIsReportedAndNothingIsSaved)
     ASSERT_TRUE(cups().run({"cupsaccept", PrivateCups::queue})) << cups().logTail();
 
     ASSERT_EQ(dialogs_.messages.size(), 1u);
-    const AnsweringDialogs::Message& m = dialogs_.messages[0];
+    const ShownMessage& m = dialogs_.messages[0];
     EXPECT_EQ(m.title, QStringLiteral("print failed"));
-    EXPECT_EQ(m.icon, MessageIcon::Stop);
+    EXPECT_EQ(m.icon, output::MessageIcon::Stop);
     EXPECT_TRUE(m.text.contains(QLatin1String("\"pdf\""))) << m.text.toStdString();
     EXPECT_TRUE(m.text.contains(QLatin1String("not accepting jobs"))) << m.text.toStdString();
-    EXPECT_EQ(dialogs_.nameBoxes, 0);
+    EXPECT_EQ(dialogs_.inputPrompts.size(), 0);
     EXPECT_TRUE(dialogs_.opened.isEmpty());
     EXPECT_TRUE(filesInFolder().isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(655, 312));
@@ -221,7 +221,7 @@ TEST_P(NameBox, SavesAndOpensWhereTheNameSays)
     }
     }
     before = filesInFolder();
-    dialogs_.name = c.typed ? std::optional<QString>(withOther(*c.typed)) : std::nullopt;
+    dialogs_.standingInput = c.typed ? std::optional<QString>(withOther(*c.typed)) : std::nullopt;
 
     press();
 
@@ -229,7 +229,7 @@ TEST_P(NameBox, SavesAndOpensWhereTheNameSays)
     expectPagesPrinted(1);
     ASSERT_FALSE(dialogs_.messages.empty());
     EXPECT_EQ(dialogs_.messages[0], savedInBmp);
-    EXPECT_EQ(dialogs_.nameBoxes, 1);
+    EXPECT_EQ(dialogs_.inputPrompts.size(), 1);
 
     QStringList after = before;
     if (c.savedAs) {
@@ -246,9 +246,9 @@ TEST_P(NameBox, SavesAndOpensWhereTheNameSays)
 
     if (c.reported) {
         ASSERT_EQ(dialogs_.messages.size(), 2u);
-        const AnsweringDialogs::Message& m = dialogs_.messages[1];
+        const ShownMessage& m = dialogs_.messages[1];
         EXPECT_EQ(m.title, QStringLiteral("BMP not saved"));
-        EXPECT_EQ(m.icon, MessageIcon::Stop);
+        EXPECT_EQ(m.icon, output::MessageIcon::Stop);
         EXPECT_TRUE(m.text.contains(withOther(*c.typed) + QStringLiteral(".BMP"))) << m.text.toStdString();
     } else {
         EXPECT_EQ(dialogs_.messages.size(), 1u);
@@ -277,7 +277,7 @@ TEST_F(PrintCommand, APictureCopiedWhileTheNameBoxIsOpenIsTheOneSaved)
 {
     QImage copied(40, 30, QImage::Format_RGB32);
     copied.fill(Qt::darkCyan);
-    dialogs_.whileNameBoxOpen = [&] { QGuiApplication::clipboard()->setImage(copied); };
+    dialogs_.whileInputAsked = [&] { QGuiApplication::clipboard()->setImage(copied); };
 
     press();
 
@@ -287,7 +287,7 @@ TEST_F(PrintCommand, APictureCopiedWhileTheNameBoxIsOpenIsTheOneSaved)
 
 TEST_F(PrintCommand, TextCopiedWhileTheNameBoxIsOpenLeavesNoPictureToSave)
 {
-    dialogs_.whileNameBoxOpen = [] { QGuiApplication::clipboard()->setText(QStringLiteral("a copied text")); };
+    dialogs_.whileInputAsked = [] { QGuiApplication::clipboard()->setText(QStringLiteral("a copied text")); };
 
     press();
 

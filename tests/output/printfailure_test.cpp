@@ -35,12 +35,12 @@ TEST_F(PrintFailure, APrintServerThatStopsOnceThePrinterIsChosenIsReported)
 
     ASSERT_TRUE(stoppedThere) << "the server was to stop after the printer was chosen";
     ASSERT_EQ(dialogs_.messages.size(), 1u);
-    const AnsweringDialogs::Message& m = dialogs_.messages[0];
+    const ShownMessage& m = dialogs_.messages[0];
     EXPECT_EQ(m.title, QStringLiteral("print failed"));
-    EXPECT_EQ(m.icon, MessageIcon::Stop);
+    EXPECT_EQ(m.icon, output::MessageIcon::Stop);
     for (const char* part : {"\"pdf\"", "print service", "Nothing was printed"})
         EXPECT_TRUE(m.text.contains(QLatin1String(part))) << m.text.toStdString();
-    EXPECT_EQ(dialogs_.nameBoxes, 0);
+    EXPECT_EQ(dialogs_.inputPrompts.size(), 0);
     EXPECT_TRUE(dialogs_.opened.isEmpty());
     EXPECT_TRUE(filesInFolder().isEmpty());
     EXPECT_EQ(entries(PrintEnvironment::tempFolder()), spoolBefore) << "Qt's spooled page is gone";
@@ -48,10 +48,10 @@ TEST_F(PrintFailure, APrintServerThatStopsOnceThePrinterIsChosenIsReported)
 
     ASSERT_TRUE(back) << cups().logTail();
     EXPECT_EQ(cups().allJobs(), jobsBefore_) << "no job reached the queue";
-    dialogs_ = AnsweringDialogs();
+    dialogs_ = printDialogs();
     press();
     expectPagesPrinted(1);
-    EXPECT_EQ(dialogs_.messages, std::vector<AnsweringDialogs::Message>{savedInBmp});
+    EXPECT_EQ(dialogs_.messages, std::vector<ShownMessage>{savedInBmp});
     EXPECT_EQ(dialogs_.opened, QStringList{inFolder(QStringLiteral("snapshot.BMP"))});
 }
 
@@ -64,11 +64,11 @@ TEST_F(PrintFailure, APrintServerStoppedBeforeThePressIsNotTakenForNoPrinter)
     ASSERT_TRUE(cups().restart()) << cups().logTail();
 
     ASSERT_EQ(dialogs_.messages.size(), 1u);
-    const AnsweringDialogs::Message& m = dialogs_.messages[0];
+    const ShownMessage& m = dialogs_.messages[0];
     EXPECT_EQ(m.title, QStringLiteral("print aborted"));
     EXPECT_TRUE(m.text.contains(QLatin1String("print service"))) << m.text.toStdString();
     EXPECT_FALSE(m.text.contains(QLatin1String("No printer is installed"))) << m.text.toStdString();
-    EXPECT_EQ(dialogs_.nameBoxes, 0);
+    EXPECT_EQ(dialogs_.inputPrompts.size(), 0);
     EXPECT_TRUE(filesInFolder().isEmpty());
     EXPECT_FALSE(window_->design->hasFocus()) << "nothing was begun";
     expectWindowAsItWas();
@@ -98,9 +98,9 @@ TEST_P(PausedPrinter, IsReportedAndThePageWaitsInTheQueueUntilItIsResumed)
 
     EXPECT_EQ(queued, 1);
     EXPECT_EQ(completed, 0);
-    const AnsweringDialogs::Message paused{QString::fromUtf8(c.told), QStringLiteral("printer paused"),
-                                           MessageIcon::Information};
-    EXPECT_EQ(dialogs_.messages, (std::vector<AnsweringDialogs::Message>{paused, savedInBmp}));
+    const ShownMessage paused{QString::fromUtf8(c.told), QStringLiteral("printer paused"),
+                                           output::MessageIcon::Information};
+    EXPECT_EQ(dialogs_.messages, (std::vector<ShownMessage>{paused, savedInBmp}));
     EXPECT_EQ(dialogs_.opened, QStringList{inFolder(QStringLiteral("snapshot.BMP"))});
     expectWindowAsItWas();
     expectPagesPrinted(1); // once resumed
@@ -177,16 +177,16 @@ TEST_P(BmpFolder, RefusingThePictureIsReportedAndLeavesNoFile)
         ASSERT_TRUE(readOnly.empty()) << readOnly;
     }
     const QStringList before = entries(mnt);
-    dialogs_.name = QStringLiteral("mnt/snap");
+    dialogs_.standingInput = QStringLiteral("mnt/snap");
 
     press();
 
     expectPagesPrinted(1);
     ASSERT_EQ(dialogs_.messages.size(), 2u);
     EXPECT_EQ(dialogs_.messages[0], savedInBmp);
-    const AnsweringDialogs::Message& m = dialogs_.messages[1];
+    const ShownMessage& m = dialogs_.messages[1];
     EXPECT_EQ(m.title, QStringLiteral("BMP not saved"));
-    EXPECT_EQ(m.icon, MessageIcon::Stop);
+    EXPECT_EQ(m.icon, output::MessageIcon::Stop);
     EXPECT_TRUE(m.text.contains(QLatin1Char('"') + mnt + QStringLiteral("/snap.BMP\""))) << m.text.toStdString();
     EXPECT_TRUE(m.text.contains(QLatin1String(c.reason))) << m.text.toStdString();
     EXPECT_TRUE(dialogs_.opened.isEmpty());

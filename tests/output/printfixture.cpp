@@ -131,35 +131,27 @@ void atThePicture(std::function<void()> step)
     QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
 }
 
-void AnsweringDialogs::message(const QString& text, const QString& title, MessageIcon icon)
+TestDialogs printDialogs()
 {
-    messages.push_back({text, title, icon});
+    TestDialogs dialogs;
+    dialogs.standingInput = QStringLiteral("snapshot");
+    return dialogs;
 }
 
-std::optional<QString> AnsweringDialogs::input(const QString& prompt, const QString& title)
+void expectOnlyNameBoxes(const TestDialogs& dialogs)
 {
-    EXPECT_EQ(prompt, QStringLiteral("enter a name for the BMP picture"));
-    EXPECT_EQ(title, QStringLiteral("Name"));
-    ++nameBoxes;
-    if (whileNameBoxOpen) whileNameBoxOpen();
-    return name;
+    for (const QString& asked : dialogs.inputPrompts)
+        EXPECT_EQ(asked, QStringLiteral("enter a name for the BMP picture | Name"));
+    EXPECT_TRUE(dialogs.saveFilters.isEmpty()) << "the print command has no save dialog";
 }
-
-std::optional<QString> AnsweringDialogs::saveFileName(const QString&, const QString&)
-{
-    ADD_FAILURE() << "the print command has no save dialog";
-    return std::nullopt;
-}
-
-void AnsweringDialogs::openWithDefaultApplication(const QString& path) { opened << path; }
 
 } // namespace corbel::test
 
 namespace corbel::test {
 
 const QString PrintCommandTest::creditLine = QStringLiteral("Corbel Design - credit line of the print test");
-const AnsweringDialogs::Message PrintCommandTest::savedInBmp{QStringLiteral(" The form was saved in BMP format "),
-                                                             QStringLiteral("BMP format"), MessageIcon::Information};
+const ShownMessage PrintCommandTest::savedInBmp{QStringLiteral(" The form was saved in BMP format "),
+                                                             QStringLiteral("BMP format"), output::MessageIcon::Information};
 
 void PrintCommandTest::SetUp()
 {
@@ -181,6 +173,7 @@ void PrintCommandTest::SetUp()
 void PrintCommandTest::TearDown()
 {
     if (!window_) return;
+    expectOnlyNameBoxes(dialogs_);
     window_.reset();
     QDir::setCurrent(previousFolder_);
     cups().waitUntilIdle(jobSeconds);

@@ -4,7 +4,7 @@
 
 #include "privatecups.h"
 #include "design/designdata.h"
-#include "ui/dialogs.h"
+#include "testdialogs.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -76,28 +76,10 @@ public:
     QPushButton* other;
 };
 
-class AnsweringDialogs : public ui::Dialogs {
-public:
-    struct Message {
-        QString text;
-        QString title;
-        MessageIcon icon;
-    };
-
-    // What the name box answers: the typed text, or nothing for Cancel.
-    std::optional<QString> name = QStringLiteral("snapshot");
-    // Runs while the name box is open, as the user might use the desktop meanwhile.
-    std::function<void()> whileNameBoxOpen;
-
-    std::vector<Message> messages;
-    int nameBoxes = 0;
-    QStringList opened;
-
-    void message(const QString& text, const QString& title, MessageIcon icon) override;
-    std::optional<QString> input(const QString& prompt, const QString& title) override;
-    std::optional<QString> saveFileName(const QString& filter, const QString& startName) override;
-    void openWithDefaultApplication(const QString& path) override;
-};
+// The print tests' dialogs: the name box answers "snapshot" unless a test says otherwise.
+TestDialogs printDialogs();
+// The print command asks for nothing but the BMP's name, in its own words, and has no save dialog.
+void expectOnlyNameBoxes(const TestDialogs& dialogs);
 
 // Runs `step` where the print command first handles pending events: as it takes the window's
 // picture, after the printer was chosen and its page set, before anything is drawn on the page.
@@ -110,7 +92,7 @@ class PrintCommandTest : public PrintServerTest {
 protected:
     static const QString creditLine;
     // The message shown after the page is sent, before the name box.
-    static const AnsweringDialogs::Message savedInBmp;
+    static const ShownMessage savedInBmp;
     static constexpr double jobSeconds = 60; // a bound for a stuck scheduler, not a speed target
 
     void SetUp() override;
@@ -132,7 +114,7 @@ protected:
     QTemporaryDir folder_;
     QString previousFolder_;
     DesignState state_;
-    AnsweringDialogs dialogs_;
+    TestDialogs dialogs_ = printDialogs();
     std::unique_ptr<StandInWindow> window_;
     QRect geometry_;
     int jobsBefore_ = 0, completedBefore_ = 0;
@@ -140,19 +122,5 @@ protected:
 
 } // namespace corbel::test
 
-namespace corbel::test {
-
-inline bool operator==(const AnsweringDialogs::Message& x, const AnsweringDialogs::Message& y)
-{
-    return x.text == y.text && x.title == y.title && x.icon == y.icon;
-}
-
-inline void PrintTo(const AnsweringDialogs::Message& m, std::ostream* os)
-{
-    *os << '{' << '"' << m.text.toStdString() << "\", \"" << m.title.toStdString() << "\", "
-        << (m.icon == MessageIcon::Stop ? "Stop" : "Information") << '}';
-}
-
-} // namespace corbel::test
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

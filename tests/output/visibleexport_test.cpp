@@ -1,15 +1,17 @@
 // The export as the program makes it: an office with a display, invisible until the filled sheet
 // is shown. Run under a virtual X server (see CMakeLists.txt).
 
+#include "installedsettings.h"
+#include "cellreadback.h"
 #include "officetesting.h"
-#include "scripteddialogs.h"
+#include "testdialogs.h"
 
 #include "design/designcommand.h"
 #include "output/exportcommand.h"
 #include "output/office/sheet.h"
 #include "output/office/showndocuments.h"
 #include "ui/form1.h"
-#include "ui/settings.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,48 +27,41 @@ namespace {
 TEST(VisibleExport, ShowsTheFilledSheetAndEndsWhenItCloses)
 {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run under a virtual X server";
-    QString error;
-    const std::optional<ui::Settings> settings = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
-    ASSERT_TRUE(settings) << error.toStdString();
+    const std::optional<Settings> settings = test::installedSettings();
     const FieldTexts fields = FieldTexts::defaults();
     DesignState state;
     designCommand(fields, state, ".");
-    test::ScriptedDialogs dialogs;
+    test::TestDialogs dialogs;
     const QString name = test::testFolder() + QStringLiteral("/visible.xls");
-    dialogs.saveAnswer = name;
+    dialogs.standingSave = name;
     QString lastChosenName;
 
-    output::ExportRequest request;
+    output::ExportRequest request = output::exportRequestFor(*settings);
     request.state = &state;
     request.fields = fields;
     request.dialogs = &dialogs;
     request.lastChosenName = &lastChosenName;
-    request.templatePath = QStringLiteral(CORBEL_TEMPLATE_PATH);
-    request.templatePassword = settings->templatePassword;
-    request.sheetPassword = settings->sheetPassword;
     output::exportCommand(request); // the office the program starts: not headless
 
     for (const test::ShownMessage& m : dialogs.messages) ADD_FAILURE() << m.text.toStdString();
-    EXPECT_EQ(office::shownDocumentCount(), 1);
+    EXPECT_EQ(test::runningOffices(), 1);
     office::closeShownDocuments();
-    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    EXPECT_TRUE(test::waitUntil([] { return test::officeProcesses().empty(); }));
     EXPECT_TRUE(test::officeProcesses().empty());
     EXPECT_TRUE(test::leftProfiles().isEmpty());
 
     office::Document saved = test::reader().open(name, QString());
-    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("d46")), state.As);
+    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("d46")), state.As);
     EXPECT_TRUE(saved.firstSheet().isProtected());
     saved.close();
 }
 
 TEST(VisibleExport, TheMainWindowsButtonExportsWhatTheWindowShows)
 {
-    QString error;
-    const std::optional<ui::Settings> settings = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
-    ASSERT_TRUE(settings) << error.toStdString();
-    test::ScriptedDialogs dialogs;
+    const std::optional<Settings> settings = test::installedSettings();
+    test::TestDialogs dialogs;
     const QString name = test::testFolder() + QStringLiteral("/from-window.xls");
-    dialogs.saveAnswer = name;
+    dialogs.standingSave = name;
     ui::Form1 window(*settings, dialogs);
     window.show();
     window.field(1)->setText(QStringLiteral("31"));
@@ -76,16 +71,16 @@ TEST(VisibleExport, TheMainWindowsButtonExportsWhatTheWindowShows)
     window.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
 
     for (const test::ShownMessage& m : dialogs.messages) ADD_FAILURE() << m.text.toStdString();
-    EXPECT_EQ(office::shownDocumentCount(), 1);
+    EXPECT_EQ(test::runningOffices(), 1);
     office::closeShownDocuments();
-    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    EXPECT_TRUE(test::waitUntil([] { return test::officeProcesses().empty(); }));
     EXPECT_TRUE(test::officeProcesses().empty());
     EXPECT_TRUE(window.designState().designed) << "the export leaves the design standing";
 
     office::Document saved = test::reader().open(name, QString());
-    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("e10")), 31);
-    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("e17")), 45);
-    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("d46")), window.designState().As);
+    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("e10")), 31);
+    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("e17")), 45);
+    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("d46")), window.designState().As);
     saved.close();
 }
 
@@ -93,9 +88,7 @@ TEST(VisibleExport, TheMainWindowsButtonExportsWhatTheWindowShows)
 // cursor, and the button ready for the next export, which works once the template is whole again.
 TEST(VisibleExport, TheWindowKeepsItsDesignWhenTheExportFails)
 {
-    QString error;
-    std::optional<ui::Settings> settings = ui::Settings::load(QStringLiteral(CORBEL_SETTINGS_PATH), error);
-    ASSERT_TRUE(settings) << error.toStdString();
+    std::optional<Settings> settings = test::installedSettings();
     const QString broken = test::testFolder() + QStringLiteral("/short_cantilever");
     {
         QFile in(QStringLiteral(CORBEL_TEMPLATE_PATH)), out(broken);
@@ -103,9 +96,9 @@ TEST(VisibleExport, TheWindowKeepsItsDesignWhenTheExportFails)
         out.write(in.readAll().left(4096)); // cut short, as a copy onto a full disk leaves it
     }
     settings->templatePath = broken; // the window reads its settings at each press
-    test::ScriptedDialogs dialogs;
+    test::TestDialogs dialogs;
     const QString name = test::testFolder() + QStringLiteral("/after-failure.xls");
-    dialogs.saveAnswer = name;
+    dialogs.standingSave = name;
     ui::Form1 window(*settings, dialogs);
     window.show();
     window.designButton()->click();
@@ -134,11 +127,11 @@ TEST(VisibleExport, TheWindowKeepsItsDesignWhenTheExportFails)
     exportButton->click();
 
     EXPECT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back().text.toStdString();
-    EXPECT_EQ(office::shownDocumentCount(), 1);
+    EXPECT_EQ(test::runningOffices(), 1);
     office::closeShownDocuments();
-    EXPECT_TRUE(test::waitUntil([] { return office::shownDocumentCount() == 0; }));
+    EXPECT_TRUE(test::waitUntil([] { return test::officeProcesses().empty(); }));
     office::Document saved = test::reader().open(name, QString());
-    EXPECT_EQ(saved.firstSheet().number(QStringLiteral("d46")), As);
+    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("d46")), As);
     saved.close();
 }
 

@@ -1,8 +1,8 @@
 // The main window: its start-up state, its keys, the live captions, invalidation, the design
 // run's messages, the about round trip and the layout as drawn.
 
-#include "fakedialogs.h"
-#include "testsettings.h"
+#include "testdialogs.h"
+#include "installedsettings.h"
 #include "uitestmain.h"
 #include "ui/form1.h"
 #include "ui/form1layout.h"
@@ -21,8 +21,8 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    ui::Settings settings_ = test::installedSettings();
-    std::unique_ptr<test::FakeDialogs> dialogs_;
+    Settings settings_ = test::installedSettings();
+    std::unique_ptr<test::TestDialogs> dialogs_;
     std::unique_ptr<ui::Form1> window_;
 
     QLineEdit* field(int n) const { return window_->field(n); }
@@ -40,7 +40,7 @@ private:
 private slots:
     void init()
     {
-        dialogs_ = std::make_unique<test::FakeDialogs>();
+        dialogs_ = std::make_unique<test::TestDialogs>();
         window_ = std::make_unique<ui::Form1>(settings_, *dialogs_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(dialogs_->messages.size(), 1u);
         QCOMPARE(dialogs_->messages[0].text, message);
         QCOMPARE(dialogs_->messages[0].title, title);
-        QCOMPARE(dialogs_->messages[0].icon, MessageIcon::Stop);
+        QCOMPARE(dialogs_->messages[0].icon, output::MessageIcon::Stop);
         QVERIFY(!designedWhileShown);
         QCOMPARE(resultLines(), QStringList({"", "", ""}));
     }
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(dialogs_->messages.size(), 1u);
         QCOMPARE(dialogs_->messages[0].text, QStringLiteral("No design found to be displayed"));
         QCOMPARE(dialogs_->messages[0].title, QStringLiteral("No Design"));
-        QCOMPARE(dialogs_->messages[0].icon, MessageIcon::Information);
+        QCOMPARE(dialogs_->messages[0].icon, output::MessageIcon::Information);
         QVERIFY(dialogs_->saveFilters.isEmpty());
     }
 

@@ -1,7 +1,7 @@
 // screenshot MAIN [ABOUT]: the main window after a design on its default texts, and the about
 // window, rendered offscreen, for the README.
 
-#include "fakedialogs.h"
+#include "testdialogs.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 
@@ -22,13 +22,13 @@ int main(int argc, char** argv)
         return 2;
     }
     QString error;
-    const auto settings = corbel::ui::Settings::load(
+    const auto settings = corbel::Settings::load(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/corbel-design.conf")), error);
     if (!settings) {
         std::fprintf(stderr, "screenshot: %s\n", qPrintable(error));
         return 1;
     }
-    corbel::test::FakeDialogs dialogs;
+    corbel::test::TestDialogs dialogs;
     corbel::ui::Form1 window(*settings, dialogs);
     window.show();
     window.designButton()->click();

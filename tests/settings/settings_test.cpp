@@ -1,6 +1,6 @@
 // The settings file: read whole, or refused with a message that says what is wrong.
 
-#include "ui/settings.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ private slots:
     void readsTheInstalledFile()
     {
         QString error;
-        const auto settings = ui::Settings::load(write(installed()), error);
+        const auto settings = Settings::load(write(installed()), error);
         QVERIFY2(settings, qPrintable(error));
         QVERIFY(!settings->designerName.isEmpty());
         QCOMPARE(settings->templatePassword.size(), 9);
@@ -64,14 +64,14 @@ private slots:
         QVERIFY(content.contains(from));
         content.replace(from, to);
         QString error;
-        QVERIFY(!ui::Settings::load(write(content), error));
+        QVERIFY(!Settings::load(write(content), error));
         QVERIFY2(error.contains(says), qPrintable(error));
     }
 
     void aMissingFileIsNamed()
     {
         QString error;
-        QVERIFY(!ui::Settings::load(dir_.filePath(QStringLiteral("nowhere.conf")), error));
+        QVERIFY(!Settings::load(dir_.filePath(QStringLiteral("nowhere.conf")), error));
         QVERIFY2(error.contains(QStringLiteral("nowhere.conf")) && error.contains(QStringLiteral("missing")), qPrintable(error));
     }
 };

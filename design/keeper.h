@@ -2,8 +2,9 @@
 // Writing a computed quantity into the state, or reporting that it has no value.
 
 #include "designdata.h"
-#include "designmessages.h"
+#include "keptquantities.h"
 #include "realnumber.h"
+#include "stopreason.h"
 
 namespace corbel {
 

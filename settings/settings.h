@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace corbel::ui {
+namespace corbel {
 
 struct Settings {
     QString designerName;
@@ -20,8 +20,12 @@ struct Settings {
     // The settings file's name, looked for in the program's folder.
     static constexpr const char* fileName = "corbel-design.conf";
 
+    // What the caller uses of the file: the program needs its about banner; the build's template
+    // writer needs the passwords alone, and runs before the banner is drawn.
+    enum class Use { Program, CalcSheetTemplate };
+
     // Reads every setting from `path`. On failure `error` says what is missing or wrong.
-    static std::optional<Settings> load(const QString& path, QString& error);
+    static std::optional<Settings> load(const QString& path, QString& error, Use use = Use::Program);
 };
 
-} // namespace corbel::ui
+} // namespace corbel

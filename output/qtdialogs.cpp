@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-namespace corbel::ui {
+namespace corbel::output {
 
 void QtDialogs::message(const QString& text, const QString& title, MessageIcon icon)
 {
@@ -39,4 +39,4 @@ void QtDialogs::openWithDefaultApplication(const QString& path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-} // namespace corbel::ui
+} // namespace corbel::output

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-namespace corbel::ui {
+namespace corbel {
 
 namespace {
 
@@ -17,7 +17,7 @@ bool allDigits(const QString& text, int count)
 
 } // namespace
 
-std::optional<Settings> Settings::load(const QString& path, QString& error)
+std::optional<Settings> Settings::load(const QString& path, QString& error, Use use)
 {
     if (!QFileInfo(path).isFile()) {
         error = QStringLiteral("The settings file %1 is missing.").arg(path);
@@ -53,7 +53,7 @@ std::optional<Settings> Settings::load(const QString& path, QString& error)
     // template lies too.
     s.bannerPath = QFileInfo(path).dir().filePath(banner);
     s.templatePath = QFileInfo(path).dir().filePath(QStringLiteral("short_cantilever"));
-    if (QImage(s.bannerPath).isNull()) {
+    if (use == Use::Program && QImage(s.bannerPath).isNull()) {
         error = QStringLiteral("The about banner %1 named in %2 cannot be read.").arg(s.bannerPath, path);
         return std::nullopt;
     }
@@ -69,4 +69,4 @@ std::optional<Settings> Settings::load(const QString& path, QString& error)
     return s;
 }
 
-} // namespace corbel::ui
+} // namespace corbel

@@ -1,8 +1,6 @@
 #pragma once
-// What the window asks of the user and of the desktop, behind one small interface: the program
-// answers with Qt's real dialogs (QtDialogs), the tests with their own answers.
-
-#include "design/designmessages.h"
+// What the window and the outputs ask of the user and of the desktop, behind one small interface:
+// the program answers with Qt's real dialogs (QtDialogs), the tests with their own answers.
 
 #include <QString>
 
@@ -10,7 +8,9 @@
 
 class QWidget;
 
-namespace corbel::ui {
+namespace corbel::output {
+
+enum class MessageIcon { Stop, Information };
 
 class Dialogs {
 public:
@@ -45,4 +45,4 @@ private:
     QWidget* parent_;
 };
 
-} // namespace corbel::ui
+} // namespace corbel::output

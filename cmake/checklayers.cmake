@@ -1,0 +1,51 @@
+# cmake -DROOT=<source tree> -P checklayers.cmake
+# Fails when a file includes what its layer may not see: the engine (design/) no Qt header and
+# nothing of a higher layer; the settings (settings/) nothing of the outputs, the windows or the
+# programs; the outputs (output/) nothing of the windows or the programs; the windows (ui/) nothing
+# of the programs. No file of these layers reaches out of its folder with "../" or a full path.
+
+if(NOT DEFINED ROOT)
+  message(FATAL_ERROR "checklayers.cmake needs -DROOT=<source tree>")
+endif()
+
+# layer, then what its files may not include, as regular expressions over the include's text.
+set(design_forbidden "^<Q" "^<Qt" "^\"settings/" "^\"output/" "^\"ui/" "^\"app/" "^\"batch/")
+set(settings_forbidden "^\"output/" "^\"ui/" "^\"app/" "^\"batch/")
+set(output_forbidden "^\"ui/" "^\"app/" "^\"batch/")
+set(ui_forbidden "^\"app/" "^\"batch/")
+set(escapes "^\"\\.\\./" "/\\.\\./" "^\"/" "^</")
+
+set(layer_names design settings output ui)
+set(design_says "the design engine may include no Qt header and nothing of a higher layer")
+set(settings_says "the settings may not include the outputs, the windows or the programs")
+set(output_says "the outputs may not include the windows or the programs")
+set(ui_says "the windows may not include the programs")
+
+set(broken "")
+foreach(layer IN LISTS layer_names)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" included "${line}")
+      string(REGEX REPLACE "[ \t]*//.*$" "" included "${included}")
+      file(RELATIVE_PATH where ${ROOT} ${file})
+      foreach(pattern IN LISTS ${layer}_forbidden)
+        if(included MATCHES "${pattern}")
+          list(APPEND broken "${where}: includes ${included}: ${${layer}_says}")
+        endif()
+      endforeach()
+      foreach(pattern IN LISTS escapes)
+        if(included MATCHES "${pattern}")
+          list(APPEND broken "${where}: includes ${included}: a layer's file names what it includes from the exported headers, not by a path of its own")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(broken)
+  list(REMOVE_DUPLICATES broken)
+  string(REPLACE ";" "\n  " report "${broken}")
+  message(FATAL_ERROR "Layer check failed:\n  ${report}")
+endif()

@@ -1,0 +1,31 @@
+# The layers of the program, held by the build.
+#
+#   design/  the engine: plain C++, no Qt, nothing of ours above it
+#   settings/  the settings file, over Qt alone
+#   output/  the print and calc. sheet commands and the thin layers over the platform
+#   ui/      the two windows
+#   app/     start-up of each program
+#
+# A library exports only the headers its users may include (corbel_public_headers), and the
+# layer check (checklayers.cmake) fails the build when a file includes what its layer may not see.
+
+# corbel_public_headers(TARGET PREFIX folder HEADERS a.h b.h ...)
+# Links each named header of the current folder into an include folder of TARGET's own, under
+# PREFIX ("design/designdata.h"), and makes that folder TARGET's public include directory: what
+# is not listed cannot be included by any other target.
+function(corbel_public_headers target)
+  cmake_parse_arguments(arg "" "PREFIX" "HEADERS" ${ARGN})
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/${arg_PREFIX})
+  foreach(header IN LISTS arg_HEADERS)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/${arg_PREFIX}/${header} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# Runs the layer check over the sources at every build, before anything is compiled.
+add_custom_target(layer_check ALL
+  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/checklayers.cmake
+  COMMENT "Checking what each layer includes"
+  VERBATIM)

@@ -1,0 +1,59 @@
+#pragma once
+// How a design run ends, and why one that does not complete stops: which check failed, which
+// input broke which rule, which quantity has no value. The engine names the reason and the words
+// for it; how it is shown (a message box, the batch tool's status and message columns) is for the
+// caller to decide.
+
+#include "inputfields.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corbel {
+
+enum class RunStatus {
+    Designed,
+    InputError,          // a validation test failed
+    ShearFrictionUnsafe, // qu above 50 kg/cm2 or above 0.15 Fcu
+    DepthUnsafe,         // C1 below 2.2
+    Undefined,           // the inputs leave a quantity without a value: no design can come of them
+};
+
+struct StopReason {
+    enum class Cause {
+        InputRule,                  // `input` breaks its validation rule
+        NumberOutOfRange,           // the text of `input` holds a number beyond the range of doubles
+        ShearStressAbove50,         // qu > 50 kg/cm2
+        ShearStressAbove015Fcu,     // qu > 0.15 Fcu
+        DepthCoefficientBelow22,    // C1 < 2.2
+        ZeroEffectiveDepth,         // t - cover = 0, so qu has no value
+        NoLoad,                     // Qu = Nu = 0, so C1 has no value
+        QuantityOutOfRange,         // `quantity` (or a step of its formula) leaves the range of doubles
+        TooManyMainBars,            // a main-bar ratio too large to be counted
+        TooManyHorizontalStirrups,  // a stirrup ratio too large to be counted
+    };
+
+    Cause cause;
+    Input input = Input::Qu;     // for InputRule and NumberOutOfRange
+    std::string_view quantity;   // for QuantityOutOfRange: a name or a formula, of static storage
+
+    static StopReason because(Cause cause) { return {cause, Input::Qu, {}}; }
+    static StopReason of(Cause cause, Input input) { return {cause, input, {}}; }
+    static StopReason outOfRange(std::string_view quantity) { return {Cause::QuantityOutOfRange, Input::Qu, quantity}; }
+
+    RunStatus status() const;
+
+    friend bool operator==(const StopReason& x, const StopReason& y)
+    {
+        return x.cause == y.cause && x.input == y.input && x.quantity == y.quantity;
+    }
+};
+
+// What a stage of the run gives back: nothing when it completed, else why the run stops.
+using StageResult = std::optional<StopReason>;
+
+// The words the user reads for a stop.
+std::string stopMessage(const StopReason& reason);
+
+} // namespace corbel

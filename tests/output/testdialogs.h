@@ -1,0 +1,78 @@
+#pragma once
+// Dialogs that the tests answer: each message is recorded, each question takes the next answer
+// given, or the standing answer once those are used up (none: the user cancels).
+
+#include "output/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace corbel::test {
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    output::MessageIcon icon;
+
+    friend bool operator==(const ShownMessage& x, const ShownMessage& y)
+    {
+        return x.text == y.text && x.title == y.title && x.icon == y.icon;
+    }
+    friend void PrintTo(const ShownMessage& m, std::ostream* os)
+    {
+        *os << '{' << '"' << m.text.toStdString() << "\", \"" << m.title.toStdString() << "\", "
+            << (m.icon == output::MessageIcon::Stop ? "Stop" : "Information") << '}';
+    }
+};
+
+class TestDialogs : public output::Dialogs {
+public:
+    std::deque<std::optional<QString>> inputAnswers, saveAnswers;
+    std::optional<QString> standingInput, standingSave;
+    // Each runs while its box or dialog is "on screen", before it answers.
+    std::function<void()> onMessage, whileInputAsked, whileSaveAsked;
+
+    std::vector<ShownMessage> messages;
+    QStringList inputPrompts; // "prompt | title"
+    QStringList saveFilters, saveStartNames, opened;
+
+    void message(const QString& text, const QString& title, output::MessageIcon icon) override
+    {
+        messages.push_back({text, title, icon});
+        if (onMessage) onMessage();
+    }
+    std::optional<QString> input(const QString& prompt, const QString& title) override
+    {
+        inputPrompts << prompt + QStringLiteral(" | ") + title;
+        if (whileInputAsked) whileInputAsked();
+        return next(inputAnswers, standingInput);
+    }
+    std::optional<QString> saveFileName(const QString& filter, const QString& startName) override
+    {
+        saveFilters << filter;
+        saveStartNames << startName;
+        if (whileSaveAsked) whileSaveAsked();
+        return next(saveAnswers, standingSave);
+    }
+    void openWithDefaultApplication(const QString& path) override { opened << path; }
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>>& answers, const std::optional<QString>& standing)
+    {
+        if (answers.empty()) return standing;
+        // Copied as a plain QString: gcc takes a moved-from optional<QString> for uninitialized.
+        const bool cancelled = !answers.front().has_value();
+        const QString text = cancelled ? QString() : *answers.front();
+        answers.pop_front();
+        if (cancelled) return std::nullopt;
+        return text;
+    }
+};
+
+} // namespace corbel::test
