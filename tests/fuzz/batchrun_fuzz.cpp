@@ -7,6 +7,7 @@
 // and each row the input's cells as given, an allowed status, numbers that read back to finite
 // doubles (the very doubles of a design run on the same texts) and that run's lines.
 
+#include "batch/batchcolumns.h"
 #include "batch/batchrun.h"
 #include "batch/csvreader.h"
 #include "design/designcommand.h"
@@ -29,38 +30,12 @@ namespace {
 using namespace corbel;
 using namespace corbel::batch;
 
-const std::vector<std::string> resultColumns = {
-    "status", "message", "Mu", "qu", "An", "Asf", "C1", "J", "Af", "As1", "As2", "Asmin", "As", "Ah",
-    "nMain", "nH", "sV", "AvReq", "main_line", "horizontal_line", "vertical_line"};
-
-struct Number {
-    const char* column;
-    Kept kept;
-    double DesignState::*member; // null for the whole counts
-};
-
-constexpr Number numbers[] = {
-    {"Mu", Kept::Mu, &DesignState::Mu},       {"qu", Kept::qu, &DesignState::qu},
-    {"An", Kept::An, &DesignState::An},       {"Asf", Kept::Asf, &DesignState::Asf},
-    {"C1", Kept::C1, &DesignState::C1},       {"J", Kept::J, &DesignState::J},
-    {"Af", Kept::Af, &DesignState::Af},       {"As1", Kept::As1, &DesignState::As1},
-    {"As2", Kept::As2, &DesignState::As2},    {"Asmin", Kept::Asmin, &DesignState::Asmin},
-    {"As", Kept::As, &DesignState::As},       {"Ah", Kept::Ah, &DesignState::Ah},
-    {"nMain", Kept::nMain, nullptr},          {"nH", Kept::nH, nullptr},
-    {"sV", Kept::sV, nullptr},                {"AvReq", Kept::AvReq, &DesignState::AvReq},
-};
-
-const char* statusName(RunStatus status)
-{
-    switch (status) {
-    case RunStatus::Designed: return "designed";
-    case RunStatus::InputError: return "input-error";
-    case RunStatus::ShearFrictionUnsafe: return "shear-friction-unsafe";
-    case RunStatus::DepthUnsafe: return "depth-unsafe";
-    case RunStatus::Undefined: return "undefined";
-    }
-    std::abort();
-}
+// The columns the tool adds, by the engine's tables.
+const std::vector<std::string> addedColumns = [] {
+    std::vector<std::string> names;
+    for (std::string_view name : batch::resultColumns()) names.emplace_back(name);
+    return names;
+}();
 
 // What the run must do with these records: how many rows, and the line it must report.
 struct Expected {
@@ -80,7 +55,7 @@ Expected expect(const fuzz::ReferenceCsv& csv)
     const std::vector<std::string>& header = csv.records[0].cells;
     std::set<std::string> seen;
     for (const std::string& name : header) {
-        const bool written = std::find(resultColumns.begin(), resultColumns.end(), name) != resultColumns.end();
+        const bool written = std::find(addedColumns.begin(), addedColumns.end(), name) != addedColumns.end();
         if (!seen.insert(name).second || written || header.size() > 10000) {
             e.badLine = csv.records[0].line;
             return e;
@@ -110,38 +85,36 @@ bool sameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 void checkRow(const std::vector<std::string>& header, const std::vector<std::string>& in,
               const std::vector<std::string>& out)
 {
-    FUZZ_CHECK(out.size() == header.size() + resultColumns.size());
+    FUZZ_CHECK(out.size() == header.size() + addedColumns.size());
     for (std::size_t i = 0; i < in.size(); ++i) FUZZ_CHECK(out[i] == in[i]);
     const auto cell = [&](std::string_view column) -> const std::string& {
-        for (std::size_t k = 0; k < resultColumns.size(); ++k)
-            if (resultColumns[k] == column) return out[header.size() + k];
+        for (std::size_t k = 0; k < addedColumns.size(); ++k)
+            if (addedColumns[k] == column) return out[header.size() + k];
         std::abort();
     };
 
     // The same texts through the window's own design run.
     FieldTexts fields = FieldTexts::defaults();
     for (std::size_t i = 0; i < header.size(); ++i)
-        for (const InputField& field : inputFields)
-            if (header[i] == field.symbol) fields.set(field.textNumber, in[i]);
+        if (const std::optional<Input> input = inputNamed(header[i])) fields.set(*input, in[i]);
     DesignState state;
     const DesignOutcome outcome = designCommand(fields, state, ".");
 
-    FUZZ_CHECK(cell("status") == statusName(outcome.status));
-    FUZZ_CHECK(cell("message") == (outcome.message ? outcome.message->text : std::string()));
-    for (const Number& n : numbers) {
-        const std::string& text = cell(n.column);
-        if (!wrote(outcome.written, n.kept)) {
+    FUZZ_CHECK(cell("status") == batch::statusName(outcome.status));
+    FUZZ_CHECK(cell("message") == (outcome.stop ? stopMessage(*outcome.stop) : std::string()));
+    for (const Kept kept : batch::resultQuantities) {
+        const KeptQuantity& q = keptQuantity(kept);
+        const std::string& text = cell(q.name);
+        if (!wrote(outcome.written, q.kept)) {
             FUZZ_CHECK(text.empty());
             continue;
         }
         const std::optional<double> v = number(text);
         FUZZ_CHECK(v && std::isfinite(*v));
-        if (n.member) {
-            FUZZ_CHECK(sameBits(*v, state.*n.member));
-        } else {
-            const long long whole = n.kept == Kept::nMain ? state.nMain : n.kept == Kept::nH ? state.nH : state.sV;
-            FUZZ_CHECK(text == std::to_string(whole));
-        }
+        if (isCount(q))
+            FUZZ_CHECK(text == std::to_string(state.*q.count));
+        else
+            FUZZ_CHECK(sameBits(*v, state.*q.value));
     }
     FUZZ_CHECK(cell("main_line") == outcome.lines.mainSteel);
     FUZZ_CHECK(cell("horizontal_line") == outcome.lines.horizontalStirrups);
@@ -179,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string>& inputHeader = csv.records[0].cells;
     FUZZ_CHECK(reader.next(header));
     std::vector<std::string> expectedHeader = inputHeader;
-    expectedHeader.insert(expectedHeader.end(), resultColumns.begin(), resultColumns.end());
+    expectedHeader.insert(expectedHeader.end(), addedColumns.begin(), addedColumns.end());
     FUZZ_CHECK(header == expectedHeader);
     std::size_t rows = 0;
     while (reader.next(cells)) {

@@ -7,7 +7,7 @@
 // A design that completes passed every check and has finite, non-negative quantities, As no
 // smaller than any candidate, Ah = 0.5 x (As - An), counts and a spacing that fit their rules,
 // and the three lines that the result-line functions write. A run that stops has no lines and a
-// message, and holds no value that could not be formed. Either way the outcome does not depend
+// reason, and holds no value that could not be formed. Either way the outcome does not depend
 // on what the state held before the run.
 
 #include "fuzzcheck.h"
@@ -27,17 +27,14 @@ using namespace corbel;
 
 struct Cut {
     FieldTexts fields = FieldTexts::defaults();
-    std::string_view text[fieldCount]; // by position in inputFields
 };
 
 Cut cut(std::string_view input)
 {
     Cut c;
-    for (std::size_t i = 0; i < fieldCount; ++i) c.text[i] = inputFields[i].defaultText;
-    for (std::size_t i = 0; i < fieldCount; ++i) {
-        const std::size_t bar = i + 1 < fieldCount ? input.find('|') : std::string_view::npos;
-        c.text[i] = input.substr(0, bar);
-        c.fields.set(inputFields[i].textNumber, c.text[i]);
+    for (std::size_t i = 0; i < inputCount; ++i) {
+        const std::size_t bar = i + 1 < inputCount ? input.find('|') : std::string_view::npos;
+        c.fields.set(inputFields[i].input, input.substr(0, bar));
         if (bar == std::string_view::npos) break;
         input.remove_prefix(bar + 1);
     }
@@ -45,26 +42,15 @@ Cut cut(std::string_view input)
 }
 
 // The value of an input as the run reads it; only asked for inputs that a completed run read.
-double input(const Cut& c, std::string_view symbol)
+double input(const Cut& c, Input which) { return readNumber(c.fields.text(which)).value(); }
+
+// Every kept quantity held as a double.
+template <class Check>
+void forEachDouble(Check check)
 {
-    for (std::size_t i = 0; i < fieldCount; ++i)
-        if (inputFields[i].symbol == symbol) return readNumber(c.text[i]).value();
-    std::abort();
+    for (const KeptQuantity& q : keptQuantities)
+        if (!isCount(q)) check(q);
 }
-
-struct Quantity {
-    Kept kept;
-    double DesignState::*member;
-};
-
-constexpr Quantity doubles[] = {
-    {Kept::Mu, &DesignState::Mu},       {Kept::qu, &DesignState::qu},   {Kept::An, &DesignState::An},
-    {Kept::Asf, &DesignState::Asf},     {Kept::C1, &DesignState::C1},   {Kept::J, &DesignState::J},
-    {Kept::Af, &DesignState::Af},       {Kept::As1, &DesignState::As1}, {Kept::As2, &DesignState::As2},
-    {Kept::Asmin, &DesignState::Asmin}, {Kept::As, &DesignState::As},   {Kept::Ah, &DesignState::Ah},
-    {Kept::phiMain, &DesignState::phiMain}, {Kept::phiH, &DesignState::phiH},
-    {Kept::phiV, &DesignState::phiV},   {Kept::AvReq, &DesignState::AvReq},
-};
 
 bool sameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
@@ -79,14 +65,14 @@ bool countFits(std::int64_t n, double ratio)
 void checkCompleted(const Cut& c, const DesignState& s, const DesignOutcome& o)
 {
     FUZZ_CHECK(s.designed);
-    FUZZ_CHECK(!o.message);
+    FUZZ_CHECK(!o.stop);
     FUZZ_CHECK(o.written.all());
 
     for (double v : {s.Qu, s.Nu, s.Fy, s.brV, s.brH}) FUZZ_CHECK(std::isfinite(v) && v >= 0);
-    for (const Quantity& q : doubles) FUZZ_CHECK(std::isfinite(s.*q.member) && s.*q.member >= 0);
+    forEachDouble([&](const KeptQuantity& q) { FUZZ_CHECK(std::isfinite(s.*q.value) && s.*q.value >= 0); });
 
     // The checks it passed.
-    const double t = input(c, "t"), cover = input(c, "cover"), Fcu = input(c, "Fcu");
+    const double t = input(c, Input::t), cover = input(c, Input::cover), Fcu = input(c, Input::Fcu);
     FUZZ_CHECK(t > cover); // with cover >= t no run completes
     FUZZ_CHECK(s.Mu > 0);
     FUZZ_CHECK(s.qu <= 50 && s.qu <= 0.15 * Fcu);
@@ -99,12 +85,13 @@ void checkCompleted(const Cut& c, const DesignState& s, const DesignOutcome& o)
     FUZZ_CHECK(s.Ah == 0.5 * (s.As - s.An));
 
     // Bars and stirrups.
-    FUZZ_CHECK(s.phiMain == input(c, "phiMain") && s.phiH == input(c, "phiH") && s.phiV == input(c, "phiV"));
+    FUZZ_CHECK(s.phiMain == input(c, Input::phiMain) && s.phiH == input(c, Input::phiH) &&
+               s.phiV == input(c, Input::phiV));
     FUZZ_CHECK(countFits(s.nMain, s.As / barArea(s.phiMain)));
     FUZZ_CHECK(countFits(s.nH, s.Ah / (s.brH * barArea(s.phiH))));
     FUZZ_CHECK(s.sV == 20 || s.sV == 15 || s.sV == 10 || s.sV == 5 || s.sV == 0);
-    const double b = input(c, "b"), Fyv = input(c, "Fyv");
-    const auto AvReq = [&](int sV) { return ((4.0 * b) * sV) / Fyv; };
+    const double b = input(c, Input::b), Fyv = input(c, Input::Fyv);
+    const auto AvReq = [&](std::int64_t sV) { return ((4.0 * b) * static_cast<double>(sV)) / Fyv; };
     const double AvProv = s.brV * barArea(s.phiV);
     FUZZ_CHECK(s.AvReq == AvReq(s.sV));
     FUZZ_CHECK(AvProv >= s.AvReq);                        // the spacing suffices
@@ -119,10 +106,11 @@ void checkStopped(const DesignState& s, const DesignOutcome& o)
 {
     FUZZ_CHECK(!s.designed);
     FUZZ_CHECK(o.lines == ResultLines{});
-    FUZZ_CHECK(o.message.has_value() && !o.message->text.empty() && !o.message->title.empty());
+    FUZZ_CHECK(o.stop.has_value() && o.stop->status() == o.status && !stopMessage(*o.stop).empty());
     if (o.status == RunStatus::InputError) FUZZ_CHECK(o.written.none());
-    for (const Quantity& q : doubles)
-        if (wrote(o.written, q.kept)) FUZZ_CHECK(std::isfinite(s.*q.member));
+    forEachDouble([&](const KeptQuantity& q) {
+        if (wrote(o.written, q.kept)) FUZZ_CHECK(std::isfinite(s.*q.value));
+    });
 }
 
 // A state as an earlier run on other texts may have left it.
@@ -152,10 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const DesignState earlier = usedState();
     DesignState used = earlier;
     const DesignOutcome again = designCommand(c.fields, used, ".");
-    FUZZ_CHECK(again.status == outcome.status && again.message == outcome.message && again.lines == outcome.lines);
+    FUZZ_CHECK(again.status == outcome.status && again.stop == outcome.stop && again.lines == outcome.lines);
     FUZZ_CHECK(again.written == outcome.written && used.designed == fresh.designed);
-    for (const Quantity& q : doubles)
-        if (wrote(outcome.written, q.kept)) FUZZ_CHECK(sameBits(used.*q.member, fresh.*q.member));
+    forEachDouble([&](const KeptQuantity& q) {
+        if (wrote(outcome.written, q.kept)) FUZZ_CHECK(sameBits(used.*q.value, fresh.*q.value));
+    });
     if (outcome.status == RunStatus::Designed)
         FUZZ_CHECK(used.nMain == fresh.nMain && used.nH == fresh.nH && used.sV == fresh.sV);
     return 0;

@@ -61,7 +61,7 @@ private slots:
         QVERIFY(!window_->windowIcon().isNull());
         const char* defaults[] = {"30", "6", "250", "3600", "2400", "3600", "40", "10", "70",
                                   "5", "35", "16", "8", "10", "2", "2", "40"};
-        for (int n = 1; n <= 17; ++n) QCOMPARE(field(n)->text(), QLatin1String(defaults[n - 1]));
+        for (int n = 1; n <= static_cast<int>(inputCount); ++n) QCOMPARE(field(n)->text(), QLatin1String(defaults[n - 1]));
         QCOMPARE(text("Label6"), QStringLiteral("Qu = 30 ton"));
         QCOMPARE(text("Label7"), QStringLiteral("Nu = 6 ton"));
         QCOMPARE(resultLines(), QStringList({"", "", ""}));
@@ -144,7 +144,7 @@ private slots:
     void anEditClearsAStandingDesign_data()
     {
         QTest::addColumn<int>("textNumber");
-        for (int n = 1; n <= 17; ++n) QTest::addRow("Text%d", n) << n;
+        for (int n = 1; n <= static_cast<int>(inputCount); ++n) QTest::addRow("Text%d", n) << n;
     }
     void anEditClearsAStandingDesign()
     {

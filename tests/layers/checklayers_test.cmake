@@ -1,0 +1,39 @@
+# cmake -DCHECK=<checklayers.cmake> -DWORK=<scratch folder> -P checklayers_test.cmake
+# The layer check on a small tree of its own: one file of each forbidden kind must be named with
+# its layer's rule, and the same tree without them must pass.
+
+file(REMOVE_RECURSE ${WORK})
+file(WRITE ${WORK}/design/fine.h "#include \"designdata.h\"\n#include <vector>\n")
+file(WRITE ${WORK}/output/fine.cpp "#include \"design/designdata.h\"\n#include \"output/office/office.h\"\n#include <QWidget>\n")
+file(WRITE ${WORK}/ui/fine.cpp "#include \"output/dialogs.h\"\n#include \"settings/settings.h\"\n")
+
+function(run_check expect_failure)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK} -P ${CHECK} RESULT_VARIABLE status ERROR_VARIABLE said)
+  if(expect_failure AND status EQUAL 0)
+    message(FATAL_ERROR "the layer check passed a tree with forbidden includes")
+  elseif(NOT expect_failure AND NOT status EQUAL 0)
+    message(FATAL_ERROR "the layer check refused a clean tree:\n${said}")
+  endif()
+  set(said "${said}" PARENT_SCOPE)
+endfunction()
+
+run_check(FALSE)
+
+file(WRITE ${WORK}/design/qt.cpp "#include <QString>\n")
+file(WRITE ${WORK}/design/higher.h "  #  include \"ui/form1.h\" // a comment\n")
+file(WRITE ${WORK}/design/escape.cpp "#include \"../output/dialogs.h\"\n")
+file(WRITE ${WORK}/output/window.cpp "#include \"ui/form1.h\"\n")
+file(WRITE ${WORK}/settings/up.cpp "#include \"output/exportcommand.h\"\n")
+run_check(TRUE)
+foreach(expected
+    "design/qt.cpp: includes <QString>: the design engine may include no Qt header"
+    "design/higher.h: includes \"ui/form1.h\": the design engine may include no Qt header and nothing of a higher layer"
+    "design/escape.cpp: includes \"../output/dialogs.h\""
+    "output/window.cpp: includes \"ui/form1.h\": the outputs may not include the windows"
+    "settings/up.cpp: includes \"output/exportcommand.h\": the settings may not include the outputs")
+  string(FIND "${said}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the layer check did not say \"${expected}\"; it said:\n${said}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
