@@ -18,7 +18,7 @@ need desktop-file-validate desktop-file-utils
 need file file
 
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; fail "cmake --install failed"; }
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; fail ""${CMAKE:-cmake}" --install failed"; }
 
 echo "== the installed files"
 diff -u "$here/installed-files.txt" <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
