@@ -7,12 +7,17 @@ set -euo pipefail
 # libreoffice-dev: the UNO SDK (cppumaker, headers, URE libraries) for the office layer;
 # libreoffice-calc: the office itself, which the build uses to write the calculation-sheet
 # template and the program drives to show it.
+# help2man: writes the manual page corbel-batch(1) from corbel-batch --help. dpkg-dev and file:
+# the Debian package's dependencies are read off the programs by dpkg-shlibdeps, which CPack runs
+# on the files that file(1) calls ELF (scripts/package.sh, and the package test).
 build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation libcups2-dev
-  libreoffice-calc libreoffice-dev)
+  libreoffice-calc libreoffice-dev help2man dpkg-dev file)
 # The print tests start a CUPS scheduler of their own with a PDF queue (cups-filters' Generic PDF
 # driver) and read the page back with poppler-utils; xvfb, with the xauth that xvfb-run needs, is
 # a virtual X server for the test of the office as the program starts it, with a display.
 test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filters poppler-utils xvfb xauth)
+# The install test checks the desktop entry with desktop-file-validate.
+test_packages+=(desktop-file-utils)
 # The sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang with libFuzzer,
 # and llvm-14 for llvm-symbolizer, which names the functions of a report (and so lets the leak
 # suppressions match them).

@@ -49,7 +49,7 @@ std::optional<Settings> Settings::load(const QString& path, QString& error, Use 
         error = QStringLiteral("The settings file %1 lacks: %2.").arg(path, missing.join(QStringLiteral(", ")));
         return std::nullopt;
     }
-    // The banner is named relative to the settings file's folder, the program's own, where the
+    // The banner is named relative to the settings file's folder, the program's data folder, where the
     // template lies too.
     s.bannerPath = QFileInfo(path).dir().filePath(banner);
     s.templatePath = QFileInfo(path).dir().filePath(QStringLiteral("short_cantilever"));

@@ -17,7 +17,7 @@ struct Settings {
     QString sheetPassword;    // protects its first sheet
     QString templatePath;     // the calculation-sheet template, beside the settings file
 
-    // The settings file's name, looked for in the program's folder.
+    // The settings file's name, looked for in the program's data folder (app/corbel-design/datafolder.h).
     static constexpr const char* fileName = "corbel-design.conf";
 
     // What the caller uses of the file: the program needs its about banner; the build's template

@@ -53,9 +53,20 @@ QPixmap iconPixmap(void (*draw)(QPainter&))
 
 } // namespace
 
+QImage programIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawCorbel(p, size, QColor(0xFFC0FF));
+    p.end();
+    return image;
+}
+
 QIcon mainWindowIcon()
 {
-    return QIcon(iconPixmap([](QPainter& p) { drawCorbel(p, 32, QColor(0xFFC0FF)); }));
+    return QIcon(QPixmap::fromImage(programIcon(32)));
 }
 
 QIcon aboutWindowIcon()

@@ -1,8 +1,9 @@
-// Corbel Design: reads the settings beside the program and opens the main window.
+// Corbel Design: reads the settings from the program's data folder and opens the main window.
 
+#include "datafolder.h"
 #include "output/dialogs.h"
-#include "ui/form1.h"
 #include "settings/settings.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,8 +18,13 @@ int main(int argc, char** argv)
     // One style everywhere, so that the window looks as it was laid out on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
+    // The desktop entry's name, by which a Wayland desktop finds the program's icon and menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("corbel-design"));
+
     QString error;
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(corbel::Settings::fileName));
+    const QString settingsFile = QLatin1String(corbel::Settings::fileName);
+    const QString path =
+        QDir(corbel::app::dataFolder(QCoreApplication::applicationDirPath(), settingsFile)).filePath(settingsFile);
     const std::optional<corbel::Settings> settings = corbel::Settings::load(path, error);
     if (!settings) {
         std::fprintf(stderr, "corbel-design: %s\n", qPrintable(error));

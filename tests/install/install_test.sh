@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# install_test.sh BUILD TESTABILITY_FOLDER: installs the build into a temporary prefix and uses the
+# installed programs from another folder: corbel-batch on a small schedule, corbel-design
+# offscreen on its default texts (driven through Qt's -testability library, from
+# TESTABILITY_FOLDER), then the same tree moved elsewhere, and with its banner gone. Checks too
+# the installed files against installed-files.txt, the desktop entry, the icons' sizes and that
+# corbel-batch(1) says what corbel-batch --help says.
+set -euo pipefail
+build=$(realpath "$1")
+testability=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+need() { command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2)"; }
+need desktop-file-validate desktop-file-utils
+need file file
+
+prefix=$work/prefix
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; fail ""${CMAKE:-cmake}" --install failed"; }
+
+echo "== the installed files"
+diff -u "$here/installed-files.txt" <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
+  fail "the installed files are not the layout of installed-files.txt (-: expected, +: installed)"
+desktop-file-validate "$prefix/share/applications/corbel-design.desktop" || fail "desktop-file-validate refuses the desktop entry"
+for size in 16 32 48 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/corbel-design.png
+  file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
+    fail "$icon is not a $size x $size PNG with transparency: $(file -b "$icon")"
+done
+
+echo "== corbel-batch(1) against corbel-batch --help"
+# Word by word: the usage line is the synopsis, the rest the description.
+help_words() { tr -s ' \t' '\n\n' | grep -v '^$' | sed 1d; }
+man_words() {
+  sed -n '/^\.SH SYNOPSIS/,$p' | grep -v '^\.\(SH\|PP\|TP\|IP\)' | sed -e 's/^\.B //' -e 's/\\-/-/g' \
+    -e 's/\\f[BIRP]//g' -e 's/\\[,\/]//g' -e "s/\\\\(aq/'/g" | tr -s ' \t' '\n\n' | grep -v '^$'
+}
+"$prefix/bin/corbel-batch" --help | help_words > "$work/help.words"
+zcat "$prefix/share/man/man1/corbel-batch.1.gz" | man_words > "$work/man.words"
+diff -u "$work/help.words" "$work/man.words" || fail "corbel-batch(1) does not say what --help says (-: --help, +: man page)"
+
+elsewhere=$work/elsewhere
+mkdir "$elsewhere"
+cd "$elsewhere"
+
+echo "== the installed corbel-batch, from another folder"
+printf 'mark,Qu\nC1,30\nC2,150\n' > schedule.csv
+"$prefix/bin/corbel-batch" schedule.csv -o results.csv || fail "corbel-batch ended with $?"
+grep -q '^C1,30,designed,.*,As= 8\.59 cm2   use 5 bars,use 3 stirrups,stirrup @ 15 cm$' results.csv ||
+  fail "C1 is not designed as the window designs the defaults: $(cat results.csv)"
+grep -q '^C2,150,shear-friction-unsafe,' results.csv || fail "C2 is not shear-friction-unsafe: $(cat results.csv)"
+
+# Starts corbel-design $1 offscreen with the testability library, which presses DESIGN; its
+# output and status are left in $work/gui.out and $gui_status.
+export QT_QPA_PLATFORM=offscreen LC_ALL=C XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+run_design() {
+  gui_status=0
+  LD_LIBRARY_PATH=$testability${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} timeout 120 "$1" -testability \
+    > "$work/gui.out" 2> "$work/gui.err" || gui_status=$?
+}
+defaults_designed='line: As= 8.59 cm2   use 5 bars
+line: stirrup @ 15 cm
+line: use 3 stirrups'
+expect_design() {
+  run_design "$1"
+  if [ "$gui_status" -ne 0 ] || [ "$(cat "$work/gui.out")" != "$defaults_designed" ]; then
+    cat "$work/gui.out" "$work/gui.err"
+    fail "$1 did not design the defaults (status $gui_status)"
+  fi
+}
+
+echo "== the installed corbel-design, from another folder"
+expect_design "$prefix/bin/corbel-design"
+echo "== the same tree moved"
+mv "$prefix" "$work/moved"
+expect_design "$work/moved/bin/corbel-design"
+echo "== the build's own corbel-design, with its data beside it"
+expect_design "$build/bin/corbel-design"
+
+echo "== the moved tree without its banner"
+banner=$work/moved/share/corbel-design/about-banner.bmp
+rm "$banner"
+run_design "$work/moved/bin/corbel-design"
+[ "$gui_status" -eq 1 ] || { cat "$work/gui.out" "$work/gui.err"; fail "a start without the banner ended with $gui_status, not 1"; }
+grep -qF "message box: The about banner $banner named in" "$work/gui.out" ||
+  { cat "$work/gui.out"; fail "the message box does not name the missing banner by its full path"; }
+grep -qF "corbel-design: The about banner $banner named in" "$work/gui.err" ||
+  { cat "$work/gui.err"; fail "standard error does not name the missing banner by its full path"; }
+echo "all passed"

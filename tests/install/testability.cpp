@@ -1,0 +1,70 @@
+// libqttestability.so: presses DESIGN in an installed corbel-design and prints the result lines.
+//
+// QGuiApplication loads a library of this name, and calls its qt_testability_init(), when the
+// program is started with -testability; the installed program is driven as it is, with no hook of
+// its own. Started so (with LD_LIBRARY_PATH naming this library's folder), the program prints
+//   line: <each of the three result lines>
+// and ends with 0 once the main window is up; a message box shown instead (the start-up's report
+// of a missing file) is printed as "message box: <text>" and closed, which lets the program end
+// with its own status. Nothing seen in 60 s ends it with 3.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+QWidget* mainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("Form1") && window->isVisible()) return window;
+    return nullptr;
+}
+
+void designAndQuit(QWidget* window)
+{
+    auto* design = window->findChild<QPushButton*>(QStringLiteral("Command2"));
+    if (!design) {
+        std::printf("no DESIGN button\n");
+        QCoreApplication::exit(3);
+        return;
+    }
+    design->click();
+    for (const char* name : {"Label25", "Label26", "Label27"}) {
+        const auto* label = window->findChild<QLabel*>(QLatin1String(name));
+        std::printf("line: %s\n", label ? qPrintable(label->text()) : "(missing)");
+    }
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT void qt_testability_init()
+{
+    // Called while QApplication is being made: the window comes later, once the event loop runs.
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::printf("message box: %s\n", qPrintable(box->text()));
+            std::fflush(stdout);
+            box->done(0);
+        } else if (QWidget* window = mainWindow()) {
+            poll->stop();
+            designAndQuit(window);
+        } else if (clock.elapsed() > 60000) {
+            poll->stop();
+            std::printf("no main window after 60 s\n");
+            QCoreApplication::exit(3);
+        }
+    });
+    poll->start(20);
+}
