@@ -8,23 +8,29 @@ namespace corbel {
 
 namespace {
 
-StageResult runStages(const FieldTexts& fields, DesignState& state, std::string_view separator,
+StageResult runStages(const FieldTexts& fields, DecimalMark mark, DesignState& state, std::string_view separator,
                       DesignOutcome& outcome)
 {
     DesignInputs in;
-    if (StageResult stop = readAndValidate(fields, in, state)) return stop;
-    if (StageResult stop = sectionDesign(in, state, outcome.written)) return stop;
-    return detailing(in, state, outcome.written, separator, outcome.lines);
+    FieldReadings readings;
+    StageResult stop = readAndValidate(fields, mark, in, state, readings);
+    outcome.blank = readings.blank;
+    outcome.notReadWhole = readings.notWhole;
+    if (stop) return stop;
+    if ((stop = sectionDesign(in, state, outcome.written))) return stop;
+    if ((stop = detailing(in, state, outcome.written, separator, outcome.lines))) return stop;
+    outcome.checks = codeChecks(in, state);
+    return std::nullopt;
 }
 
 } // namespace
 
-DesignOutcome designCommand(const FieldTexts& fields, DesignState& state,
-                            std::string_view decimalSeparator)
+DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator,
+                            DecimalMark mark)
 {
     state.designed = false;
     DesignOutcome outcome;
-    outcome.stop = runStages(fields, state, decimalSeparator, outcome);
+    outcome.stop = runStages(fields, mark, state, decimalSeparator, outcome);
     if (outcome.stop) {
         outcome.status = outcome.stop->status();
         outcome.lines = ResultLines{};

@@ -17,9 +17,10 @@ bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
 char lower(char c) { return static_cast<char>(c | 0x20); }
 
 // Whether a character can be part of a number, prefixes and exponents included.
-bool mayBelongToNumber(char c)
+bool mayBelongToNumber(char c, DecimalMark mark)
 {
-    return isHexDigit(c) || c == '+' || c == '-' || c == '.' || c == '&' || lower(c) == 'h' || lower(c) == 'o';
+    return isHexDigit(c) || c == '+' || c == '-' || c == '.' || c == '&' || lower(c) == 'h' || lower(c) == 'o' ||
+           (c == ',' && mark == DecimalMark::PeriodOrComma);
 }
 
 bool hasBlank(std::string_view text)
@@ -29,17 +30,28 @@ bool hasBlank(std::string_view text)
     return false;
 }
 
-// The text with its blanks dropped, as far as it can hold a number.
-std::string squeezed(std::string_view text)
+// The text with its blanks dropped, as far as it can hold a number; `more` receives whether
+// anything but blanks follows that part.
+std::string squeezed(std::string_view text, DecimalMark mark, bool& more)
 {
     std::string kept;
+    more = false;
     for (char c : text) {
         if (isBlank(c)) continue;
-        if (!mayBelongToNumber(c)) break;
+        if (!mayBelongToNumber(c, mark)) {
+            more = true;
+            break;
+        }
         kept.push_back(c);
     }
     return kept;
 }
+
+// A number read from a text without blanks, and where it ended.
+struct Read {
+    std::optional<double> value;
+    std::size_t end = 0; // one past the number's last character; 0 when it had no digits
+};
 
 std::optional<double> fromHexDigits(std::string_view hex)
 {
@@ -68,16 +80,16 @@ std::string octalToHex(std::string_view octal)
     return std::string(reversed.rbegin(), reversed.rend());
 }
 
-std::optional<double> readRadix(std::string_view s)
+Read readRadix(std::string_view s)
 {
     const char radix = lower(s[1]);
     std::size_t end = 2;
     if (radix == 'h') {
         while (end < s.size() && isHexDigit(s[end])) ++end;
-        return fromHexDigits(s.substr(2, end - 2));
+        return {fromHexDigits(s.substr(2, end - 2)), end > 2 ? end : 0};
     }
     while (end < s.size() && isOctalDigit(s[end])) ++end;
-    return fromHexDigits(octalToHex(s.substr(2, end - 2)));
+    return {fromHexDigits(octalToHex(s.substr(2, end - 2))), end > 2 ? end : 0};
 }
 
 // from_chars reports overflow and underflow alike; the decimal exponent of the leading
@@ -106,7 +118,7 @@ std::optional<double> convert(std::string_view number, std::string_view mantissa
 }
 
 // readNumber on a text without blanks.
-std::optional<double> readSqueezed(std::string_view s)
+Read readSqueezed(std::string_view s, DecimalMark mark)
 {
     const std::size_t n = s.size();
 
@@ -117,15 +129,20 @@ std::optional<double> readSqueezed(std::string_view s)
     if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
     const std::size_t start = n > 0 && s[0] == '+' ? 1 : 0; // from_chars takes a minus sign only
     bool anyDigit = false, seenPoint = false;
+    std::size_t comma = std::string_view::npos; // a comma read as the decimal point
     for (; i < n; ++i) {
-        if (isDigit(s[i]))
+        if (isDigit(s[i])) {
             anyDigit = true;
-        else if (s[i] == '.' && !seenPoint)
+        } else if (s[i] == '.' && !seenPoint) {
             seenPoint = true;
-        else
+        } else if (s[i] == ',' && !seenPoint && mark == DecimalMark::PeriodOrComma) {
+            seenPoint = true;
+            comma = i;
+        } else {
             break;
+        }
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit) return {0.0, 0};
     const std::size_t mantissaEnd = i;
 
     // An exponent counts only when it has digits.
@@ -155,23 +172,33 @@ std::optional<double> readSqueezed(std::string_view s)
         std::uint64_t whole = 0;
         for (char c : number.substr(signLength)) whole = whole * 10 + static_cast<unsigned>(c - '0');
         const double v = static_cast<double>(whole);
-        return signLength && whole != 0 ? -v : v;
+        return {signLength && whole != 0 ? -v : v, end};
     }
     const std::size_t digitsFrom = s[0] == '+' || s[0] == '-' ? 1 : 0;
     const std::string_view mantissa = s.substr(digitsFrom, mantissaEnd - digitsFrom);
-    if (!dExponent) return convert(number, mantissa, exponent);
-    std::string withE(number);
-    withE[mantissaEnd - start] = 'e';
-    return convert(withE, mantissa, exponent);
+    if (!dExponent && comma == std::string_view::npos) return {convert(number, mantissa, exponent), end};
+    // from_chars knows E and the period alone.
+    std::string plain(number);
+    if (dExponent) plain[mantissaEnd - start] = 'e';
+    if (comma != std::string_view::npos) plain[comma - start] = '.';
+    return {convert(plain, mantissa, exponent), end};
 }
 
 } // namespace
 
-std::optional<double> readNumber(std::string_view text)
+NumberReading readNumberText(std::string_view text, DecimalMark mark)
 {
     // Blanks are dropped wherever they stand; most texts have none and are read where they lie.
-    if (hasBlank(text)) return readSqueezed(squeezed(text));
-    return readSqueezed(text);
+    if (!hasBlank(text)) {
+        const Read r = readSqueezed(text, mark);
+        return {r.value, text.empty(), r.end == text.size()};
+    }
+    bool more = false;
+    const std::string kept = squeezed(text, mark, more);
+    const Read r = readSqueezed(kept, mark);
+    return {r.value, kept.empty() && !more, r.end == kept.size() && !more};
 }
+
+std::optional<double> readNumber(std::string_view text, DecimalMark mark) { return readNumberText(text, mark).value; }
 
 } // namespace corbel

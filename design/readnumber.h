@@ -15,6 +15,23 @@ namespace corbel {
 //
 // A number beyond the range of doubles has no value: the result is empty. A number too small
 // for the range reads as the nearest double, 0 at the bottom, and a negative zero reads as 0.
-std::optional<double> readNumber(std::string_view text);
+//
+// With DecimalMark::PeriodOrComma (a locale whose decimal separator is a comma), a comma is read as
+// the decimal point too, so that "32,5" reads 32.5 as the window writes it; a period reads as
+// before, and a number still has one decimal point at most ("1,5.3" reads 1.5).
+enum class DecimalMark { Period, PeriodOrComma };
+
+std::optional<double> readNumber(std::string_view text, DecimalMark mark = DecimalMark::Period);
+
+// The same reading, with how much of the text it took: a reading that is not whole ignored
+// something the user typed ("12abc", "3,600" with the period alone), and a blank text holds
+// nothing but blanks and reads 0. Both are doubtful readings that a caller may tell the user.
+struct NumberReading {
+    std::optional<double> value;
+    bool blank = false;
+    bool whole = true;
+};
+
+NumberReading readNumberText(std::string_view text, DecimalMark mark = DecimalMark::Period);
 
 } // namespace corbel

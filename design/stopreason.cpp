@@ -43,4 +43,14 @@ std::string stopMessage(const StopReason& reason)
     return {};
 }
 
+std::string_view ruleWords(Rule rule)
+{
+    switch (rule) {
+    case Rule::None: return {};
+    case Rule::NotNegative: return "must not be negative";
+    case Rule::AboveZero: return "must be above 0";
+    }
+    return {};
+}
+
 } // namespace corbel

@@ -56,4 +56,7 @@ using StageResult = std::optional<StopReason>;
 // The words the user reads for a stop.
 std::string stopMessage(const StopReason& reason);
 
+// What an input's validation rule asks of it: "must be above 0", "must not be negative".
+std::string_view ruleWords(Rule rule);
+
 } // namespace corbel

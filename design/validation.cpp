@@ -1,6 +1,6 @@
 #include "validation.h"
 
-#include "readnumber.h"
+#include <array>
 
 namespace corbel {
 
@@ -16,9 +16,8 @@ bool fails(double value, Rule rule)
     return false;
 }
 
-StageResult read(const InputField& field, const FieldTexts& fields, DesignInputs& in, DesignState& state)
+StageResult take(const InputField& field, const std::optional<double>& value, DesignInputs& in, DesignState& state)
 {
-    const std::optional<double> value = readNumber(fields.text(field.input));
     if (!value) return StopReason::of(StopReason::Cause::NumberOutOfRange, field.input);
     in.*field.value = *value;
     if (field.kept) state.*field.kept = *value;
@@ -27,15 +26,27 @@ StageResult read(const InputField& field, const FieldTexts& fields, DesignInputs
 
 } // namespace
 
-StageResult readAndValidate(const FieldTexts& fields, DesignInputs& in, DesignState& state)
+StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, DesignInputs& in, DesignState& state,
+                            FieldReadings& readings)
 {
+    // Reading has no effect of its own: every field is read at once, and its number taken in
+    // the order of the table.
+    std::array<std::optional<double>, inputCount> values;
+    for (const InputField& field : inputFields) {
+        const NumberReading reading = readNumberText(fields.text(field.input), mark);
+        const std::size_t i = indexOf(field.input);
+        values[i] = reading.value;
+        readings.blank[i] = reading.blank;
+        readings.notWhole[i] = !reading.whole;
+    }
+
     for (const InputField& field : inputFields)
         if (!field.readWhenTested)
-            if (StageResult failure = read(field, fields, in, state)) return failure;
+            if (StageResult failure = take(field, values[indexOf(field.input)], in, state)) return failure;
 
     for (const InputField& field : inputFields) {
         if (field.readWhenTested)
-            if (StageResult failure = read(field, fields, in, state)) return failure;
+            if (StageResult failure = take(field, values[indexOf(field.input)], in, state)) return failure;
         if (fails(in.*field.value, field.rule)) return StopReason::of(StopReason::Cause::InputRule, field.input);
     }
     return std::nullopt;

@@ -3,13 +3,24 @@
 
 #include "designdata.h"
 #include "inputfields.h"
+#include "readnumber.h"
 #include "stopreason.h"
+
+#include <bitset>
 
 namespace corbel {
 
-// Reads the fields into `in` in the order of the input table, copying those the state keeps as
-// they are read, then runs each input's test in the same order; the first failing test ends the
-// stage. The bar diameters are read during validation, each just before its test.
-StageResult readAndValidate(const FieldTexts& fields, DesignInputs& in, DesignState& state);
+// How each field's text was read: blank, or not read whole (see NumberReading).
+struct FieldReadings {
+    std::bitset<inputCount> blank;
+    std::bitset<inputCount> notWhole;
+};
+
+// Reads every field, recording in `readings` how each was read; then takes the inputs into `in`
+// in the order of the input table, copying those the state keeps, and runs each input's test in
+// the same order: the first failing test ends the stage. A bar diameter's number is taken just
+// before its own test, so that a failing test before it is told first.
+StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, DesignInputs& in, DesignState& state,
+                            FieldReadings& readings);
 
 } // namespace corbel

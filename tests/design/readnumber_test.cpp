@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -81,6 +82,60 @@ INSTANTIATE_TEST_SUITE_P(
                     OutOfRange{"HexTooLong", "&H" + std::string(300, 'F')},
                     OutOfRange{"OctalTooLong", "&O" + std::string(400, '7')}),
     [](const testing::TestParamInfo<OutOfRange>& p) { return std::string(p.param.name); });
+
+// How much of a text a reading took, and the decimal comma of a comma locale.
+struct Doubt {
+    const char* name;
+    std::string text;
+    DecimalMark mark;
+    double expected;
+    bool blank, whole;
+};
+
+class ReadNumberText : public testing::TestWithParam<Doubt> {};
+
+TEST_P(ReadNumberText, TellsHowMuchOfTheTextWasRead)
+{
+    const Doubt& row = GetParam();
+    const NumberReading reading = readNumberText(row.text, row.mark);
+    ASSERT_TRUE(reading.value.has_value());
+    EXPECT_EQ(*reading.value, row.expected);
+    EXPECT_EQ(reading.blank, row.blank);
+    EXPECT_EQ(reading.whole, row.whole);
+    EXPECT_EQ(readNumber(row.text, row.mark), reading.value);
+}
+
+constexpr DecimalMark period = DecimalMark::Period, comma = DecimalMark::PeriodOrComma;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadNumberText,
+    testing::Values(
+        Doubt{"Whole", "30", period, 30, false, true}, Doubt{"Decimal", "12.5", period, 12.5, false, true},
+        Doubt{"SpacesAreDropped", " 3 600 ", period, 3600, false, true}, Doubt{"Exponent", "2.5E1", period, 25, false, true},
+        Doubt{"Hex", "&H1F", period, 31, false, true}, Doubt{"Empty", "", period, 0, true, true},
+        Doubt{"Blanks", " \t", period, 0, true, true}, Doubt{"LettersAfter", "12abc", period, 12, false, false},
+        Doubt{"UnitAfter", "70 cm", period, 70, false, false}, Doubt{"LetterFirst", "abc", period, 0, false, false},
+        Doubt{"LoneSign", "+", period, 0, false, false}, Doubt{"HexNoDigits", "&H", period, 0, false, false},
+        Doubt{"ExponentWithoutDigits", "5e", period, 5, false, false},
+        Doubt{"ThousandsCommaWithPeriod", "3,600", period, 3, false, false},
+        Doubt{"DecimalCommaWithPeriod", "30,5", period, 30, false, false},
+        Doubt{"DecimalCommaWithComma", "32,5", comma, 32.5, false, true},
+        Doubt{"PeriodStillReadsWithComma", "32.5", comma, 32.5, false, true},
+        Doubt{"CommaThenPeriod", "1,5.3", comma, 1.5, false, false},
+        Doubt{"CommaAndExponent", "1,5E1", comma, 15, false, true},
+        Doubt{"SpacedCommaNumber", "3 600,25", comma, 3600.25, false, true},
+        Doubt{"LeadingComma", ",5", comma, 0.5, false, true}),
+    [](const testing::TestParamInfo<Doubt>& p) { return std::string(p.param.name); });
+
+TEST(ReadNumberText, ADecimalCommaGivesTheVeryDoubleOfThePoint)
+{
+    for (const char* digits : {"0,1", "32,5", "1234567,891", "9,99999999999999999", "1,7976931348623157e308"}) {
+        std::string withPoint = digits;
+        withPoint[withPoint.find(',')] = '.';
+        const double viaComma = *readNumber(digits, comma), viaPoint = *readNumber(withPoint);
+        EXPECT_EQ(std::memcmp(&viaComma, &viaPoint, sizeof viaComma), 0) << digits;
+    }
+}
 
 } // namespace
 } // namespace corbel

@@ -1,0 +1,43 @@
+#pragma once
+// The code checks that a completed design is held to beside its results, as the calculation sheet
+// states them: the member is a short corbel (a / d at most 1), the horizontal load lies between
+// 0.2 and 1 times the vertical one, the outer end is at least half the depth at the column face
+// (te at least t / 2), and some vertical stirrup spacing fits (sV above 0). They never change the
+// design: the window, the calculation sheet and corbel-batch tell the broken ones in the same words.
+
+#include "designdata.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace corbel {
+
+enum class CodeCheck { ShortCorbel, LoadRatio, OuterDepth, StirrupSpacing };
+
+struct CheckResult {
+    CodeCheck check;
+    bool holds = true;
+    double value = 0; // a / d, Nu / Qu, te or sV
+    double limit = 0; // the limit it is held to: 1; 0.2 or 1, whichever it breaks; t / 2; 0
+};
+
+struct CodeChecks {
+    std::array<CheckResult, 4> results; // in the order of CodeCheck
+
+    bool allHold() const
+    {
+        for (const CheckResult& r : results)
+            if (!r.holds) return false;
+        return true;
+    }
+};
+
+// The checks of a completed design, from the inputs it read and the spacing it found.
+CodeChecks codeChecks(const DesignInputs& in, const DesignState& state);
+
+// What a broken check says, with numbers in `decimalSeparator`: "a/d = 1.23 is above 1: the
+// member is not a short corbel". Empty for a check that holds.
+std::string checkWords(const CheckResult& result, std::string_view decimalSeparator);
+
+} // namespace corbel
