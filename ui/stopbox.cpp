@@ -1,12 +1,19 @@
 #include "stopbox.h"
 
+#include "fieldnames.h"
+
 namespace corbel::ui {
 
 MessageBoxText stopBox(const StopReason& reason)
 {
     const bool unsafe = reason.status() == RunStatus::ShearFrictionUnsafe;
-    return {QString::fromStdString(stopMessage(reason)), unsafe ? QStringLiteral("unsafe") : QStringLiteral("error"),
-            output::MessageIcon::Stop};
+    QString text = QString::fromStdString(stopMessage(reason));
+    // Which field breaks which rule, on a line of its own under the engine's words.
+    if (reason.cause == StopReason::Cause::InputRule) {
+        const std::string_view rule = ruleWords(inputField(reason.input).rule);
+        text += u'\n' + fieldName(reason.input) + u' ' + QString::fromUtf8(rule.data(), static_cast<qsizetype>(rule.size()));
+    }
+    return {text, unsafe ? QStringLiteral("unsafe") : QStringLiteral("error"), output::MessageIcon::Stop};
 }
 
 } // namespace corbel::ui

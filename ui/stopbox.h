@@ -1,6 +1,7 @@
 #pragma once
 // The message box the main window shows when a design run stops: the engine's words for the
 // reason, titled "unsafe" for shear friction and "error" for every other stop, with the stop icon.
+// An input error names the field and its rule on a second line: "Fcu (kg/cm2) must be above 0".
 
 #include "design/stopreason.h"
 #include "output/dialogs.h"

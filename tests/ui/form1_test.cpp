@@ -200,7 +200,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("input error") << 3 << "0" << "input data error" << "error";
+        QTest::newRow("input error") << 3 << "0" << "input data error\nFcu (kg/cm2) must be above 0" << "error";
         QTest::newRow("shear friction") << 1 << "150" << "shear friction is unsafe , increase dimension" << "unsafe";
         QTest::newRow("depth") << 9 << "30" << "depth is unsafe , please increase depth and redesign" << "error";
         QTest::newRow("no load") << 1 << "0" << "Qu and Nu are both zero , there is no load to design for" << "error";
@@ -224,6 +224,40 @@ private slots:
         QCOMPARE(dialogs_->messages[0].icon, output::MessageIcon::Stop);
         QVERIFY(!designedWhileShown);
         QCOMPARE(resultLines(), QStringList({"", "", ""}));
+    }
+
+    // Each field that a rule tests, typed below its rule: the box names it by its caption and unit.
+    void inputErrorsNameTheFieldAndItsRule_data()
+    {
+        QTest::addColumn<int>("textNumber");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("Qu") << 1 << "Qu (ton) must not be negative";
+        QTest::newRow("Nu") << 2 << "Nu (ton) must not be negative";
+        QTest::newRow("Fcu, its unit from the frame's heading") << 3 << "Fcu (kg/cm2) must be above 0";
+        QTest::newRow("Fy, its caption's space dropped") << 4 << "Fy (kg/cm2) must be above 0";
+        QTest::newRow("Fyv") << 5 << "Fy vl.s (kg/cm2) must be above 0";
+        QTest::newRow("Fyh") << 6 << "Fy hl.s (kg/cm2) must be above 0";
+        QTest::newRow("a") << 7 << "a (cm) must be above 0";
+        QTest::newRow("y") << 8 << "y (cm) must be above 0";
+        QTest::newRow("t") << 9 << "t (cm) must be above 0";
+        QTest::newRow("cover") << 10 << "cover (cm) must not be negative";
+        QTest::newRow("b") << 11 << "b (cm) must be above 0";
+        QTest::newRow("phiMain, its caption's period dropped") << 12 << "main steel dim (mm) must be above 0";
+        QTest::newRow("phiV") << 13 << "VL. stirrups dim (mm) must be above 0";
+        QTest::newRow("phiH") << 14 << "HL. stirrups dim (mm) must be above 0";
+        QTest::newRow("brV, one of two captions alike") << 15 << "branches of the vertical stirrups must be above 0";
+        QTest::newRow("brH, the other") << 16 << "branches of the horizontal stirrups must be above 0";
+    }
+    void inputErrorsNameTheFieldAndItsRule()
+    {
+        QFETCH(int, textNumber);
+        QFETCH(QString, secondLine);
+        field(textNumber)->setText(QStringLiteral("-1"));
+        window_->designButton()->click();
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QCOMPARE(dialogs_->messages[0].text, QStringLiteral("input data error\n") + secondLine);
+        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("error"));
+        QCOMPARE(dialogs_->messages[0].icon, output::MessageIcon::Stop);
     }
 
     void resultsUseTheLocalesDecimalSeparator()
