@@ -16,9 +16,9 @@ struct Reread {
     QString why;
 };
 
-Reread reread(const FieldTexts& fields, Input input)
+Reread reread(const FieldTexts& fields, Input input, DecimalMark mark)
 {
-    Reread r{readNumber(fields.text(input)), QString()};
+    Reread r{readNumber(fields.text(input), mark), QString()};
     if (!r.value) {
         const std::string_view symbol = inputField(input).symbol;
         r.why = QStringLiteral("the field %1 holds a number beyond the range of numbers")
@@ -39,13 +39,15 @@ Reread ratio(const Reread& dividend, const Reread& divisor, const QString& divis
 
 } // namespace
 
-std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const DesignState& state, const QString& stamp)
+std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const DesignState& state, const QString& stamp,
+                                          DecimalMark mark)
 {
-    const Reread Qu = reread(fields, Input::Qu), Nu = reread(fields, Input::Nu), Fcu = reread(fields, Input::Fcu),
-                 Fy = reread(fields, Input::Fy), Fyv = reread(fields, Input::Fyv), Fyh = reread(fields, Input::Fyh),
-                 a = reread(fields, Input::a), y = reread(fields, Input::y), t = reread(fields, Input::t),
-                 te = reread(fields, Input::te), cover = reread(fields, Input::cover), b = reread(fields, Input::b),
-                 brV = reread(fields, Input::brV), brH = reread(fields, Input::brH);
+    auto read = [&](Input input) { return reread(fields, input, mark); };
+    const Reread Qu = read(Input::Qu), Nu = read(Input::Nu), Fcu = read(Input::Fcu),
+                 Fy = read(Input::Fy), Fyv = read(Input::Fyv), Fyh = read(Input::Fyh),
+                 a = read(Input::a), y = read(Input::y), t = read(Input::t),
+                 te = read(Input::te), cover = read(Input::cover), b = read(Input::b),
+                 brV = read(Input::brV), brH = read(Input::brH);
 
     Reread d{std::nullopt, t.value ? cover.why : t.why};
     if (t.value && cover.value) d = {*t.value - *cover.value, QString()};

@@ -6,6 +6,7 @@
 
 #include "design/designdata.h"
 #include "design/inputfields.h"
+#include "design/readnumber.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -26,7 +27,9 @@ struct CalcSheetCell {
 
 inline constexpr int calcSheetCellCount = 37;
 
-std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const DesignState& state, const QString& stamp);
+// The inputs are read with `mark`, as the design that stands read them.
+std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const DesignState& state, const QString& stamp,
+                                          DecimalMark mark = DecimalMark::Period);
 
 // The current date in the locale's short date format, " _ ", the time in its short time format.
 QString calcSheetStamp(const QDateTime& now, const QLocale& locale);

@@ -1,6 +1,7 @@
 #include "exportcommand.h"
 
 #include "calcsheetcells.h"
+#include "localenumbers.h"
 #include "output/office/office.h"
 #include "output/office/officeerror.h"
 #include "output/office/sheet.h"
@@ -136,7 +137,7 @@ public:
     bool fillCells()
     {
         const QString stamp = calcSheetStamp(QDateTime::currentDateTime(), QLocale::system());
-        for (const CalcSheetCell& cell : calcSheetCells(request_.fields, *request_.state, stamp)) {
+        for (const CalcSheetCell& cell : calcSheetCells(request_.fields, *request_.state, stamp, request_.mark)) {
             if (!cell.value) {
                 tell(unfilled() +
                      QStringLiteral("\n\nCell %1 (%2) has no value: %3.").arg(cell.reference, cell.what, cell.whyNoValue));
@@ -211,6 +212,9 @@ ExportRequest exportRequestFor(const Settings& settings)
     request.templatePath = settings.templatePath;
     request.templatePassword = settings.templatePassword;
     request.sheetPassword = settings.sheetPassword;
+    const LocaleNumbers numbers = localeNumbers();
+    request.mark = numbers.mark;
+    request.decimalSeparator = numbers.decimalSeparator;
     return request;
 }
 

@@ -19,12 +19,14 @@
 
 #include "design/designdata.h"
 #include "design/inputfields.h"
+#include "design/readnumber.h"
 #include "dialogs.h"
 #include "output/office/officeprocess.h"
 
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace corbel {
 struct Settings;
@@ -35,6 +37,8 @@ namespace corbel::output {
 struct ExportRequest {
     const DesignState* state = nullptr;
     FieldTexts fields;             // the window's field texts, read again for the inputs
+    DecimalMark mark = DecimalMark::Period; // how the fields are read, as the design read them
+    std::string decimalSeparator = ".";     // of the numbers in the sheet's words
     output::Dialogs* dialogs = nullptr;
     QString* lastChosenName = nullptr; // the save dialog starts with it and keeps the new choice
     QString templatePath;          // the template short_cantilever in the program's folder
@@ -46,7 +50,8 @@ struct ExportRequest {
     std::function<void(const QString& reference)> beforeCell;
 };
 
-// A request for the template and the passwords that `settings` name; the rest is the caller's.
+// A request for the template and the passwords that `settings` name, reading and writing numbers
+// as the user's locale does; the rest is the caller's.
 ExportRequest exportRequestFor(const Settings& settings);
 
 // The save dialog's filter.

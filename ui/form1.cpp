@@ -7,6 +7,7 @@
 #include "form2.h"
 #include "framebox.h"
 #include "output/exportcommand.h"
+#include "output/localenumbers.h"
 #include "output/printcommand.h"
 #include "sketch.h"
 #include "stopbox.h"
@@ -224,8 +225,8 @@ void Form1::createConnections()
 void Form1::runDesign()
 {
     const FieldTextCopy copy(*this);
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    const DesignOutcome outcome = designCommand(copy.texts(), state_, separator);
+    const output::LocaleNumbers numbers = output::localeNumbers();
+    const DesignOutcome outcome = designCommand(copy.texts(), state_, numbers.decimalSeparator, numbers.mark);
     if (outcome.stop) {
         const MessageBoxText box = stopBox(*outcome.stop);
         dialogs_.message(box.text, box.title, box.icon);

@@ -5,6 +5,7 @@
 
 #include "design/designcommand.h"
 #include "output/calcsheetcells.h"
+#include "output/localenumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,59 @@ INSTANTIATE_TEST_SUITE_P(
                     NoValue{"TeBeyondTheRangeLeavesBothItsCells", [] { return test::Texts({{"te", "1e999"}}); }, {"e17", "c23"}},
                     NoValue{"TextReadsZeroAndIsWritten", [] { return test::Texts({{"te", "deep"}}); }, {}}),
     [](const testing::TestParamInfo<NoValue>& row) { return std::string(row.param.name); });
+
+// The sheet reads the fields as the design read them: the decimal comma of a comma locale too.
+struct Reading {
+    const char* name;
+    DecimalMark mark;
+    const char* Qu;
+    double e10;
+};
+
+class RereadInputs : public testing::TestWithParam<Reading> {};
+
+TEST_P(RereadInputs, FollowTheDecimalMarkOfTheDesign)
+{
+    const Reading& r = GetParam();
+    const test::Texts texts({{"Qu", r.Qu}});
+    DesignState state;
+    designCommand(texts.fields(), state, ",", r.mark);
+    const std::vector<CalcSheetCell> cells = calcSheetCells(texts.fields(), state, QString(), r.mark);
+    ASSERT_EQ(cells[4].reference, QStringLiteral("e10"));
+    EXPECT_EQ(std::get<double>(*cells[4].value), r.e10);
+    EXPECT_EQ(std::get<double>(*cells[4].value), state.Qu) << "the sheet's Qu is the design's";
+}
+
+INSTANTIATE_TEST_SUITE_P(CalcSheetCells, RereadInputs,
+                         testing::Values(Reading{"CommaInACommaLocale", DecimalMark::PeriodOrComma, "32,5", 32.5},
+                                         Reading{"PeriodInACommaLocale", DecimalMark::PeriodOrComma, "32.5", 32.5},
+                                         Reading{"CommaInAPeriodLocaleEndsTheNumber", DecimalMark::Period, "32,5", 32}),
+                         [](const testing::TestParamInfo<Reading>& row) { return std::string(row.param.name); });
+
+struct LocaleCase {
+    const char* name;
+    QLocale locale;
+    const char* separator;
+    DecimalMark mark;
+};
+
+class LocaleNumbersOf : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocaleNumbersOf, ReadTheSeparatorTheyWrite)
+{
+    const LocaleNumbers numbers = localeNumbers(GetParam().locale);
+    EXPECT_EQ(numbers.decimalSeparator, GetParam().separator);
+    EXPECT_EQ(numbers.mark, GetParam().mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleNumbersOf,
+    testing::Values(LocaleCase{"C", QLocale::c(), ".", DecimalMark::Period},
+                    LocaleCase{"American", QLocale(QLocale::English, QLocale::UnitedStates), ".", DecimalMark::Period},
+                    LocaleCase{"German", QLocale(QLocale::German, QLocale::Germany), ",", DecimalMark::PeriodOrComma},
+                    LocaleCase{"SwissGermanWritesAPeriod", QLocale(QLocale::German, QLocale::Switzerland), ".",
+                               DecimalMark::Period}),
+    [](const testing::TestParamInfo<LocaleCase>& row) { return std::string(row.param.name); });
 
 struct Stamp {
     const char* name;

@@ -268,6 +268,38 @@ private slots:
         QCOMPARE(text("Label25"), QStringLiteral("As= 8,59 cm2   use 5 bars"));
     }
 
+    // A field reads the decimal separator that the window writes: in a locale of the decimal
+    // comma, "32,5" designs 32.5 (and a period still reads as the decimal point); elsewhere a
+    // comma ends the number, as ever.
+    void fieldsReadTheLocalesDecimalSeparator_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("Qu");
+        QTest::addColumn<double>("read");
+        QTest::addColumn<QString>("mainSteel");
+        const QLocale german(QLocale::German, QLocale::Germany), english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("comma in a comma locale") << german << "32,5" << 32.5 << "As= 9,11 cm2   use 5 bars";
+        QTest::newRow("period in a comma locale") << german << "32.5" << 32.5 << "As= 9,11 cm2   use 5 bars";
+        QTest::newRow("French writes a comma too") << QLocale(QLocale::French, QLocale::France) << "32,5" << 32.5
+                                                   << "As= 9,11 cm2   use 5 bars";
+        QTest::newRow("period in a period locale") << english << "32.5" << 32.5 << "As= 9.11 cm2   use 5 bars";
+        QTest::newRow("comma in a period locale ends the number") << english << "32,5" << 32.0 << "As= 9 cm2   use 5 bars";
+    }
+    void fieldsReadTheLocalesDecimalSeparator()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, Qu);
+        QFETCH(double, read);
+        QFETCH(QString, mainSteel);
+        QLocale::setDefault(locale);
+        field(1)->setText(Qu);
+        window_->designButton()->click();
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(designed());
+        QCOMPARE(window_->designState().Qu, read);
+        QCOMPARE(text("Label25"), mainSteel);
+    }
+
     // The print button's refusal depends on the machine's printers: its test runs against a
     // print server of its own, with the outputs' tests.
     void calcSheetRefusesWithoutADesign()

@@ -1,0 +1,27 @@
+#pragma once
+// The numbers of the user's locale: the decimal separator the window and the outputs write, and
+// the matching way of reading a field, so that what the window writes reads back as written. A
+// locale that writes a decimal comma reads a comma as the decimal point too; any other locale
+// reads the period alone, as ever.
+
+#include "design/readnumber.h"
+
+#include <QLocale>
+
+#include <string>
+
+namespace corbel::output {
+
+struct LocaleNumbers {
+    std::string decimalSeparator;
+    DecimalMark mark = DecimalMark::Period;
+};
+
+inline LocaleNumbers localeNumbers(const QLocale& locale = QLocale())
+{
+    LocaleNumbers numbers{locale.decimalPoint().toStdString(), DecimalMark::Period};
+    if (numbers.decimalSeparator == ",") numbers.mark = DecimalMark::PeriodOrComma;
+    return numbers;
+}
+
+} // namespace corbel::output
