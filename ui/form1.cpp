@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "buttonface.h"
+#include "checksbox.h"
 #include "design/designcommand.h"
 #include "form1layout.h"
 #include "form2.h"
@@ -234,6 +235,9 @@ void Form1::runDesign()
     mainSteelLine_->setText(QString::fromStdString(outcome.lines.mainSteel));
     verticalStirrupLine_->setText(QString::fromStdString(outcome.lines.verticalStirrups));
     horizontalStirrupLine_->setText(QString::fromStdString(outcome.lines.horizontalStirrups));
+    // What is told beside the results comes after them, so that the box stands over them.
+    if (const std::optional<MessageBoxText> box = checksBox(outcome, copy.texts(), numbers))
+        dialogs_.message(box->text, box->title, box->icon);
 }
 
 void Form1::invalidate()

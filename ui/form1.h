@@ -4,8 +4,10 @@
 // Each edit of a field keeps the display honest: Text1 and Text2 update their load captions,
 // and every edit clears a standing design and its three result lines. DESIGN (or Enter) hands
 // the seventeen field texts to the engine's designCommand, shows its message if the run
-// stopped, then writes the result lines it returned. The window owns the DesignState that the
-// print and calc. sheet commands read; about swaps it for the about window, which keeps it.
+// stopped, then writes the result lines it returned, and after them, in one box, the code checks
+// the design breaks and the fields not read whole (checksbox.h). The window owns the DesignState
+// that the print and calc. sheet commands read; about swaps it for the about window, which
+// keeps it.
 
 #include "design/designdata.h"
 #include "design/inputfields.h"

@@ -1,6 +1,7 @@
 // The code checks of a completed design and what the broken ones say, beside results that do not
 // change; and how each field was read.
 
+#include "checkcases.h"
 #include "designtexts.h"
 #include "design/designcommand.h"
 #include "design/readingwords.h"
@@ -24,45 +25,23 @@ std::vector<std::string> brokenChecks(const DesignOutcome& outcome, std::string_
     return said;
 }
 
-struct Checked {
-    const char* name;
-    Texts texts;
-    std::vector<std::string> broken;
-};
-
-class CodeChecksOfADesign : public testing::TestWithParam<Checked> {};
+class CodeChecksOfADesign : public testing::TestWithParam<test::CheckCase> {};
 
 TEST_P(CodeChecksOfADesign, AreToldBesideAnUnchangedDesign)
 {
+    const test::CheckCase& c = GetParam();
     DesignState state;
-    const DesignOutcome outcome = designCommand(GetParam().texts.fields(), state, ".");
+    const DesignOutcome outcome = designCommand(Texts(c.changes).fields(), state, ".");
     ASSERT_EQ(outcome.status, RunStatus::Designed);
     ASSERT_TRUE(outcome.checks);
-    EXPECT_EQ(brokenChecks(outcome, "."), GetParam().broken);
-    EXPECT_EQ(outcome.checks->allHold(), GetParam().broken.empty());
+    EXPECT_EQ(brokenChecks(outcome, "."), test::brokenWords(c));
+    EXPECT_EQ(outcome.checks->allHold(), c.broken.empty());
+    for (const CheckResult& r : outcome.checks->results) EXPECT_EQ(!r.holds, test::breaks(c, r.check));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CodeChecksOfADesign,
-    testing::Values(
-        Checked{"DefaultsHoldEveryCheck", Texts(), {}},
-        Checked{"LongSpanAndShallowEnd", Texts({{"a", "80"}, {"te", "20"}}),
-                {"a/d = 1.23 is above 1: the member is not a short corbel",
-                 "te = 20 is below t/2 = 35: the outer end is too shallow"}},
-        Checked{"SpanEqualToDepthHolds", Texts({{"a", "65"}}), {}},
-        Checked{"SpanJustAboveDepthShowsItsDigits", Texts({{"a", "65.026"}}),
-                {"a/d = 1.0004 is above 1: the member is not a short corbel"}},
-        Checked{"SmallHorizontalLoad", Texts({{"Qu", "31"}, {"Nu", "6"}}),
-                {"Nu/Qu = 0.19 is below 0.2: Nu is to be taken as at least 0.2 Qu"}},
-        Checked{"NoHorizontalLoad", Texts({{"Nu", "0"}}),
-                {"Nu/Qu = 0 is below 0.2: Nu is to be taken as at least 0.2 Qu"}},
-        Checked{"HorizontalAboveVertical", Texts({{"Qu", "10"}, {"Nu", "12"}}),
-                {"Nu/Qu = 1.2 is above 1: Nu may not exceed Qu"}},
-        Checked{"NoVerticalLoad", Texts({{"Qu", "0"}}), {"Nu/Qu has no value with Qu = 0: Nu may not exceed Qu"}},
-        Checked{"HalfDepthAtTheEndHolds", Texts({{"te", "35"}}), {}},
-        Checked{"NoStirrupSpacingFits", Texts({{"phiV", "4"}}),
-                {"no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups"}}),
-    [](const testing::TestParamInfo<Checked>& p) { return std::string(p.param.name); });
+// The table that the window and the calculation sheet are held to as well.
+INSTANTIATE_TEST_SUITE_P(Table, CodeChecksOfADesign, testing::ValuesIn(test::checkCases),
+                         [](const testing::TestParamInfo<test::CheckCase>& p) { return std::string(p.param.name); });
 
 TEST(CodeChecks, TheDesignIsTheSameBitForBitWhateverTheyFind)
 {

@@ -68,6 +68,10 @@ TEST(VisibleExport, TheMainWindowsButtonExportsWhatTheWindowShows)
     window.field(17)->setText(QStringLiteral("45"));
     window.designButton()->click();
     ASSERT_TRUE(window.designState().designed);
+    // Nu / Qu = 6 / 31 is below 0.2: the design is told beside its results.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("code checks"));
+    dialogs.messages.clear();
     window.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
 
     for (const test::ShownMessage& m : dialogs.messages) ADD_FAILURE() << m.text.toStdString();

@@ -1,6 +1,7 @@
 // The main window: its start-up state, its keys, the live captions, invalidation, the design
 // run's messages, the about round trip and the layout as drawn.
 
+#include "checkcases.h"
 #include "testdialogs.h"
 #include "installedsettings.h"
 #include "uitestmain.h"
@@ -258,6 +259,75 @@ private slots:
         QCOMPARE(dialogs_->messages[0].text, QStringLiteral("input data error\n") + secondLine);
         QCOMPARE(dialogs_->messages[0].title, QStringLiteral("error"));
         QCOMPARE(dialogs_->messages[0].icon, output::MessageIcon::Stop);
+    }
+
+    // The engine's table of code checks: the window tells the broken ones in one box after the
+    // result lines, in the engine's words, and shows no box when all hold.
+    void codeChecksAreToldAfterTheResults_data()
+    {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < test::checkCases.size(); ++i)
+            QTest::newRow(test::checkCases[i].name) << static_cast<int>(i);
+    }
+    void codeChecksAreToldAfterTheResults()
+    {
+        QFETCH(int, row);
+        const test::CheckCase& c = test::checkCases[static_cast<std::size_t>(row)];
+        for (const auto& [symbol, text] : c.changes) window_->field(*inputNamed(symbol))->setText(QString::fromStdString(text));
+        QStringList linesWhileShown;
+        dialogs_->onMessage = [&] { linesWhileShown = resultLines(); };
+        design();
+        if (c.broken.empty()) {
+            QCOMPARE(dialogs_->messages.size(), 0u);
+            return;
+        }
+        QStringList words;
+        for (const std::string& w : test::brokenWords(c)) words << QString::fromStdString(w);
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QCOMPARE(dialogs_->messages[0].text, words.join(u'\n'));
+        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("code checks"));
+        QCOMPARE(dialogs_->messages[0].icon, output::MessageIcon::Information);
+        QCOMPARE(linesWhileShown, resultLines());
+        QVERIFY(!linesWhileShown[0].isEmpty());
+    }
+
+    // A text not read whole is told in the same box, after the checks, naming the field by its
+    // caption; numbers in the locale's decimal separator.
+    void doubtfulReadingsAreToldAfterTheChecks_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("typed"); // field number, text, ...
+        QTest::addColumn<QString>("told");
+        const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("a unit typed after the number") << english << QStringList{"17", "40cm"} << "te (cm) \"40cm\" read as 40";
+        QTest::newRow("a blank field") << english << QStringList{"10", ""} << "cover (cm) blank, read as 0";
+        QTest::newRow("a comma in a period locale") << english << QStringList{"1", "30,5"} << "Qu (ton) \"30,5\" read as 30";
+        QTest::newRow("branches, by the stirrups they belong to") << english << QStringList{"15", "2x"}
+                                                                  << "branches of the vertical stirrups \"2x\" read as 2";
+        QTest::newRow("after the checks")
+            << english << QStringList{"7", "80", "17", "20 cm"}
+            << "a/d = 1.23 is above 1: the member is not a short corbel\n"
+               "te = 20 is below t/2 = 35: the outer end is too shallow\n"
+               "te (cm) \"20 cm\" read as 20";
+        QTest::newRow("in the words of a comma locale")
+            << german << QStringList{"7", "80", "2", "5,7", "3", "250,5x"}
+            << "a/d = 1,23 is above 1: the member is not a short corbel\n"
+               "Nu/Qu = 0,19 is below 0,2: Nu is to be taken as at least 0,2 Qu\n"
+               "Fcu (kg/cm2) \"250,5x\" read as 250,5";
+    }
+    void doubtfulReadingsAreToldAfterTheChecks()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, told);
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2) field(typed[i].toInt())->setText(typed[i + 1]);
+        QLocale::setDefault(locale);
+        window_->designButton()->click();
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(designed());
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QCOMPARE(dialogs_->messages[0].text, told);
+        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("code checks"));
     }
 
     void resultsUseTheLocalesDecimalSeparator()
