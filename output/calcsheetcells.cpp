@@ -1,9 +1,13 @@
 #include "calcsheetcells.h"
 
+#include "design/codechecks.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
 
+#include <QStringList>
+
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace corbel::output {
@@ -103,6 +107,55 @@ std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const Design
     kept("i54", "sV", static_cast<double>(state.sV));
     text("b18", "the template's note", QString());
     text("j56", "the date and time", stamp);
+    return cells;
+}
+
+std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const DesignState& state, DecimalMark mark,
+                                               std::string_view decimalSeparator)
+{
+    struct Verdict {
+        const char* reference;
+        const char* what;
+    };
+    // In the order of CodeCheck.
+    static constexpr Verdict verdicts[] = {{"l21", "the check of a / d"},
+                                           {"l22", "the check of Nu / Qu"},
+                                           {"l23", "the check of te"},
+                                           {"l55", "the check of the vertical stirrup spacing"}};
+    static constexpr const char* wordRows[] = {"d58", "d59", "d60", "d61"};
+
+    const Reread a = reread(fields, Input::a, mark), t = reread(fields, Input::t, mark),
+                 cover = reread(fields, Input::cover, mark), te = reread(fields, Input::te, mark);
+    QString why;
+    for (const Reread* r : {&a, &t, &cover, &te})
+        if (!r->value && why.isEmpty()) why = r->why;
+
+    std::vector<CalcSheetCell> cells;
+    if (!why.isEmpty()) {
+        for (const Verdict& v : verdicts) cells.push_back({QLatin1String(v.reference), QLatin1String(v.what), std::nullopt, why});
+        for (const char* row : wordRows)
+            cells.push_back({QLatin1String(row), QStringLiteral("a broken code check"), std::nullopt, why});
+        return cells;
+    }
+
+    DesignInputs in;
+    in.Qu = state.Qu;
+    in.Nu = state.Nu;
+    in.a = *a.value;
+    in.t = *t.value;
+    in.cover = *cover.value;
+    in.te = *te.value;
+    const CodeChecks checks = codeChecks(in, state);
+    QStringList broken;
+    for (std::size_t i = 0; i < checks.results.size(); ++i) {
+        const CheckResult& r = checks.results[i];
+        cells.push_back({QLatin1String(verdicts[i].reference), QLatin1String(verdicts[i].what),
+                         r.holds ? QStringLiteral("OK") : QStringLiteral("NOT OK"), QString()});
+        if (!r.holds) broken << QString::fromStdString(checkWords(r, decimalSeparator));
+    }
+    for (qsizetype i = 0; i < static_cast<qsizetype>(std::size(wordRows)); ++i)
+        cells.push_back({QLatin1String(wordRows[i]), QStringLiteral("a broken code check"),
+                         i < broken.size() ? broken[i] : QString(), QString()});
     return cells;
 }
 

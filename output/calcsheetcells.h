@@ -2,7 +2,9 @@
 // What the calc. sheet export writes: 37 cells of the template's first sheet, in the order in
 // which they are written. The inputs are read again from the fields, the two ratios worked out
 // from them, the results taken as the design run kept them; b18's note is cleared and j56 gets
-// the date-and-time stamp.
+// the date-and-time stamp. After them, the code checks in the engine's words, as the window
+// tells them: the verdict of each check in its row of the sheet and the words of each broken one
+// under the sheet's overall verdict.
 
 #include "design/designdata.h"
 #include "design/inputfields.h"
@@ -13,6 +15,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -30,6 +33,15 @@ inline constexpr int calcSheetCellCount = 37;
 // The inputs are read with `mark`, as the design that stands read them.
 std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const DesignState& state, const QString& stamp,
                                           DecimalMark mark = DecimalMark::Period);
+
+inline constexpr int calcSheetCheckCellCount = 8;
+
+// The verdicts "OK" or "NOT OK" of the four code checks, in l21 (a / d), l22 (Nu / Qu), l23 (te)
+// and l55 (the vertical stirrup spacing), then what the broken ones say, one a row from d58 to
+// d61, the rows left over emptied. The checks are the engine's, of the inputs read again with
+// `mark` and the design as it was kept; their numbers are written with `decimalSeparator`.
+std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const DesignState& state, DecimalMark mark,
+                                               std::string_view decimalSeparator);
 
 // The current date in the locale's short date format, " _ ", the time in its short time format.
 QString calcSheetStamp(const QDateTime& now, const QLocale& locale);

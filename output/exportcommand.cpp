@@ -133,11 +133,15 @@ public:
         return true;
     }
 
-    // The cells of the calculation sheet, in their order.
+    // The cells of the calculation sheet in their order, then the code checks.
     bool fillCells()
     {
         const QString stamp = calcSheetStamp(QDateTime::currentDateTime(), QLocale::system());
-        for (const CalcSheetCell& cell : calcSheetCells(request_.fields, *request_.state, stamp, request_.mark)) {
+        std::vector<CalcSheetCell> cells = calcSheetCells(request_.fields, *request_.state, stamp, request_.mark);
+        const std::vector<CalcSheetCell> checks =
+            calcSheetCheckCells(request_.fields, *request_.state, request_.mark, request_.decimalSeparator);
+        cells.insert(cells.end(), checks.begin(), checks.end());
+        for (const CalcSheetCell& cell : cells) {
             if (!cell.value) {
                 tell(unfilled() +
                      QStringLiteral("\n\nCell %1 (%2) has no value: %3.").arg(cell.reference, cell.what, cell.whyNoValue));

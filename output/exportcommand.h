@@ -5,7 +5,8 @@
 //   designed? --no--> "No Design" message, nothing else
 //   new office (private profile) -> template opened with templatePassword -> first sheet
 //   unprotected with sheetPassword -> save dialog -> stored under the chosen name -> 37 cells
-//   written -> protected -> stored again -> shown; its office ends when the user closes it.
+//   and the code checks written -> protected -> stored again -> shown; its office ends when the
+//   user closes it.
 //
 // Every failure is told in a message box that says what failed and names the file, and ends
 // the office started for the run; a cancelled dialog or an empty name ends it silently. The

@@ -1,6 +1,7 @@
 // The cells the export writes, without an office: their references in the order written, the
 // values that cannot be formed, and the stamp's form.
 
+#include "checkcases.h"
 #include "designtexts.h"
 
 #include "design/designcommand.h"
@@ -36,6 +37,59 @@ TEST(CalcSheetCells, ReferencesInTheOrderWritten)
     ASSERT_EQ(cells.size(), static_cast<std::size_t>(calcSheetCellCount));
     EXPECT_EQ(std::get<QString>(*cells[35].value), QString()) << "b18 is cleared with the empty text";
     EXPECT_EQ(std::get<QString>(*cells[36].value), QStringLiteral("stamp"));
+}
+
+std::vector<std::pair<QString, QString>> written(const std::vector<CalcSheetCell>& cells)
+{
+    std::vector<std::pair<QString, QString>> texts;
+    for (const CalcSheetCell& c : cells) texts.emplace_back(c.reference, c.value ? std::get<QString>(*c.value) : QStringLiteral("(none)"));
+    return texts;
+}
+
+// The engine's table of code checks, as the sheet writes them: a verdict in each check's row and
+// the words of the broken ones, one a row, in the words the window uses.
+class CheckCells : public testing::TestWithParam<test::CheckCase> {};
+
+TEST_P(CheckCells, TellTheChecksInTheWindowsWords)
+{
+    const test::CheckCase& c = GetParam();
+    const test::Texts texts(c.changes);
+    DesignState state;
+    ASSERT_EQ(designCommand(texts.fields(), state, ".").status, RunStatus::Designed);
+    auto verdict = [&](CodeCheck check) { return test::breaks(c, check) ? QStringLiteral("NOT OK") : QStringLiteral("OK"); };
+    std::vector<std::pair<QString, QString>> expected = {
+        {"l21", verdict(CodeCheck::ShortCorbel)}, {"l22", verdict(CodeCheck::LoadRatio)},
+        {"l23", verdict(CodeCheck::OuterDepth)}, {"l55", verdict(CodeCheck::StirrupSpacing)}};
+    const std::vector<std::string> words = test::brokenWords(c);
+    for (std::size_t row = 0; row < 4; ++row)
+        expected.emplace_back(QStringLiteral("d%1").arg(58 + row), row < words.size() ? QString::fromStdString(words[row]) : QString());
+    const std::vector<CalcSheetCell> cells = calcSheetCheckCells(texts.fields(), state, DecimalMark::Period, ".");
+    EXPECT_EQ(written(cells), expected);
+    EXPECT_EQ(cells.size(), static_cast<std::size_t>(calcSheetCheckCellCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CheckCells, testing::ValuesIn(test::checkCases),
+                         [](const testing::TestParamInfo<test::CheckCase>& p) { return std::string(p.param.name); });
+
+TEST(CheckCells, WriteTheLocalesDecimalSeparatorAndReadItsComma)
+{
+    const test::Texts texts({{"a", "80"}, {"Nu", "5,7"}});
+    DesignState state;
+    designCommand(texts.fields(), state, ",", DecimalMark::PeriodOrComma);
+    const std::vector<CalcSheetCell> cells = calcSheetCheckCells(texts.fields(), state, DecimalMark::PeriodOrComma, ",");
+    EXPECT_EQ(std::get<QString>(*cells[4].value), QStringLiteral("a/d = 1,23 is above 1: the member is not a short corbel"));
+    EXPECT_EQ(std::get<QString>(*cells[5].value),
+              QStringLiteral("Nu/Qu = 0,19 is below 0,2: Nu is to be taken as at least 0,2 Qu"));
+}
+
+TEST(CheckCells, HaveNoValueWhereAnInputCannotBeReadAgain)
+{
+    DesignState state;
+    designCommand(test::Texts().fields(), state, ".");
+    for (const CalcSheetCell& c : calcSheetCheckCells(test::Texts({{"te", "1e999"}}).fields(), state, DecimalMark::Period, ".")) {
+        EXPECT_FALSE(c.value) << c.reference.toStdString();
+        EXPECT_TRUE(c.whyNoValue.contains(QLatin1String("te"))) << c.whyNoValue.toStdString();
+    }
 }
 
 struct NoValue {

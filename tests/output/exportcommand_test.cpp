@@ -2,6 +2,7 @@
 // saved file is read back by another office, without a password, cell by cell.
 
 #include "exporttesting.h"
+#include "checkcases.h"
 #include "cellreadback.h"
 #include "designtexts.h"
 #include "officetesting.h"
@@ -9,6 +10,7 @@
 
 #include "design/designcommand.h"
 #include "design/numberformat.h"
+#include "output/calcsheetcells.h"
 #include "output/exportcommand.h"
 #include "output/office/officeerror.h"
 #include "output/office/sheet.h"
@@ -36,6 +38,8 @@ using test::TestDialogs;
 using test::Texts;
 
 Settings settings() { return test::installedSettings(); }
+
+QString inTestFolderOf(const std::string& name) { return test::testFolder() + QLatin1Char('/') + QString::fromStdString(name); }
 
 struct ExportRun {
     Texts texts;
@@ -192,6 +196,54 @@ INSTANTIATE_TEST_SUITE_P(
                            "SEE NOT OK ABOVE"},
                     Export{"NoExtensionKeepsTheTemplatesFormat", {}, "calc sheet", Format::Xls, "42", "ALL OK"}),
     [](const testing::TestParamInfo<Export>& row) { return std::string(row.param.name); });
+
+// The engine's table of code checks, through the office: the saved sheet states the verdicts and
+// the words of the broken checks that the window tells, and its own overall verdict counts them.
+class SheetChecks : public testing::TestWithParam<test::CheckCase> {};
+
+TEST_P(SheetChecks, AreTheWindowsInItsWords)
+{
+    const test::CheckCase& c = GetParam();
+    ExportRun run(c.changes);
+    const QString name = inTestFolderOf(std::string(c.name) + ".ods");
+    run.dialogs.standingSave = name;
+    output::exportCommand(run.request);
+    for (const test::ShownMessage& m : run.dialogs.messages) ADD_FAILURE() << m.text.toStdString();
+    office::closeShownDocuments();
+    EXPECT_TRUE(test::waitUntil([] { return test::officeProcesses().empty(); }));
+
+    office::Document saved = test::reader().open(name, QString());
+    const office::Sheet sheet = saved.firstSheet();
+    const std::pair<const char*, CodeCheck> verdicts[] = {{"l21", CodeCheck::ShortCorbel}, {"l22", CodeCheck::LoadRatio},
+                                                          {"l23", CodeCheck::OuterDepth}, {"l55", CodeCheck::StirrupSpacing}};
+    for (const auto& [reference, check] : verdicts)
+        EXPECT_EQ(test::cellText(sheet, QLatin1String(reference)), test::breaks(c, check) ? "NOT OK" : "OK") << reference;
+    const std::vector<std::string> words = test::brokenWords(c);
+    for (std::size_t row = 0; row < 4; ++row)
+        EXPECT_EQ(test::cellText(sheet, QStringLiteral("d%1").arg(58 + row)).toStdString(), row < words.size() ? words[row] : "")
+            << "row " << 58 + row;
+    EXPECT_EQ(test::cellText(sheet, QStringLiteral("d57")), c.broken.empty() ? "ALL OK" : "SEE NOT OK ABOVE");
+    saved.close();
+}
+
+// The designs whose sheet can be filled: with Qu = 0, Nu / Qu has no value (CalcSheet.QuZero...).
+std::vector<test::CheckCase> fillableCheckCases()
+{
+    std::vector<test::CheckCase> cases;
+    for (const test::CheckCase& c : test::checkCases) {
+        const test::Texts texts(c.changes);
+        DesignState state;
+        designCommand(texts.fields(), state, ".");
+        bool fillable = true;
+        for (const output::CalcSheetCell& cell : output::calcSheetCells(texts.fields(), state, QString()))
+            fillable = fillable && cell.value.has_value();
+        if (fillable) cases.push_back(c);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SheetChecks, testing::ValuesIn(fillableCheckCases()),
+                         [](const testing::TestParamInfo<test::CheckCase>& p) { return std::string(p.param.name); });
 
 // The user quits LibreOffice itself rather than closing the sheet: the watch sees its office gone
 // and tidies up after it.
