@@ -28,8 +28,11 @@ public:
         ++messages;
     }
     std::optional<QString> input(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return name_; }
-    void openWithDefaultApplication(const QString&) override {}
+    std::optional<corbel::output::SaveChoice> saveFileName(const QString&, const QString&) override
+    {
+        return corbel::output::SaveChoice{name_, QString()};
+    }
+    bool openWithDefaultApplication(const QString&) override { return true; }
 
 private:
     QString name_;

@@ -27,8 +27,8 @@ public:
         if (icon == corbel::output::MessageIcon::Stop) failed = true;
     }
     std::optional<QString> input(const QString&, const QString&) override { return name_; }
-    std::optional<QString> saveFileName(const QString&, const QString&) override { return std::nullopt; }
-    void openWithDefaultApplication(const QString&) override { opened = true; }
+    std::optional<corbel::output::SaveChoice> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+    bool openWithDefaultApplication(const QString&) override { return opened = true; }
 
     bool failed = false;
     bool opened = false;

@@ -12,6 +12,13 @@ namespace corbel::output {
 
 enum class MessageIcon { Stop, Information };
 
+// What the save dialog gives back: the chosen full path, as chosen, and the entry of its filter
+// that was chosen with it ("Microsoft Office Excel Workbook (*.xls)").
+struct SaveChoice {
+    QString path;
+    QString filter;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -23,11 +30,12 @@ public:
     virtual std::optional<QString> input(const QString& prompt, const QString& title) = 0;
 
     // A modal save-file dialog. `filter` is in Qt's form ("Name (*.ext);;All Files (*)"),
-    // `startName` the name it opens with. The chosen full path, or nothing when cancelled.
-    virtual std::optional<QString> saveFileName(const QString& filter, const QString& startName) = 0;
+    // `startName` the name it opens with. The choice, or nothing when cancelled.
+    virtual std::optional<SaveChoice> saveFileName(const QString& filter, const QString& startName) = 0;
 
-    // Opens a file with the desktop's default application for its type.
-    virtual void openWithDefaultApplication(const QString& path) = 0;
+    // Opens a file with the desktop's default application for its type; false when no program
+    // is there to open it.
+    virtual bool openWithDefaultApplication(const QString& path) = 0;
 };
 
 // The real dialogs, parented to `parent`.
@@ -38,8 +46,8 @@ public:
 
     void message(const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<QString> input(const QString& prompt, const QString& title) override;
-    std::optional<QString> saveFileName(const QString& filter, const QString& startName) override;
-    void openWithDefaultApplication(const QString& path) override;
+    std::optional<SaveChoice> saveFileName(const QString& filter, const QString& startName) override;
+    bool openWithDefaultApplication(const QString& path) override;
 
 private:
     QWidget* parent_;

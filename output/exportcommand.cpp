@@ -13,7 +13,10 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <memory>
 
@@ -108,12 +111,36 @@ public:
     // The save dialog, starting from the name chosen last; false when cancelled or left empty.
     bool askForName()
     {
-        const std::optional<QString> chosen = request_.dialogs->saveFileName(
+        const std::optional<SaveChoice> chosen = request_.dialogs->saveFileName(
             QLatin1String(calcSheetFilter), request_.lastChosenName ? *request_.lastChosenName : QString());
-        if (!chosen || chosen->isEmpty()) return false;
-        name_ = *chosen;
+        if (!chosen || chosen->path.isEmpty()) return false;
+        name_ = calcSheetName(*chosen);
         if (request_.lastChosenName) *request_.lastChosenName = name_;
         return true;
+    }
+
+    // A PDF is the filled sheet for a reviewer, not a workbook to go on with.
+    bool asPdf() const { return QFileInfo(name_).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0; }
+
+    // The filled sheet exported as PDF under the chosen name, one A4 page as the template lays it
+    // out; then the office ends and the PDF is opened, or the user told where it is.
+    void storePdfAndOpen()
+    {
+        busy_.emplace();
+        try {
+            calcSheet_->storeCopy(name_, QStringLiteral("calc_pdf_Export"));
+        } catch (const office::OfficeError& error) {
+            fail(QStringLiteral("The calculation sheet cannot be saved as the PDF %1.").arg(name_), error);
+            return;
+        }
+        sheet_.reset();
+        calcSheet_.reset();
+        office_.reset();
+        busy_.reset();
+        if (!request_.dialogs->openWithDefaultApplication(name_))
+            request_.dialogs->message(QStringLiteral("The calculation sheet was saved as \"%1\". No program to show PDF "
+                                                     "files is installed, so it was not opened.").arg(name_),
+                                      failureTitle, MessageIcon::Information);
     }
 
     // The unfilled copy stored under the chosen name, in the format its extension names.
@@ -186,6 +213,7 @@ public:
 private:
     QString unfilled() const
     {
+        if (asPdf()) return QStringLiteral("The calculation sheet %1 cannot be filled; nothing was saved.").arg(name_);
         return QStringLiteral("The calculation sheet %1 cannot be filled; the file holds the template as it was opened.")
             .arg(name_);
     }
@@ -230,8 +258,23 @@ void exportCommand(const ExportRequest& request)
         return;
     }
     ExportRun run(request);
-    if (run.openTemplate() && run.askForName() && run.storeUnfilled() && run.fillCells() && run.protectAndStore())
-        run.show();
+    if (!run.openTemplate() || !run.askForName()) return;
+    if (run.asPdf()) {
+        if (run.fillCells()) run.storePdfAndOpen();
+        return;
+    }
+    if (run.storeUnfilled() && run.fillCells() && run.protectAndStore()) run.show();
+}
+
+QString calcSheetName(const SaveChoice& choice)
+{
+    static const QStringList offered = {QStringLiteral("xls"), QStringLiteral("ods"), QStringLiteral("xlsx"),
+                                        QStringLiteral("pdf")};
+    if (offered.contains(QFileInfo(choice.path).suffix().toLower())) return choice.path;
+    const QRegularExpressionMatch pattern =
+        QRegularExpression(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)\\)$")).match(choice.filter.trimmed());
+    if (!pattern.hasMatch()) return choice.path; // All Files: the name as typed
+    return choice.path + QLatin1Char('.') + pattern.captured(1);
 }
 
 } // namespace corbel::output

@@ -7,9 +7,13 @@
 //   unprotected with sheetPassword -> save dialog -> stored under the chosen name -> 37 cells
 //   and the code checks written -> protected -> stored again -> shown; its office ends when the
 //   user closes it.
+//   A .pdf name: the cells written -> the filled sheet exported as PDF under the name -> the
+//   office ended -> the PDF opened with the desktop's program for it (where none is, the user is
+//   told where it was saved).
 //
-// Every failure is told in a message box that says what failed and names the file, and ends
-// the office started for the run; a cancelled dialog or an empty name ends it silently. The
+// Every failure is told in a message box that says what failed and names the file (a file open
+// in another program is said to be), and ends the office started for the run; a cancelled dialog
+// or an empty name ends it silently. The
 // design state and the window are never changed. No store leaves half a file: the office renames
 // a complete copy over the chosen name, so after a failure the name holds what it held before or
 // the unfilled template, and the message says which.
@@ -55,8 +59,15 @@ struct ExportRequest {
 // as the user's locale does; the rest is the caller's.
 ExportRequest exportRequestFor(const Settings& settings);
 
-// The save dialog's filter.
-inline const char* const calcSheetFilter = "Microsoft Office Excel Workbook (*.xls);;All Files (*.*)";
+// The save dialog's filter: the template's own format first, then the other spreadsheet formats the
+// office writes, the filled sheet as a PDF of one A4 page (for a reviewer), and all files.
+inline const char* const calcSheetFilter =
+    "Microsoft Office Excel Workbook (*.xls);;OpenDocument Spreadsheet (*.ods);;Excel 2007-365 Workbook (*.xlsx);;"
+    "PDF, the filled sheet on one A4 page (*.pdf);;All Files (*.*)";
+
+// The name the sheet is saved under: the chosen one, with the extension of the filter entry chosen
+// with it when it has none of the offered formats' (.xls, .ods, .xlsx, .pdf); "All Files" adds none.
+QString calcSheetName(const SaveChoice& choice);
 
 void exportCommand(const ExportRequest& request);
 

@@ -118,7 +118,8 @@ bool printPage(PagePrinter& printer, const WindowSnapshot& snapshot, const Print
     return true;
 }
 
-// The clipboard's picture saved as a BMP under the name the user types, and opened.
+// The clipboard's picture saved as a BMP under the name the user types, and opened; where no
+// program opens it, the user is told where it is.
 void saveAndOpenBmp(Dialogs& dialogs)
 {
     dialogs.message(QStringLiteral(" The form was saved in BMP format "), QStringLiteral("BMP format"),
@@ -143,7 +144,10 @@ void saveAndOpenBmp(Dialogs& dialogs)
              bmpNotSaved);
         return;
     }
-    dialogs.openWithDefaultApplication(fullPath);
+    if (!dialogs.openWithDefaultApplication(fullPath))
+        dialogs.message(QStringLiteral("The picture was saved as \"%1\". No program to show BMP pictures is installed, "
+                                       "so it was not opened.").arg(fullPath),
+                        QStringLiteral("BMP not opened"), MessageIcon::Information);
 }
 
 } // namespace

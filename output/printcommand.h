@@ -10,7 +10,8 @@
 // dialogs. A step that fails says what failed (printer, print service, clipboard or file) and
 // ends the command; the window and its design are left as they were. A paused printer is no
 // failure: its queue keeps the page, and the user is told that it waits there before the command
-// goes on to the file.
+// goes on to the file. A BMP that no program opens is no failure either: the user is told where it
+// was saved.
 
 #include "design/designdata.h"
 #include "dialogs.h"

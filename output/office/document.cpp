@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <atomic>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     {
     }
 
+    // A lock file stood beside the file before the store: an office held it open.
+    bool wasLocked() const { return lockBefore_; }
+    QString lockFile() const { return lock_; }
+
     void removeNew() const
     {
         for (const QString& name : temporaries())
@@ -104,9 +109,26 @@ QString whyNotWritable(const QString& path)
     return QString();
 }
 
-// The office's own failure, else why the system does not let `path` be written.
-[[noreturn]] void throwStoreFailure(const QString& path)
+// The office that holds `path` open, from its lock file ("name,host,user,date,profile;"), as
+// " (by NAME on HOST)"; empty when the lock file names none.
+QString lockHolder(const QString& lockFile)
 {
+    QFile lock(lockFile);
+    if (!lock.open(QIODevice::ReadOnly)) return QString();
+    const QStringList fields = QString::fromUtf8(lock.read(4096)).split(QLatin1Char(','));
+    if (fields.size() < 2 || fields[0].trimmed().isEmpty()) return QString();
+    return QStringLiteral(" (by %1 on %2)").arg(fields[0].trimmed(), fields[1].trimmed());
+}
+
+// The office's own failure, else why the system does not let `path` be written. A file that
+// another office held open (its lock file was there before the store, which the office refuses
+// then) is said to be open elsewhere; a document's own lock, of a file it stored, is not another's.
+[[noreturn]] void throwStoreFailure(const QString& path, const StoreLeftovers& leftovers, bool ownLock = false)
+{
+    if (leftovers.wasLocked() && !ownLock && QFileInfo::exists(leftovers.lockFile()))
+        throwFailure(QStringLiteral("%1 is open in another program%2: close it there, then try again. If no program "
+                                    "has it open, delete its lock file %3.")
+                         .arg(path, lockHolder(leftovers.lockFile()), leftovers.lockFile()));
     const QString why = whyNotWritable(path);
     throwFailure(why.isEmpty() ? QStringLiteral("%1 cannot be written.").arg(path)
                                : QStringLiteral("%1 cannot be written: %2.").arg(path, why));
@@ -167,12 +189,13 @@ void Document::storeAs(const QString& path, const QString& filter, const QString
             args.push_back(property("EncryptionData", uno::Any(uno::Sequence<beans::NamedValue>())));
     } else args.push_back(property("Password", uno::Any(toUno(password))));
     const StoreLeftovers leftovers(path);
+    const bool ownLock = impl_->stored && QFileInfo(path).absoluteFilePath() == QFileInfo(impl_->fileName).absoluteFilePath();
     try {
         const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
         storable->storeAsURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));
     } catch (const uno::Exception&) {
         leftovers.removeNew();
-        throwStoreFailure(path);
+        throwStoreFailure(path, leftovers, ownLock);
     }
     impl_->fileName = path;
     impl_->stored = true;
@@ -186,7 +209,7 @@ void Document::store()
         storable->store();
     } catch (const uno::Exception&) {
         leftovers.removeNew();
-        throwStoreFailure(impl_->fileName);
+        throwStoreFailure(impl_->fileName, leftovers, true);
     }
 }
 
@@ -199,7 +222,7 @@ void Document::storeCopy(const QString& path, const QString& filter)
         storable->storeToURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args, 2));
     } catch (const uno::Exception&) {
         leftovers.removeNew();
-        throwStoreFailure(path);
+        throwStoreFailure(path, leftovers);
     }
 }
 

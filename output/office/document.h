@@ -24,7 +24,8 @@ public:
     QString filterFor(const QString& path) const;
 
     // Stores under `path` with `filter`, overwriting; the document is from then on that file.
-    // An empty password stores it readable without one.
+    // An empty password stores it readable without one. A file that another office holds open
+    // (its lock file beside it) is refused, and the error says it is open elsewhere.
     void storeAs(const QString& path, const QString& filter, const QString& password = QString());
     // Stores again under the name of the last storeAs.
     void store();

@@ -6,6 +6,7 @@
 
 #include "design/designcommand.h"
 #include "output/calcsheetcells.h"
+#include "output/exportcommand.h"
 #include "output/localenumbers.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,36 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"SwissGermanWritesAPeriod", QLocale(QLocale::German, QLocale::Switzerland), ".",
                                DecimalMark::Period}),
     [](const testing::TestParamInfo<LocaleCase>& row) { return std::string(row.param.name); });
+
+// The name the sheet is saved under, from the name and filter entry the save dialog gives back.
+struct SavedName {
+    const char* name;
+    const char* chosen;
+    const char* filter;
+    const char* savedAs;
+};
+
+class SavedNames : public testing::TestWithParam<SavedName> {};
+
+TEST_P(SavedNames, TakeTheChosenFiltersExtensionWhenTheyHaveNone)
+{
+    const SavedName& n = GetParam();
+    EXPECT_EQ(calcSheetName({QString::fromUtf8(n.chosen), QString::fromUtf8(n.filter)}).toStdString(), n.savedAs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalcSheet, SavedNames,
+    testing::Values(SavedName{"BareName", "/w/sheet1", "Microsoft Office Excel Workbook (*.xls)", "/w/sheet1.xls"},
+                    SavedName{"OpenDocument", "/w/sheet1", "OpenDocument Spreadsheet (*.ods)", "/w/sheet1.ods"},
+                    SavedName{"Pdf", "/w/review", "PDF, the filled sheet on one A4 page (*.pdf)", "/w/review.pdf"},
+                    SavedName{"AllFilesAddsNone", "/w/sheet1", "All Files (*.*)", "/w/sheet1"},
+                    SavedName{"OfferedExtensionKeptWhateverTheFilter", "/w/a.ods", "Microsoft Office Excel Workbook (*.xls)",
+                              "/w/a.ods"},
+                    SavedName{"ExtensionInCapitalsKept", "/w/A.XLS", "OpenDocument Spreadsheet (*.ods)", "/w/A.XLS"},
+                    SavedName{"OtherDotIsNoExtension", "/w/corbel C1.2", "Microsoft Office Excel Workbook (*.xls)",
+                              "/w/corbel C1.2.xls"},
+                    SavedName{"DotInTheFolderOnly", "/w/v1.2/sheet", "Excel 2007-365 Workbook (*.xlsx)", "/w/v1.2/sheet.xlsx"}),
+    [](const testing::TestParamInfo<SavedName>& row) { return std::string(row.param.name); });
 
 struct Stamp {
     const char* name;

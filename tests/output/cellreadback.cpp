@@ -3,7 +3,9 @@
 #include "uno.h"
 #include "unoimpl.h"
 
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
+#include <com/sun/star/util/CellProtection.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/text/XText.hpp>
@@ -44,6 +46,15 @@ double cellNumber(const office::Sheet& sheet, const QString& reference) { return
 QString cellText(const office::Sheet& sheet, const QString& reference)
 {
     return office::fromUno(uno::Reference<text::XText>(cellAt(sheet, reference), uno::UNO_QUERY_THROW)->getString());
+}
+
+bool cellLocked(const office::Sheet& sheet, const QString& reference)
+{
+    util::CellProtection protection;
+    const uno::Reference<beans::XPropertySet> cell(cellAt(sheet, reference), uno::UNO_QUERY_THROW);
+    if (!(cell->getPropertyValue(office::toUno(QStringLiteral("CellProtection"))) >>= protection))
+        throw std::runtime_error("no protection of cell " + reference.toStdString());
+    return protection.IsLocked;
 }
 
 } // namespace corbel::test

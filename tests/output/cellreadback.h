@@ -13,5 +13,6 @@ enum class CellContent { Empty, Number, Text, Formula };
 CellContent cellContent(const office::Sheet& sheet, const QString& reference);
 double cellNumber(const office::Sheet& sheet, const QString& reference); // a formula's result too
 QString cellText(const office::Sheet& sheet, const QString& reference);  // what the cell shows
+bool cellLocked(const office::Sheet& sheet, const QString& reference);   // once the sheet is protected
 
 } // namespace corbel::test

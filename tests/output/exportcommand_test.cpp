@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,15 @@ QStringList pdfPages(const QString& path)
     return pages;
 }
 
+// A PDF's text, as pdftotext reads it in reading order.
+QString pdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000)) return QStringLiteral("pdftotext did not finish");
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 // The stamps the clock could have given between `before` and `after`, second by second.
 QStringList possibleStamps(const QDateTime& before, const QDateTime& after)
 {
@@ -127,6 +137,8 @@ struct Export {
     Format format;
     const char* governs;   // the row of the governing candidate that the sheet marks
     const char* allChecks; // the sheet's own verdict on its checks
+    const char* chosenFilter = ""; // the save dialog's entry chosen with the name; "": its first
+    const char* savedAs = nullptr; // the name saved under, when not fileName
 };
 
 class Exports : public testing::TestWithParam<Export> {};
@@ -135,8 +147,9 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
 {
     const Export& e = GetParam();
     ExportRun run(e.changes);
-    const QString name = test::testFolder() + QLatin1Char('/') + QLatin1String(e.fileName);
-    run.dialogs.standingSave = name;
+    run.dialogs.standingSave = test::testFolder() + QLatin1Char('/') + QLatin1String(e.fileName);
+    run.dialogs.chosenFilter = QLatin1String(e.chosenFilter);
+    const QString name = test::testFolder() + QLatin1Char('/') + QLatin1String(e.savedAs ? e.savedAs : e.fileName);
 
     const QDateTime before = QDateTime::currentDateTime();
     output::exportCommand(run.request);
@@ -144,7 +157,9 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
 
     for (const test::ShownMessage& m : run.dialogs.messages) ADD_FAILURE() << m.text.toStdString();
     ASSERT_EQ(run.dialogs.saveFilters.size(), 1u);
-    EXPECT_EQ(run.dialogs.saveFilters[0], QStringLiteral("Microsoft Office Excel Workbook (*.xls);;All Files (*.*)"));
+    EXPECT_EQ(run.dialogs.saveFilters[0],
+              QStringLiteral("Microsoft Office Excel Workbook (*.xls);;OpenDocument Spreadsheet (*.ods);;"
+                             "Excel 2007-365 Workbook (*.xlsx);;PDF, the filled sheet on one A4 page (*.pdf);;All Files (*.*)"));
     EXPECT_EQ(run.lastChosenName, name);
     EXPECT_EQ(test::runningOffices(), 1) << "the sheet is shown, its office kept for it";
     EXPECT_EQ(formatOf(name), e.format);
@@ -179,6 +194,11 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
         EXPECT_EQ(pdfPages(pdf), QStringList{QStringLiteral("A4")}) << "printed on one A4 page";
 
         EXPECT_TRUE(sheet.isProtected());
+        // The title block can be filled in and signed in the protected sheet; nothing else can.
+        for (const char* entry : {"c3", "j3", "c4", "j4", "c62", "j62"})
+            EXPECT_FALSE(test::cellLocked(sheet, QLatin1String(entry))) << entry;
+        for (const char* locked : {"e6", "d46", "l21", "d57", "d58", "j56", "a3"})
+            EXPECT_TRUE(test::cellLocked(sheet, QLatin1String(locked))) << locked;
         EXPECT_THROW(sheet.unprotect(QStringLiteral("1234567")), office::OfficeError);
         EXPECT_TRUE(sheet.isProtected());
         sheet.unprotect(settings().sheetPassword);
@@ -194,8 +214,62 @@ INSTANTIATE_TEST_SUITE_P(
                     // Nu / Qu = 0 is below the 0.2 that the sheet checks.
                     Export{"MinimumGovernsAsExcel2007", {{"Qu", "5"}, {"Nu", "0"}}, "minimum.xlsx", Format::Xlsx, "44",
                            "SEE NOT OK ABOVE"},
-                    Export{"NoExtensionKeepsTheTemplatesFormat", {}, "calc sheet", Format::Xls, "42", "ALL OK"}),
+                    Export{"NoExtensionTakesTheFirstFiltersExtension", {}, "calc sheet", Format::Xls, "42", "ALL OK", "",
+                           "calc sheet.xls"},
+                    Export{"NoExtensionTakesTheChosenFiltersExtension", {}, "chosen", Format::Xlsx, "42", "ALL OK",
+                           "Excel 2007-365 Workbook (*.xlsx)", "chosen.xlsx"},
+                    Export{"ADotInTheNameIsNoExtension", {}, "corbel C1.2", Format::Ods, "42", "ALL OK",
+                           "OpenDocument Spreadsheet (*.ods)", "corbel C1.2.ods"},
+                    Export{"AnOfferedExtensionTypedIsKept", {}, "typed.ods", Format::Ods, "42", "ALL OK",
+                           "Microsoft Office Excel Workbook (*.xls)"},
+                    Export{"AllFilesKeepsTheNameAndTheTemplatesFormat", {}, "as typed", Format::Xls, "42", "ALL OK",
+                           "All Files (*.*)"}),
     [](const testing::TestParamInfo<Export>& row) { return std::string(row.param.name); });
+
+// The filled sheet as a PDF for a reviewer: one A4 page, with the design's numbers and the code
+// checks in the window's words; the office ends and the PDF is opened.
+TEST(CalcSheet, APdfIsTheFilledSheetOnOneA4PageAndIsOpened)
+{
+    ExportRun run({{"a", "80"}, {"te", "20"}});
+    run.dialogs.standingSave = inTestFolderOf("for review");
+    run.dialogs.chosenFilter = QStringLiteral("PDF, the filled sheet on one A4 page (*.pdf)");
+    const QString name = inTestFolderOf("for review.pdf");
+
+    output::exportCommand(run.request);
+
+    for (const test::ShownMessage& m : run.dialogs.messages) ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(run.dialogs.opened, QStringList{name});
+    EXPECT_EQ(run.lastChosenName, name);
+    expectNothingLeft();
+    EXPECT_EQ(pdfPages(name), QStringList{QStringLiteral("A4")});
+    const QString text = pdfText(name);
+    for (const QString& shown : {QStringLiteral("a/d = 1.23 is above 1: the member is not a short corbel"),
+                                 QStringLiteral("te = 20 is below t/2 = 35: the outer end is too shallow"),
+                                 QStringLiteral("SEE NOT OK ABOVE"), QStringLiteral("15.25")})
+        EXPECT_TRUE(text.contains(shown)) << "lacks: " << shown.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("NOT FILLED IN"))) << "the template's note is cleared";
+    EXPECT_EQ(QDir(test::testFolder()).entryList({QStringLiteral("for review*"), QStringLiteral(".~lock*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("for review.pdf")})
+        << "the PDF alone, no workbook beside it";
+}
+
+TEST(CalcSheet, APdfThatNoProgramOpensIsToldByItsPath)
+{
+    ExportRun run;
+    run.dialogs.opens = false;
+    const QString name = inTestFolderOf("unopened.pdf");
+    run.dialogs.standingSave = name;
+
+    output::exportCommand(run.request);
+
+    ASSERT_EQ(run.dialogs.messages.size(), 1u);
+    EXPECT_EQ(run.dialogs.messages[0].text,
+              QStringLiteral("The calculation sheet was saved as \"%1\". No program to show PDF files is installed, so it "
+                             "was not opened.").arg(name));
+    EXPECT_EQ(run.dialogs.messages[0].icon, output::MessageIcon::Information);
+    EXPECT_EQ(pdfPages(name), QStringList{QStringLiteral("A4")});
+    expectNothingLeft();
+}
 
 // The engine's table of code checks, through the office: the saved sheet states the verdicts and
 // the words of the broken checks that the window tells, and its own overall verdict counts them.

@@ -336,6 +336,40 @@ INSTANTIATE_TEST_SUITE_P(
                         {"%chosen", "filled calculation sheet cannot be saved", "holds the template as it was opened", "full"},
                         Left::UnfilledTemplate, true},
 
+        // The filled sheet as a PDF: the same folders refuse it, and no PDF is half-written.
+        InjectedFailure{"PdfOnAReadOnlyDisk",
+                        [](FailureRun& r) {
+                            r.chosen = r.folder + QStringLiteral("/for review.pdf");
+                            r.dialogs.standingSave = r.chosen;
+                            Tmpfs& disk = r.disk(smallDisk);
+                            disk.makeReadOnly();
+                        },
+                        {"%chosen", "cannot be saved as the PDF", "read-only"}, Left::AsBefore, true},
+        InjectedFailure{"PdfOnAFullDisk",
+                        [](FailureRun& r) {
+                            r.chosen = r.folder + QStringLiteral("/for review.pdf");
+                            r.dialogs.standingSave = r.chosen;
+                            Tmpfs& disk = r.disk(smallDisk);
+                            writeFile(r.chosen, "the user's earlier review");
+                            disk.fill();
+                        },
+                        {"%chosen", "cannot be saved as the PDF", "full"}, Left::AsBefore, true},
+        InjectedFailure{"OfficeKilledWhileThePdfsCellsAreWritten",
+                        [](FailureRun& r) {
+                            r.chosen = r.folder + QStringLiteral("/for review.pdf");
+                            r.dialogs.standingSave = r.chosen;
+                            r.request.beforeCell = [](const QString& cell) {
+                                if (cell == QLatin1String("e10")) killTheOffice();
+                            };
+                        },
+                        {"%chosen", "cannot be filled; nothing was saved", "LibreOffice ended"}},
+        InjectedFailure{"TargetOpenInAnotherOffice",
+                        [](FailureRun& r) {
+                            writeFile(r.chosen, "the user's earlier sheet");
+                            writeFile(r.folder + QStringLiteral("/.~lock.calc sheet.xls#"),
+                                      "Other User,otherhost,other,07.03.2026 14:05,file:///home/other/.config/libreoffice/4;");
+                        },
+                        {"%chosen", "open in another program"}},
         InjectedFailure{"NoOfficeOnPathNorInItsFolder",
                         [](FailureRun& r) {
                             const QString empty = r.folder + QStringLiteral("-empty");

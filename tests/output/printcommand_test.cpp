@@ -147,6 +147,29 @@ TEST_F(PrintCommand, SavesTheWindowPictureAsA24BitBmpThatStaysOnTheClipboard)
     expectWindowAsItWas();
 }
 
+// With no program to show a BMP, the user is told where the picture went, after it was saved.
+TEST_F(PrintCommand, ABmpThatNoProgramOpensIsToldByItsFullPath)
+{
+    dialogs_.opens = false;
+    dialogs_.standingInput = QStringLiteral("sub/snap");
+    QDir(folder_.path()).mkdir(QStringLiteral("sub"));
+    bool savedWhenTold = false;
+    dialogs_.onMessage = [&] { savedWhenTold = QFile::exists(inFolder(QStringLiteral("sub/snap.BMP"))); };
+
+    press();
+
+    expectPagesPrinted(1);
+    const QString path = inFolder(QStringLiteral("sub/snap.BMP"));
+    EXPECT_EQ(dialogs_.opened, QStringList{path});
+    const ShownMessage told{QStringLiteral("The picture was saved as \"%1\". No program to show BMP pictures is installed, "
+                                           "so it was not opened.").arg(path),
+                            QStringLiteral("BMP not opened"), output::MessageIcon::Information};
+    EXPECT_EQ(dialogs_.messages, (std::vector<ShownMessage>{savedInBmp, told}));
+    EXPECT_TRUE(savedWhenTold);
+    EXPECT_EQ(QImage(path, "BMP").size(), QSize(655, 312));
+    expectWindowAsItWas();
+}
+
 TEST_F(PrintCommand, WithoutADesignOnlyTheRefusalIsShown)
 {
     state_.designed = false;

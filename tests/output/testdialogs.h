@@ -35,8 +35,10 @@ class TestDialogs : public output::Dialogs {
 public:
     std::deque<std::optional<QString>> inputAnswers, saveAnswers;
     std::optional<QString> standingInput, standingSave;
+    QString chosenFilter; // the filter's entry chosen with each name; empty: the filter's first
     // Each runs while its box or dialog is "on screen", before it answers.
     std::function<void()> onMessage, whileInputAsked, whileSaveAsked;
+    bool opens = true; // whether a program opens what is handed to the desktop
 
     std::vector<ShownMessage> messages;
     QStringList inputPrompts; // "prompt | title"
@@ -53,14 +55,20 @@ public:
         if (whileInputAsked) whileInputAsked();
         return next(inputAnswers, standingInput);
     }
-    std::optional<QString> saveFileName(const QString& filter, const QString& startName) override
+    std::optional<output::SaveChoice> saveFileName(const QString& filter, const QString& startName) override
     {
         saveFilters << filter;
         saveStartNames << startName;
         if (whileSaveAsked) whileSaveAsked();
-        return next(saveAnswers, standingSave);
+        const std::optional<QString> path = next(saveAnswers, standingSave);
+        if (!path) return std::nullopt;
+        return output::SaveChoice{*path, chosenFilter.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : chosenFilter};
     }
-    void openWithDefaultApplication(const QString& path) override { opened << path; }
+    bool openWithDefaultApplication(const QString& path) override
+    {
+        opened << path;
+        return opens;
+    }
 
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& answers, const std::optional<QString>& standing)
