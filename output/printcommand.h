@@ -2,8 +2,10 @@
 // The print button: the window's picture and the credit line on an A4 page in landscape, then
 // the same picture saved as a BMP under a name the user types, and opened.
 //
-// How the picture travels: the window is grabbed as shown on screen (focus on DESIGN) and put on
-// the clipboard; the page takes it from the clipboard, and after the name box so does the file.
+// How the picture travels: the window draws itself into the picture (focus on DESIGN), whole
+// whatever of it the screen shows, with the window manager's frame where that can be had whole
+// (windowsnapshot.h), and it is put on the clipboard; the page takes it from the clipboard, and
+// after the name box so does the file.
 // The picture stays on the clipboard when the command ends. The window's outer size in twips, by
 // which the picture is sized on the page, is that of the area grabbed (windowsnapshot.h), so the
 // window passes none. Every message box, the name box and the final open go through the window's

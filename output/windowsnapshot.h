@@ -1,10 +1,13 @@
 #pragma once
-// The window's picture as shown on screen, and the outer size it covers in twips.
+// The window's picture, and the outer size it covers in twips.
 //
-// Under X11 the window manager draws the title bar and the frame, so the picture is the screen
-// area of the window's frame, whatever stands there. Where the window system lends no such
-// picture (Wayland, offscreen) it is the window's own rendering, and the size is that of the
-// window alone: the picture and the size it is printed at always agree.
+// The picture is the window's own rendering, not the screen's pixels: the whole window, whatever
+// part of it is off the screen or covered by another window, at any scale. The title bar and the
+// frame are added where the window system draws them and they can be had whole: under X11, where
+// a window manager draws them in a window of its own around ours, they are taken from the screen
+// when that frame lies wholly on the screen and no other window covers any of it. Otherwise
+// (Wayland, offscreen, no window manager, a frame partly hidden) the picture is the window alone,
+// and the size is that of the window alone: the picture and the size it is printed at always agree.
 
 #include <QImage>
 #include <QSizeF>
@@ -21,7 +24,7 @@ struct WindowSnapshot {
 };
 
 // Handles the pending events once first, so that what just changed in the window (the focus) is
-// on screen; empty when no picture can be had.
+// drawn; empty when no picture can be had.
 std::optional<WindowSnapshot> snapshotWindow(QWidget* window);
 
 } // namespace corbel::output

@@ -16,6 +16,9 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberatio
 # driver) and read the page back with poppler-utils; xvfb, with the xauth that xvfb-run needs, is
 # a virtual X server for the test of the office as the program starts it, with a display.
 test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filters poppler-utils xvfb xauth)
+# twm: a small window manager, so that the test of the window's picture sees a title bar and a
+# frame drawn in the manager's own window, as on a desktop.
+test_packages+=(twm)
 # The install test checks the desktop entry with desktop-file-validate.
 test_packages+=(desktop-file-utils)
 # The sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang with libFuzzer,

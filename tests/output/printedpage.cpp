@@ -72,6 +72,14 @@ PrintedPage PrintedPage::read(const QString& path)
            error);
     if (!error.isEmpty()) return page;
     page.rendered = QImage(dir.filePath(QStringLiteral("page.png")));
+
+    if (page.images.isEmpty()) return page;
+    output(QStringLiteral("pdfimages"),
+           {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), path,
+            dir.filePath(QStringLiteral("image"))},
+           error);
+    if (!error.isEmpty()) return page;
+    page.firstImage = QImage(dir.filePath(QStringLiteral("image-000.png")));
     return page;
 }
 

@@ -32,7 +32,10 @@ bool underCi()
 
 } // namespace
 
-PrintEnvironment::PrintEnvironment(PrivateCups::Queues queues, Mounts mounts) : queues_(queues), mounts_(mounts) {}
+PrintEnvironment::PrintEnvironment(PrivateCups::Queues queues, Mounts mounts, const char* platform)
+    : queues_(queues), mounts_(mounts), platform_(platform)
+{
+}
 
 PrintEnvironment::~PrintEnvironment() = default;
 
@@ -69,7 +72,7 @@ void PrintEnvironment::SetUp()
     theCups = cups_.get();
     cups_->exportToEnvironment();
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform_);
     static int argc = 1;
     static char name[] = "print_tests";
     static char* argv[] = {name, nullptr};

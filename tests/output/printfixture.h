@@ -24,13 +24,14 @@ namespace corbel::test {
 
 // Gives the process a temporary folder of its own (TMPDIR), where Qt spools the pages it prints,
 // then, when asked, a mount namespace of its own (ownmounts.h); then starts the private CUPS,
-// points the process at it, and starts Qt on the offscreen platform: Qt's CUPS support reads
-// CUPS_SERVER once. What is missing, if anything, is for PrintServerTest to report.
+// points the process at it, and starts Qt on the offscreen platform, or the one asked for: Qt's
+// CUPS support reads CUPS_SERVER once. What is missing, if anything, is for PrintServerTest to
+// report.
 class PrintEnvironment : public testing::Environment {
 public:
     enum class Mounts { Shared, Own };
 
-    explicit PrintEnvironment(PrivateCups::Queues queues, Mounts mounts = Mounts::Shared);
+    explicit PrintEnvironment(PrivateCups::Queues queues, Mounts mounts = Mounts::Shared, const char* platform = "offscreen");
     ~PrintEnvironment() override;
 
     void SetUp() override;
@@ -47,6 +48,7 @@ public:
 private:
     PrivateCups::Queues queues_;
     Mounts mounts_;
+    const char* platform_;
     std::string tempFolder_;
     std::unique_ptr<PrivateCups> cups_;
     std::unique_ptr<QApplication> app_;
