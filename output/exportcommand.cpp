@@ -1,12 +1,10 @@
 #include "exportcommand.h"
 
 #include "calcsheetcells.h"
-#include "localenumbers.h"
 #include "output/office/office.h"
 #include "output/office/officeerror.h"
 #include "output/office/sheet.h"
 #include "output/office/showndocuments.h"
-#include "settings/settings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -237,18 +235,6 @@ private:
 };
 
 } // namespace
-
-ExportRequest exportRequestFor(const Settings& settings)
-{
-    ExportRequest request;
-    request.templatePath = settings.templatePath;
-    request.templatePassword = settings.templatePassword;
-    request.sheetPassword = settings.sheetPassword;
-    const LocaleNumbers numbers = localeNumbers();
-    request.mark = numbers.mark;
-    request.decimalSeparator = numbers.decimalSeparator;
-    return request;
-}
 
 void exportCommand(const ExportRequest& request)
 {

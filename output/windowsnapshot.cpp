@@ -81,10 +81,12 @@ bool frameIsCovered(xcb_connection_t* x, xcb_window_t window)
 // them; nothing unless the frame can be had whole.
 std::optional<QImage> framedPicture(QWidget* window, const QPixmap& rendering)
 {
+    // Only X11 itself: the offscreen platform may answer for X11 too, with no connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     QScreen* screen = window->screen();
     const QRect frame = window->frameGeometry();
-    if (!x11 || !screen || frame == window->geometry()) return std::nullopt; // no frame is drawn
+    if (!x11 || !x11->connection() || !screen || frame == window->geometry()) return std::nullopt; // no frame is drawn
     if (!screen->geometry().contains(frame)) return std::nullopt;           // some of it is off the screen
     if (frameIsCovered(x11->connection(), static_cast<xcb_window_t>(window->winId()))) return std::nullopt;
 

@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
-#include <QRegularExpression>
 #include <QSettings>
 
 namespace corbel {
@@ -12,7 +10,10 @@ namespace {
 
 bool allDigits(const QString& text, int count)
 {
-    return text.size() == count && QRegularExpression(QStringLiteral("^[0-9]+$")).match(text).hasMatch();
+    if (text.size() != count) return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9') return false;
+    return true;
 }
 
 } // namespace
@@ -53,7 +54,10 @@ std::optional<Settings> Settings::load(const QString& path, QString& error, Use 
     // template lies too.
     s.bannerPath = QFileInfo(path).dir().filePath(banner);
     s.templatePath = QFileInfo(path).dir().filePath(QStringLiteral("short_cantilever"));
-    if (use == Use::Program && QImage(s.bannerPath).isNull()) {
+    // Only that it is there: the picture is read when the about window first shows it, and Qt's
+    // image readers, which the start-up would otherwise look up for it, are found then.
+    const QFileInfo bannerFile(s.bannerPath);
+    if (use == Use::Program && !(bannerFile.isFile() && bannerFile.isReadable())) {
         error = QStringLiteral("The about banner %1 named in %2 cannot be read.").arg(s.bannerPath, path);
         return std::nullopt;
     }

@@ -14,6 +14,7 @@
 #include "stopbox.h"
 #include "windowfonts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -119,6 +120,11 @@ QWidget* Form1::parentFor(const char* frameName) const
 
 void Form1::createFields()
 {
+    // A field lays out its text once in the application's font before it takes the window's:
+    // while the fields are made, the application's font is the window's, so that the start-up
+    // loads no font the window does not show.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(defaultFont());
     QPalette palette;
     palette.setColor(QPalette::Text, QColor(form1::fieldText));
     palette.setColor(QPalette::Base, QColor(form1::white));
@@ -129,7 +135,9 @@ void Form1::createFields()
         caption->adjustSize();
 
         const std::string_view defaultText = inputField(*inputInField(row.textNumber)).defaultText;
-        auto* field = new QLineEdit(QString::fromUtf8(defaultText.data(), static_cast<qsizetype>(defaultText.size())), frame);
+        // Its text is set once it has the window's font, so that it is laid out in that alone.
+        auto* field = new QLineEdit(frame);
+        field->setText(QString::fromUtf8(defaultText.data(), static_cast<qsizetype>(defaultText.size())));
         field->setObjectName(QStringLiteral("Text%1").arg(row.textNumber));
         field->setGeometry(scale_.rect(row.left, row.top, row.width, form1::fieldHeight));
         field->setAlignment(Qt::AlignCenter);
@@ -137,6 +145,7 @@ void Form1::createFields()
         if (row.tooltip) field->setToolTip(QLatin1String(row.tooltip));
         fields_[static_cast<std::size_t>(row.textNumber - 1)] = field;
     }
+    QApplication::setFont(applicationFont);
 }
 
 void Form1::createLabels()

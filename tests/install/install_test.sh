@@ -2,9 +2,9 @@
 # install_test.sh BUILD TESTABILITY_FOLDER: installs the build into a temporary prefix and uses the
 # installed programs from another folder: corbel-batch on a small schedule, corbel-design
 # offscreen on its default texts (driven through Qt's -testability library, from
-# TESTABILITY_FOLDER), then the same tree moved elsewhere, and with its banner gone. Checks too
-# the installed files against installed-files.txt, the desktop entry, the icons' sizes and that
-# corbel-batch(1) says what corbel-batch --help says.
+# TESTABILITY_FOLDER), then the same tree moved elsewhere, without its outputs' module, and with
+# its banner gone. Checks too the installed files against installed-files.txt, the desktop entry,
+# the icons' sizes and that corbel-batch(1) says what corbel-batch --help says.
 set -euo pipefail
 build=$(realpath "$1")
 testability=$(realpath "$2")
@@ -64,12 +64,17 @@ run_design() {
 defaults_designed='line: As= 8.59 cm2   use 5 bars
 line: stirrup @ 15 cm
 line: use 3 stirrups'
+# print, pressed first with no design, loads the outputs' module and refuses in its own words:
+# for want of a design, or of a printer or a print service on this machine.
+print_refused='^print: (  design first then print  |No printer is installed\.|The print service does not answer)'
 expect_design() {
   run_design "$1"
-  if [ "$gui_status" -ne 0 ] || [ "$(cat "$work/gui.out")" != "$defaults_designed" ]; then
+  if [ "$gui_status" -ne 0 ] || [ "$(grep '^line: ' "$work/gui.out")" != "$defaults_designed" ]; then
     cat "$work/gui.out" "$work/gui.err"
     fail "$1 did not design the defaults (status $gui_status)"
   fi
+  grep -qE "$print_refused" "$work/gui.out" ||
+    { cat "$work/gui.out" "$work/gui.err"; fail "$1's print did not run from its module"; }
 }
 
 echo "== the installed corbel-design, from another folder"
@@ -79,6 +84,16 @@ mv "$prefix" "$work/moved"
 expect_design "$work/moved/bin/corbel-design"
 echo "== the build's own corbel-design, with its data beside it"
 expect_design "$build/bin/corbel-design"
+
+echo "== the moved tree without its outputs' module"
+module=$work/moved/lib/corbel-design/libcorbel-outputs.so
+mv "$module" "$work/module.so"
+run_design "$work/moved/bin/corbel-design"
+[ "$gui_status" -eq 0 ] && [ "$(grep '^line: ' "$work/gui.out")" = "$defaults_designed" ] ||
+  { cat "$work/gui.out" "$work/gui.err"; fail "without the module, the window did not design the defaults"; }
+grep -qxF "print: The print cannot run: $module is missing. Install the program again." "$work/gui.out" ||
+  { cat "$work/gui.out"; fail "print does not name the missing module by its full path"; }
+mv "$work/module.so" "$module"
 
 echo "== the moved tree without its banner"
 banner=$work/moved/share/corbel-design/about-banner.bmp

@@ -70,4 +70,7 @@ if [ "$status" -ne 0 ] || ! grep -qx 'line: As= 8.59 cm2   use 5 bars' gui.out; 
   cat gui.out gui.err
   fail "the unpacked corbel-design did not design the defaults (status $status)"
 fi
+# print, pressed with no design, refuses from the outputs' module in lib/corbel-design.
+grep -qE '^print: (  design first then print  |No printer is installed\.|The print service does not answer)' gui.out ||
+  { cat gui.out gui.err; fail "the unpacked corbel-design's print did not run from its module"; }
 echo "all passed"

@@ -1,12 +1,16 @@
-// libqttestability.so: presses DESIGN in an installed corbel-design and prints the result lines.
+// libqttestability.so: presses print, then DESIGN, in an installed corbel-design and prints what
+// they show.
 //
 // QGuiApplication loads a library of this name, and calls its qt_testability_init(), when the
 // program is started with -testability; the installed program is driven as it is, with no hook of
 // its own. Started so (with LD_LIBRARY_PATH naming this library's folder), the program prints
+//   print: <the message print shows with no design standing>
 //   line: <each of the three result lines>
-// and ends with 0 once the main window is up; a message box shown instead (the start-up's report
-// of a missing file) is printed as "message box: <text>" and closed, which lets the program end
-// with its own status. Nothing seen in 60 s ends it with 3.
+// and ends with 0 once the main window is up. print is pressed first, before any design, so that
+// it only loads the outputs' module and says why it does not print (no design, or no printer):
+// nothing is ever printed. A message box shown instead of the window (the start-up's report of a
+// missing file) is printed as "message box: <text>" and closed, which lets the program end with
+// its own status. Nothing seen in 60 s ends it with 3.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +29,27 @@ QWidget* mainWindow()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == QLatin1String("Form1") && window->isVisible()) return window;
     return nullptr;
+}
+
+// Presses print with no design standing, and prints the message it shows (and closes it).
+void printWithoutADesign(QWidget* window)
+{
+    auto* print = window->findChild<QPushButton*>(QStringLiteral("Command4"));
+    if (!print) {
+        std::printf("no print button\n");
+        return;
+    }
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&closer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::printf("print: %s\n", qPrintable(box->text()));
+            closer.stop();
+            box->done(0);
+        }
+    });
+    closer.start(20);
+    print->click();
+    closer.stop();
 }
 
 void designAndQuit(QWidget* window)
@@ -59,6 +84,7 @@ extern "C" Q_DECL_EXPORT void qt_testability_init()
             box->done(0);
         } else if (QWidget* window = mainWindow()) {
             poll->stop();
+            printWithoutADesign(window);
             designAndQuit(window);
         } else if (clock.elapsed() > 60000) {
             poll->stop();
