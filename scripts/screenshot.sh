@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Renders the main window after a design on its default texts, and the about window, offscreen,
-# into docs/ for the README. Needs a build with the tests (scripts/test.sh or scripts/build.sh).
+# Renders the main window after a design on its default texts, the about window, and the "code
+# checks" box of a design with a = 80 and te = 20, offscreen on a desktop-sized screen, into
+# docs/ for the README. Needs a build with the tests (scripts/test.sh or scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -x build/tests/screenshot ] || bash scripts/build.sh -DCORBEL_BUILD_TESTS=ON
-QT_QPA_PLATFORM=offscreen build/tests/screenshot docs/main-window.png docs/about-window.png
-echo "wrote docs/main-window.png and docs/about-window.png"
+QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/ui/desktop-screen.json" \
+  build/tests/screenshot docs/main-window.png docs/about-window.png docs/code-checks.png
+echo "wrote docs/main-window.png, docs/about-window.png and docs/code-checks.png"

@@ -1,5 +1,6 @@
-// screenshot MAIN [ABOUT]: the main window after a design on its default texts, and the about
-// window, rendered offscreen, for the README.
+// screenshot MAIN [ABOUT [CHECKS]]: the main window after a design on its default texts, the about
+// window, and the "code checks" box that follows a design with a = 80 and te = 20, rendered
+// offscreen, for the README.
 
 #include "testdialogs.h"
 #include "ui/form1.h"
@@ -7,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleFactory>
 
@@ -14,11 +17,13 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // scripts/screenshot.sh gives the offscreen platform a desktop's screen, on which a message
+    // box is as wide as on a desktop.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: screenshot MAIN [ABOUT]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: screenshot MAIN [ABOUT [CHECKS]]\n");
         return 2;
     }
     QString error;
@@ -33,9 +38,22 @@ int main(int argc, char** argv)
     window.show();
     window.designButton()->click();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
-    if (argc == 3) {
+    if (argc >= 3) {
         window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
         if (!window.aboutWindow()->grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
+    }
+    if (argc == 4) {
+        corbel::test::TestDialogs told;
+        corbel::ui::Form1 checked(*settings, told);
+        checked.show();
+        checked.field(corbel::Input::a)->setText(QStringLiteral("80"));
+        checked.field(corbel::Input::te)->setText(QStringLiteral("20"));
+        checked.designButton()->click();
+        if (told.messages.size() != 1) return 1;
+        // The box as the program's dialogs show it (output/qtdialogs.cpp).
+        QMessageBox box(QMessageBox::Information, told.messages[0].title, told.messages[0].text, QMessageBox::Ok);
+        box.show();
+        if (!box.grab().save(QString::fromLocal8Bit(argv[3]))) return 1;
     }
     return 0;
 }
