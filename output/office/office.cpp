@@ -159,6 +159,28 @@ Document Office::open(const QString& path, const QString& password)
     return Document(impl);
 }
 
+Document Office::newSpreadsheet()
+{
+    if (!impl_->desktop.is()) throw OfficeError(QStringLiteral("LibreOffice has ended; no spreadsheet can be made."));
+    const beans::PropertyValue args[] = {property("Hidden", uno::Any(true))};
+    uno::Reference<lang::XComponent> component;
+    try {
+        component = impl_->desktop->loadComponentFromURL("private:factory/scalc", "_blank", 0,
+                                                         uno::Sequence<beans::PropertyValue>(args, 1));
+    } catch (const lang::DisposedException&) {
+        throw OfficeError(officeEnded);
+    } catch (const uno::Exception&) {
+        component.clear();
+    }
+    if (!component.is()) throw OfficeError(QStringLiteral("LibreOffice cannot make a new spreadsheet."));
+    auto impl = std::make_shared<Document::Impl>();
+    impl->component = component;
+    impl->fileName = QStringLiteral("a new spreadsheet");
+    impl->headless = impl_->headless;
+    impl_->opened.push_back(impl);
+    return Document(impl);
+}
+
 bool Office::isRunning() const
 {
     return !impl_->process.hasEnded();

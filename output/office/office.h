@@ -37,6 +37,9 @@ public:
     // new file, open for writing. Throws when the file is missing or the office cannot open it.
     Document open(const QString& path, const QString& password);
 
+    // A new, empty spreadsheet, hidden, that no file holds yet: Document::storeCopy writes it.
+    Document newSpreadsheet();
+
     // True while the office process runs.
     bool isRunning() const;
     QString profileFolder() const;
