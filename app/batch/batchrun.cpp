@@ -118,8 +118,7 @@ ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic)
         CsvRowWriter writer(out, source.conventions().separator, NumberStyle{source.conventions().decimalComma(), {}});
         RunOptions options;
         options.conventions = source.conventions();
-        options.separatorHint = " (cells separated by " + std::string(separatorWords(source.conventions().separator)) +
-                                ", as in the header line)";
+        options.separatorHint = separatorHint(source.conventions().separator, false);
         const RunResult result = runBatch(source, writer, options);
         diagnostic = result.diagnostic;
         return result.status;

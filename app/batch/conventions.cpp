@@ -48,6 +48,12 @@ std::string_view separatorWords(char separator)
     return "an unknown separator";
 }
 
+std::string separatorHint(char separator, bool forced)
+{
+    return " (cells separated by " + std::string(separatorWords(separator)) +
+           (forced ? ", as --separator says)" : ", as in the header line)");
+}
+
 HeaderAheadSource::HeaderAheadSource(ByteSource& source, std::size_t limit) : source_(source)
 {
     // Reads until an LF outside quotes ends a line that holds something, scanning each byte once.

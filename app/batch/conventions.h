@@ -35,6 +35,10 @@ Conventions conventionsOf(std::string_view start, std::optional<char> separator,
 // "commas", "semicolons", "tabs": the separator in the words of a message.
 std::string_view separatorWords(char separator);
 
+// Said after a cell count that differs from the header's, since the wrong separator is the usual
+// cause: " (cells separated by commas, as in the header line)".
+std::string separatorHint(char separator, bool forced);
+
 // A source that reads ahead as far as the end of the header line (at most `limit` bytes) so that
 // its conventions can be told before the first record is read, then hands out every byte from
 // the first.

@@ -184,8 +184,7 @@ int Program::run()
     run.strict = options_.strict;
     run.columns = options_.columns;
     if (input_.fd >= 0)
-        run.separatorHint = " (cells separated by " + std::string(separatorWords(conventions_.separator)) +
-                            (options_.separator ? ", as --separator says)" : ", as in the header line; --separator sets them)");
+        run.separatorHint = separatorHint(conventions_.separator, options_.separator.has_value());
     run.note = [](std::string_view note) { say(std::string(note)); };
     std::optional<ProgressMeter> meter;
     if (::isatty(STDERR_FILENO)) {
