@@ -56,12 +56,13 @@ std::string helpFooter()
 {
     return R"help(Input: the first line of a CSV file, or the first row of a spreadsheet's first
 sheet, is a header naming the columns. These columns are inputs, named exactly
-so (blanks around a name, and a unit in brackets after it, are allowed: "Qu (t)",
-"Fcu [kg/cm2]"):
+so (blanks around a name, and a unit in brackets after it, are allowed:
+"Qu (t)", "Fcu [kg/cm2]"):
   Qu, Nu        ultimate vertical and horizontal loads, t
   Fcu           concrete strength, kg/cm2
   Fy, Fyv, Fyh  yield stress of the main steel, vertical and horizontal stirrups
-  a, y          distance of Qu from the column face, height of Nu above the top, cm
+  a, y          distance of Qu from the column face, height of Nu above the
+                top, cm
   t, te, cover  depth at the column face, at the outer end, cover, cm
   b             width, cm
   phiMain, phiV, phiH   bar diameters of the main steel, vertical and horizontal
@@ -78,8 +79,9 @@ numeric cell is read as the number it holds. The separator is the one of comma,
 semicolon and tab that the header line holds most (said on standard error when
 it is not a comma). In a file separated by semicolons or tabs a comma is a
 decimal point ("30,5" is 30.5). A units row right under the header (t, cm,
-kg/cm2...) is copied, not designed. Empty lines and rows are skipped; every other
-line must have as many cells as the header, which names at most 10000 columns.
+kg/cm2...) is copied, not designed. Empty lines and rows are skipped; every
+other line must have as many cells as the header, which names at most 10000
+columns.
 No line may be longer than 4 MB (4194304 bytes): a longer one (a quote that is
 never closed, say) is reported at its line as soon as it passes that limit.
 
