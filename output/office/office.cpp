@@ -70,14 +70,15 @@ beans::PropertyValue property(const char* name, const uno::Any& value)
 
 // An office that closes a document removes its lock file; one that crashed or was killed leaves
 // it, and the user's office would then call the file locked by someone else. Only a lock file
-// that names this office's profile is removed: any other belongs to an office of the user's.
+// that names this office's profile is removed, or an empty one, which a store cut short leaves
+// as it rewrites the lock: any other belongs to an office of the user's.
 void removeOwnLockFiles(const QStringList& files, const QString& profileFolder)
 {
     if (profileFolder.isEmpty()) return;
     const QByteArray profileUrl = QUrl::fromLocalFile(profileFolder).toString(QUrl::FullyEncoded).toUtf8() + ';';
     for (const QString& file : files) {
         QFile lock(lockFileOf(file));
-        if (lock.open(QIODevice::ReadOnly) && lock.read(4096).contains(profileUrl)) {
+        if (lock.open(QIODevice::ReadOnly) && (lock.size() == 0 || lock.read(4096).contains(profileUrl))) {
             lock.close();
             lock.remove();
         }

@@ -58,29 +58,44 @@ QString officeVersion(const QString& programFolder)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// What the office leaves when it ends other than by quitting, removed by its launcher or its
+// watch: a lock file that names this profile beside each document the program had it store (or
+// an empty one: a store rewrites the lock file, and one cut short leaves it empty), the
+// temporary copy of a store cut short (named "lu" and soffice.bin's process id), both noted in
+// the profile's "stores" file as the stores begin; then the pipe files and the profile.
+constexpr const char* tidyFunction = R"sh(tidy() {
+  if [ -f "$profile/stores" ]; then
+    while IFS= read -r note; do
+      case $note in
+        lock:*) f=${note#lock:}
+          if [ -f "$f" ] && { [ ! -s "$f" ] || grep -qsF -e "$owner" -- "$f"; }; then rm -f -- "$f"; fi ;;
+        temp:*) rm -f -- "${note#temp:}"*.tmp ;;
+      esac
+    done <"$profile/stores"
+  fi
+  rm -f -- "$p1" "$p2" "$p3" "$p4"
+  rm -rf -- "$profile"
+}
+)sh";
+
 // The launcher starts the office once the program has set its watch (a line through the gate on
 // its standard input; a gate that closes with no line means the program died first), waits for
-// the office and then removes its pipe files and profile: so they go even when the program ends
-// first while the user still works in a shown sheet, and when the office is quit by a signal,
-// after which it leaves its pipe files behind.
-constexpr const char* launcherScript = R"sh(profile=$1 p1=$2 p2=$3 p3=$4 p4=$5; shift 5
+// the office and then tidies up after it: so nothing stays of an office that ends after the
+// program (a sheet the user still works in), nor of one quit by a signal, which leaves its pipe
+// files and lock files behind.
+constexpr const char* launcherScript = R"sh(profile=$1 owner=$2 p1=$3 p2=$4 p3=$5 p4=$6; shift 6
 read -r go || { rm -rf -- "$profile"; exit 0; }
 exec </dev/null
 "$@"
-rm -f -- "$p1" "$p2" "$p3" "$p4"
-rm -rf -- "$profile"
+tidy
 )sh";
 
-// The watch reads the program's notes (a line each) until its socket reads end-of-file, which
-// happens when the program is gone, whatever ended it: the program stands the watch down by
-// killing it, never by closing the socket. Then it kills the office's group, waits (boundedly)
-// until no process of the group is left running (an orphan's zombie may never be reaped), and
-// removes what the office leaves: a lock file that names this profile beside each stored
-// document, a temporary copy of a store cut short (named "lu" and soffice.bin's process id),
-// the pipe files and the profile.
+// The watch waits for its socket to read end-of-file, which happens when the program is gone,
+// whatever ended it: the program stands the watch down by killing it, never by closing the
+// socket. Then it kills the office's group, waits (boundedly) until no process of the group is
+// left running (an orphan's zombie may never be reaped), and tidies up.
 constexpr const char* watchScript = R"sh(group=$1 profile=$2 owner=$3 p1=$4 p2=$5 p3=$6 p4=$7
-set --
-while IFS= read -r note; do set -- "$@" "$note"; done
+while read -r _; do :; done
 members() {
   for s in /proc/[0-9]*/stat; do
     read -r st <"$s" 2>/dev/null || continue
@@ -100,14 +115,7 @@ left=$(members)
 kill -KILL -$group 2>/dev/null
 n=0
 while running "$left" && [ $n -lt 250 ]; do sleep 0.02; n=$((n + 1)); done
-for note; do
-  case $note in
-    lock:*) grep -qsF -e "$owner" -- "${note#lock:}" && rm -f -- "${note#lock:}" ;;
-    temp:*) rm -f -- "${note#temp:}"*.tmp ;;
-  esac
-done
-rm -f -- "$p1" "$p2" "$p3" "$p4"
-rm -rf -- "$profile"
+tidy
 )sh";
 
 bool isProgram(const QString& path)
@@ -274,7 +282,9 @@ OfficeProcess::OfficeProcess(const StartOptions& options)
     const std::string profileArg = QFile::encodeName(profile_).toStdString();
 
     // No password ever goes on this command line: other local users can read it.
-    std::vector<std::string> launcher = {"/bin/sh", "-c", launcherScript, "corbel-office", profileArg};
+    const std::string owner = lockOwner(profile_).toStdString();
+    std::vector<std::string> launcher = {"/bin/sh", "-c", std::string(tidyFunction) + launcherScript, "corbel-office",
+                                         profileArg, owner};
     launcher.insert(launcher.end(), pipeArgs.begin(), pipeArgs.end());
     launcher.insert(launcher.end(), {
         QFile::encodeName(program).toStdString(),
@@ -303,8 +313,8 @@ OfficeProcess::OfficeProcess(const StartOptions& options)
         closeBoth(watch);
         throw cannotStart(failed);
     }
-    std::vector<std::string> watcher = {"/bin/sh", "-c", watchScript, "corbel-office-watch", std::to_string(pid_),
-                                        profileArg, lockOwner(profile_).toStdString()};
+    std::vector<std::string> watcher = {"/bin/sh", "-c", std::string(tidyFunction) + watchScript, "corbel-office-watch",
+                                        std::to_string(pid_), profileArg, owner};
     watcher.insert(watcher.end(), pipeArgs.begin(), pipeArgs.end());
     if (const int failed = spawnShell(watcher_, watcher, watch[0])) {
         closeBoth(gate); // the launcher ends at its closed gate
@@ -362,13 +372,12 @@ void OfficeProcess::finish(std::chrono::milliseconds grace)
 
 void OfficeProcess::noteStore(const QString& path)
 {
-    if (watch_ < 0 || path.contains(QLatin1Char('\n'))) return; // a name no line of a note can hold
-    const QFileInfo file(path);
+    if (profile_.isEmpty() || path.contains(QLatin1Char('\n'))) return; // a name no line of the notes can hold
     QByteArray notes = "lock:" + QFile::encodeName(lockFileOf(path)) + '\n';
     if (const pid_t bin = officeBinOf(pid_))
-        notes += "temp:" + QFile::encodeName(file.absolutePath()) + "/lu" + QByteArray::number(bin) + '\n';
-    // Never blocks: a watch that cannot take the note only leaves those files behind.
-    ::send(watch_, notes.constData(), static_cast<size_t>(notes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        notes += "temp:" + QFile::encodeName(QFileInfo(path).absolutePath()) + "/lu" + QByteArray::number(bin) + '\n';
+    QFile stores(profile_ + QStringLiteral("/stores"));
+    if (stores.open(QIODevice::WriteOnly | QIODevice::Append)) stores.write(notes);
 }
 
 void OfficeProcess::standDownWatch()

@@ -7,7 +7,8 @@
 // killer): a watch process holds one end of a socket whose other end only this process holds.
 // When the program is gone the socket reads end-of-file, and the watch kills the office's group
 // and removes its profile, its pipe files and what its stores left beside the documents. A
-// document shown to the user is the user's: keepPastProgramEnd() stands the watch down.
+// document shown to the user is the user's: keepPastProgramEnd() stands the watch down, and the
+// launcher tidies up the same way once the office ends.
 //
 //   program ── socket ──> watch (sh, own session): on end-of-file, kills group L and tidies up
 //      └── launcher L (sh, own session and group) ── soffice ── oosplash ── soffice.bin
@@ -56,9 +57,10 @@ public:
     // group, reaps it and removes the profile. Safe to call more than once.
     void finish(std::chrono::milliseconds grace);
 
-    // Tells the watch that the office is about to store a document under `path`: should the
-    // program die, it also removes the lock file beside it and the office's temporary copy of a
-    // store cut short. Never throws.
+    // Notes in the profile that the office is about to store a document under `path`: should the
+    // office end other than by quitting (killed by the watch, or by a signal once it is the
+    // user's), its lock file beside the document and the temporary copy of a store cut short are
+    // removed with the profile. Never throws.
     void noteStore(const QString& path);
 
     // The office goes on if the program ends first (a sheet the user has open): the watch stands
