@@ -281,8 +281,8 @@ OfficeProcess::OfficeProcess(const StartOptions& options)
     for (const QString& file : pipes) pipeArgs.push_back(QFile::encodeName(file).toStdString());
     const std::string profileArg = QFile::encodeName(profile_).toStdString();
 
-    // No password ever goes on this command line: other local users can read it.
     const std::string owner = lockOwner(profile_).toStdString();
+    // No password ever goes on this command line: other local users can read it.
     std::vector<std::string> launcher = {"/bin/sh", "-c", std::string(tidyFunction) + launcherScript, "corbel-office",
                                          profileArg, owner};
     launcher.insert(launcher.end(), pipeArgs.begin(), pipeArgs.end());
