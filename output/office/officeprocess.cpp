@@ -93,14 +93,16 @@ tidy
 // The watch waits for its socket to read end-of-file, which happens when the program is gone,
 // whatever ended it: the program stands the watch down by killing it, never by closing the
 // socket. Then it kills the office's group, waits (boundedly) until no process of the group is
-// left running (an orphan's zombie may never be reaped), and tidies up.
+// left running (an orphan's zombie may never be reaped, so a zombie counts as gone), and tidies
+// up. The first look through /proc for the group's processes runs while they die.
 constexpr const char* watchScript = R"sh(group=$1 profile=$2 owner=$3 p1=$4 p2=$5 p3=$6 p4=$7
 while read -r _; do :; done
-members() {
+kill -KILL -$group 2>/dev/null
+dying() {
   for s in /proc/[0-9]*/stat; do
     read -r st <"$s" 2>/dev/null || continue
     set -- ${st##*") "}
-    [ "$3" = "$group" ] && echo "${s%/stat}"
+    [ "$3" = "$group" ] && [ "$1" != Z ] && echo "${s%/stat}"
   done
 }
 running() {
@@ -111,10 +113,9 @@ running() {
   done
   return 1
 }
-left=$(members)
-kill -KILL -$group 2>/dev/null
+left=$(dying)
 n=0
-while running "$left" && [ $n -lt 250 ]; do sleep 0.02; n=$((n + 1)); done
+while running "$left" && [ $n -lt 500 ]; do sleep 0.01; n=$((n + 1)); done
 tidy
 )sh";
 

@@ -81,17 +81,19 @@ std::map<QString, QString> listeningSocketPorts()
     return ports;
 }
 
-// The inode of the Unix socket bound to `path`, from the kernel's table; empty when none is.
-QString socketInodeAt(const QString& path)
+// The inodes of the Unix sockets that have `path` as their address, from the kernel's table: the
+// one bound to it, and those accepted through it (which show 0 until the server holds them).
+QStringList socketInodesAt(const QString& path)
 {
+    QStringList inodes;
     QFile f(QStringLiteral("/proc/net/unix"));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
+    if (!f.open(QIODevice::ReadOnly)) return inodes;
     f.readLine(); // the heading
     while (!f.atEnd()) {
         const QStringList columns = QString::fromLocal8Bit(f.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (columns.size() >= 8 && columns[7] == path) return columns[6];
+        if (columns.size() >= 8 && columns[7] == path && columns[6] != QLatin1String("0")) inodes << columns[6];
     }
-    return QString();
+    return inodes;
 }
 
 bool holdsSocket(int pid, const QString& inode)
@@ -158,10 +160,15 @@ private:
 
     static bool heldByOurOffice(const QString& path)
     {
-        const QString inode = socketInodeAt(path);
-        if (inode.isEmpty()) return false;
+        // The file is made a moment before the kernel's table names it as the socket's address.
+        QStringList inodes;
+        for (int tries = 0; inodes.isEmpty() && tries < 100 && QFileInfo::exists(path); ++tries) {
+            inodes = socketInodesAt(path);
+            if (inodes.isEmpty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         for (const int pid : processesNaming(folder() + QLatin1Char('/'), QString()))
-            if (holdsSocket(pid, inode)) return true;
+            for (const QString& inode : inodes)
+                if (holdsSocket(pid, inode)) return true;
         return false;
     }
 
