@@ -82,11 +82,12 @@ constexpr const char* tidyFunction = R"sh(tidy() {
 // its standard input; a gate that closes with no line means the program died first), waits for
 // the office and then tidies up after it: so nothing stays of an office that ends after the
 // program (a sheet the user still works in), nor of one quit by a signal, which leaves its pipe
-// files and lock files behind.
+// files and lock files behind. The office's temporary folder is in the profile: an office that
+// does not quit leaves its own (lu....tmp) behind, which goes with the profile.
 constexpr const char* launcherScript = R"sh(profile=$1 owner=$2 p1=$3 p2=$4 p3=$5 p4=$6; shift 6
 read -r go || { rm -rf -- "$profile"; exit 0; }
 exec </dev/null
-"$@"
+TMPDIR=$profile/tmp "$@"
 tidy
 )sh";
 
@@ -152,6 +153,7 @@ QString makeProfile(const QString& version)
     if (!mkdtemp(pattern.data())) return QString(); // mode 0700: the profile is ours alone
     const QString folder = QFile::decodeName(pattern);
     QDir(folder).mkpath(QStringLiteral("user"));
+    QDir(folder).mkpath(QStringLiteral("tmp")); // the office's temporary folder, see launcherScript
     QFile settings(folder + QStringLiteral("/user/registrymodifications.xcu"));
     // A profile that has not seen this version of the office makes it run its graphics self-tests
     // at start-up, which take longer than all the rest of an export.

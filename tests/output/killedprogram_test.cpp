@@ -234,6 +234,7 @@ TEST_P(KilledPrograms, LeaveNoHiddenOfficeNorHalfAFile)
     }
     DesignState state;
     designCommand(FieldTexts::defaults(), state, ".");
+    const QStringList inTheTemporaryFolder = QDir(test::testFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const QStringList profilesBefore = test::leftProfiles();
     const QStringList pipesBefore = test::pipeFilesOfOurOffices();
 
@@ -281,6 +282,9 @@ TEST_P(KilledPrograms, LeaveNoHiddenOfficeNorHalfAFile)
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - killed);
     RecordProperty("msUntilNothingIsLeft", static_cast<int>(took.count()));
 
+    // The program's temporary folder is the office's too (its own, lu....tmp, among others).
+    EXPECT_EQ(QDir(test::testFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString(),
+              inTheTemporaryFolder.join(' ').toStdString());
     if (exports) {
         const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         EXPECT_EQ(entries.join(QLatin1String(" | ")).toStdString(), QFileInfo(chosen).fileName().toStdString())

@@ -272,8 +272,8 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds boun
 } // namespace corbel::test
 
 // The office programs' main: a temporary folder for every profile, a Qt application for the
-// export's watch of shown sheets, and no window system. A program that leaves a profile or a pipe
-// file of its offices behind fails, whatever its tests said.
+// export's watch of shown sheets, and no window system. A program that leaves a profile, a pipe
+// file or a temporary folder of its offices behind fails, whatever its tests said.
 int main(int argc, char** argv)
 {
     QByteArray pattern = QDir::tempPath().toLocal8Bit() + "/corbel-office-tests-XXXXXX";
@@ -290,7 +290,9 @@ int main(int argc, char** argv)
     corbel::test::waitUntil([] { return corbel::office::shownDocumentCount() == 0; });
     if (corbel::test::readerOffice()) corbel::test::readerOffice()->end();
     corbel::test::readerOffice().reset();
+    // The temporary folder (TMPDIR) holds no profile, nor any office's own temporary folder.
     QStringList left = corbel::test::leftProfiles();
+    left << QDir(corbel::test::folder()).entryList({QStringLiteral("lu*.tmp")}, QDir::AllEntries | QDir::Hidden);
     for (const QString& file : corbel::test::pipeFilesOfOurOffices())
         if (QFileInfo::exists(file)) left << file;
     corbel::test::pipeFileNotes().reset();
