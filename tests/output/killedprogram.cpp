@@ -14,7 +14,7 @@
 // the point. A failed export writes "told MESSAGE" instead.
 
 #include "exporttesting.h"
-#include "scripteddialogs.h"
+#include "testdialogs.h"
 
 #include "design/designcommand.h"
 #include "output/calcsheetcells.h"
@@ -54,10 +54,10 @@ int exportUntil(int argc, char** argv)
     const FieldTexts fields = FieldTexts::defaults();
     DesignState state;
     designCommand(fields, state, ".");
-    test::ScriptedDialogs dialogs;
+    test::TestDialogs dialogs;
     QString lastChosenName;
     output::ExportRequest request = test::headlessExportRequest(state, fields, dialogs, lastChosenName);
-    dialogs.saveAnswer = chosen;
+    dialogs.standingSave = chosen;
     if (point == QLatin1String("dialog")) dialogs.whileSaveAsked = [&] { reached(point); };
     const QString lastCell = output::calcSheetCells(fields, state, QString()).back().reference;
     request.beforeCell = [&](const QString& reference) {

@@ -7,6 +7,7 @@
 //
 // The program killed is a child process (killed-program), so that this one survives to look.
 
+#include "cellreadback.h"
 #include "officetesting.h"
 
 #include "design/designcommand.h"
@@ -70,10 +71,10 @@ Held heldBy(const QString& path, double As)
         office::Document saved = test::reader().open(path, QString()); // no password
         office::Sheet sheet = saved.firstSheet();
         Held held = Held::Other;
-        if (!sheet.isProtected() && sheet.content(QStringLiteral("e6")) == office::CellContent::Empty &&
-            sheet.content(QStringLiteral("b18")) == office::CellContent::Text)
+        if (!sheet.isProtected() && test::cellContent(sheet, QStringLiteral("e6")) == test::CellContent::Empty &&
+            test::cellContent(sheet, QStringLiteral("b18")) == test::CellContent::Text)
             held = Held::Unfilled;
-        else if (sheet.isProtected() && sheet.number(QStringLiteral("d46")) == As)
+        else if (sheet.isProtected() && test::cellNumber(sheet, QStringLiteral("d46")) == As)
             held = Held::Filled;
         saved.close();
         return held;
