@@ -48,7 +48,11 @@ public:
     // does not, and removes the profile. Safe to call more than once; never throws.
     void end();
 
-    // Lets the office go on for the user after the program ends (see OfficeProcess::release).
+    // The office goes on for the user if the program ends, however it ends; end() still ends it
+    // (see OfficeProcess::keepPastProgramEnd).
+    void keepPastProgramEnd();
+
+    // Lets the office go on for the user after this object is gone (see OfficeProcess::release).
     void release();
 
 private:
