@@ -44,7 +44,7 @@ std::string helpDescription()
 {
     return "Designs one reinforced-concrete corbel for each row of a schedule, exactly as\n"
            "the DESIGN button of Corbel Design does, and writes the results as CSV or as a\n"
-           "spreadsheet.\n";
+           "spreadsheet.";
 }
 
 std::string helpVersion()
@@ -101,7 +101,8 @@ Output: the input columns as given, then
              the three result lines of the window
 A CSV output is separated as its input was, and writes decimal commas when its
 input read them; a units row in the input gives one in the output. A spreadsheet
-output holds numbers as numbers. Spreadsheets are read and written by a
+output holds numbers as numbers, to the 15 significant digits that LibreOffice
+stores (a CSV output keeps every digit). Spreadsheets are read and written by a
 LibreOffice of the tool's own (headless, on a private pipe, macros never run).
 
 With -o FILE the results go to a temporary file beside FILE, which takes FILE's

@@ -19,10 +19,18 @@ std::optional<char> separatorNamed(const std::string& name)
 
 constexpr std::size_t helpWidth = 80, nameWidth = 24;
 
-// CLI11's layout, as a manual page has it: the names of an option set apart ("-o, --output"),
-// the argument's name alone after them, and the words wrapped to the width of a terminal.
+// CLI11's layout, as a manual page has it: the usage line first, then what the program does,
+// the names of an option set apart ("-o, --output"), the argument's name alone after them, and
+// the words wrapped to the width of a terminal.
 class Formatter : public CLI::Formatter {
 public:
+    std::string make_description(const CLI::App*) const override { return {}; }
+
+    std::string make_usage(const CLI::App* app, std::string name) const override
+    {
+        return CLI::Formatter::make_usage(app, std::move(name)) + "\n" + app->get_description() + "\n";
+    }
+
     std::string make_option_name(const CLI::Option* option, bool positional) const override
     {
         std::string names = CLI::Formatter::make_option_name(option, positional);

@@ -179,6 +179,7 @@ Document Office::newSpreadsheet()
     impl->component = component;
     impl->fileName = QStringLiteral("a new spreadsheet");
     impl->headless = impl_->headless;
+    impl->process = impl_->process;
     impl_->opened.push_back(impl);
     return Document(impl);
 }

@@ -91,8 +91,8 @@ TEST(CommandLine, HelpAndVersionEndTheProgram)
 {
     Parsed p = parse({"--help"});
     EXPECT_EQ(p.exit, 0);
-    EXPECT_EQ(p.out.rfind("Designs one reinforced-concrete corbel", 0), 0u);
-    EXPECT_NE(p.out.find("Usage: corbel-batch [OPTIONS] [INPUT]"), std::string::npos);
+    EXPECT_EQ(p.out.rfind("Usage: corbel-batch [OPTIONS] [INPUT]\n\nDesigns one reinforced-concrete corbel", 0), 0u)
+        << p.out;
     EXPECT_NE(p.out.find("  -o, --output FILE"), std::string::npos) << p.out;
     for (std::size_t start = 0, end; (end = p.out.find('\n', start)) != std::string::npos; start = end + 1)
         EXPECT_LE(end - start, 80u) << p.out.substr(start, end - start);
