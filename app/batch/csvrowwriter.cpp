@@ -31,7 +31,12 @@ void CsvRowWriter::row(const BatchRow& row)
             const ResultValue& value = row.quantities[column.index];
             switch (value.kind) {
             case ResultValue::Kind::Empty: out_.cell({}); break;
-            case ResultValue::Kind::Number: out_.cell(quantityText(value.number, style_, digits)); break;
+            case ResultValue::Kind::Number: {
+                const std::string_view text = quantityText(value.number, style_, digits);
+                if (quoteNumbers_) out_.cell(text);
+                else out_.bare(text);
+                break;
+            }
             case ResultValue::Kind::Count: {
                 const char* end = std::to_chars(digits, digits + sizeof digits, value.count).ptr;
                 out_.bare(std::string_view(digits, static_cast<std::size_t>(end - digits)));

@@ -12,7 +12,7 @@ namespace corbel::batch {
 class CsvRowWriter : public RowWriter {
 public:
     explicit CsvRowWriter(ByteSink& sink, char separator = ',', NumberStyle style = {})
-        : out_(sink, separator), style_(style) {}
+        : out_(sink, separator), style_(style), quoteNumbers_(style.decimalComma && separator == ',') {}
 
     void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) override;
     void units(const std::vector<std::string>& inputUnits) override;
@@ -22,6 +22,7 @@ public:
 private:
     CsvWriter out_;
     NumberStyle style_;
+    bool quoteNumbers_; // a decimal comma in a file separated by commas
     OutputColumns columns_;
 };
 
