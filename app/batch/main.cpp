@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +71,7 @@ private:
     bool outputIsInput() const;
     office::Office& office();
     int finish(RunResult result);
+    void storeSheet();
 
     const BatchOptions& options_;
     const std::atomic<bool>& stop_;
@@ -158,7 +160,7 @@ int Program::run()
 
         const NumberStyle style{conventions_.decimalComma(), options_.digits};
         if (sheetOut) {
-            file_ = std::make_unique<OutputFile>(options_.output, OutputFile::Kind::Named);
+            file_ = std::make_unique<OutputFile>(options_.output); // fails before an office is started
             auto writer = std::make_unique<SheetRowWriter>(office().newSpreadsheet(), style, conventions_.mark);
             sheetWriter_ = writer.get();
             writer_ = std::move(writer);
@@ -198,6 +200,34 @@ int Program::run()
     return finish(std::move(result));
 }
 
+// The office stores the sheet inside its own profile, which goes with it however the program ends,
+// and the bytes are copied into the output file.
+void Program::storeSheet()
+{
+    const std::size_t dot = options_.output.rfind('.');
+    const std::string stored =
+        QFile::encodeName(office().profileFolder()).toStdString() + "/results" + options_.output.substr(dot);
+    try {
+        sheetWriter_->store(stored, options_.output);
+    } catch (const office::OfficeError& error) {
+        throw std::runtime_error("cannot write " + options_.output + ": " + error.what());
+    }
+    const int in = ::open(stored.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw std::runtime_error("cannot write " + options_.output + ": the office stored no file");
+    FdSource source(in, "the stored sheet", &stop_);
+    FdSink sink(file_->fd(), options_.output);
+    std::vector<char> buffer(1 << 16);
+    try {
+        for (std::size_t n; (n = source.read(buffer.data(), buffer.size())) > 0;) sink.write({buffer.data(), n});
+    } catch (...) {
+        ::close(in);
+        ::unlink(stored.c_str());
+        throw;
+    }
+    ::close(in);
+    ::unlink(stored.c_str());
+}
+
 int Program::finish(RunResult result)
 {
     if (stop_.load()) result.status = Interrupted;
@@ -206,7 +236,7 @@ int Program::finish(RunResult result)
     if (file_) {
         if (keep) {
             try {
-                if (sheetWriter_) sheetWriter_->store(file_->temporaryPath(), options_.output);
+                if (sheetWriter_) storeSheet();
                 if (stop_.load()) throw std::runtime_error("interrupted");
                 file_->commit();
                 if (result.status == BadInput)

@@ -29,12 +29,6 @@ std::string baseOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string extensionOf(const std::string& base)
-{
-    const std::size_t dot = base.rfind('.');
-    return dot == std::string::npos || dot == 0 ? std::string() : base.substr(dot);
-}
-
 unsigned newFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -53,7 +47,7 @@ void syncFolder(const std::string& folder)
 
 } // namespace
 
-OutputFile::OutputFile(const std::string& target, Kind kind, bool unnamedIfPossible) : target_(target)
+OutputFile::OutputFile(const std::string& target, bool unnamedIfPossible) : target_(target)
 {
     const auto fail = [&](const std::string& why) {
         throw std::runtime_error("cannot write " + target_ + ": " + why);
@@ -81,26 +75,18 @@ OutputFile::OutputFile(const std::string& target, Kind kind, bool unnamedIfPossi
         mode_ = newFileMode();
     }
 
-    if (kind == Kind::Bytes && unnamedIfPossible) {
+    if (unnamedIfPossible) {
         fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         if (fd_ >= 0) return;
         // Only a file system without unnamed files is a reason to try a named one.
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) fail(std::strerror(errno));
     }
     std::string pattern = folder_ + "/." + baseOf(real) + ".corbel-XXXXXX";
-    const std::string suffix = kind == Kind::Named ? extensionOf(baseOf(real)) : std::string();
-    pattern += suffix;
-    {
-        const BlockedStopSignals blocked;
-        fd_ = ::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
-        if (fd_ < 0) fail(std::strerror(errno));
-        temporary_ = pattern;
-        setTemporaryToRemove(temporary_.c_str());
-    }
-    if (kind == Kind::Named) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    const BlockedStopSignals blocked;
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0) fail(std::strerror(errno));
+    temporary_ = pattern;
+    setTemporaryToRemove(temporary_.c_str());
 }
 
 OutputFile::~OutputFile()
@@ -151,12 +137,8 @@ void OutputFile::commit()
         fd_ = -1;
         return;
     }
-    if (fd_ >= 0) {
-        if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
-        if (::fchmod(fd_, mode_) != 0) fail(errno);
-    } else if (!temporary_.empty()) {
-        if (::chmod(temporary_.c_str(), mode_) != 0) fail(errno);
-    }
+    if (::fsync(fd_) != 0) fail(errno);
+    if (::fchmod(fd_, mode_) != 0) fail(errno);
     if (temporary_.empty()) {
         try {
             linkUnnamed();
@@ -165,11 +147,9 @@ void OutputFile::commit()
             throw;
         }
     }
-    if (fd_ >= 0) {
-        const int closed = ::close(fd_);
-        fd_ = -1;
-        if (closed != 0) fail(errno);
-    }
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) fail(errno);
     if (!temporary_.empty() && ::rename(temporary_.c_str(), real_.c_str()) != 0) fail(errno);
     {
         const BlockedStopSignals blocked;

@@ -6,7 +6,9 @@
 // Where the file system has it the temporary file has no name at all (O_TMPFILE) until it is
 // linked in, so not even SIGKILL leaves one behind; elsewhere it is a hidden file beside the
 // target, which discard() and the stop signals' handler remove. A target that exists and is not
-// a regular file (/dev/null, a pipe, a terminal) is written directly.
+// a regular file (/dev/null, a pipe, a terminal) is written directly. A spreadsheet, which the
+// office writes by name, is stored inside the office's own profile (which goes with the office,
+// however the program ends) and copied in here.
 
 #include <string>
 
@@ -14,18 +16,16 @@ namespace corbel::batch {
 
 class OutputFile {
 public:
-    enum class Kind {
-        Bytes,  // written through fd(): unnamed where it can be
-        Named,  // written by another program (the office) under temporaryPath(); fd() is closed
-    };
-
     // Throws std::runtime_error, naming the target, when no file can be made beside it.
-    explicit OutputFile(const std::string& target, Kind kind = Kind::Bytes, bool unnamedIfPossible = true);
+    // `unnamedIfPossible` false makes the temporary file a named one even where an unnamed one
+    // could be had (for the tests of that path).
+    explicit OutputFile(const std::string& target, bool unnamedIfPossible = true);
     // Discards the file unless it was committed.
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
+    // Where the results are written.
     int fd() const { return fd_; }
     const std::string& target() const { return target_; }
     // The temporary file's name; empty while it has none.

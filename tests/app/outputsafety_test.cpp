@@ -299,7 +299,7 @@ TEST_F(OutputSafety, ANamedTemporaryFileGoesWhateverTheEnd)
 {
     // Where the file system has no unnamed files, the temporary one is a hidden file beside it.
     {
-        OutputFile file(target_.string(), OutputFile::Kind::Bytes, false);
+        OutputFile file(target_.string(), false);
         ASSERT_FALSE(file.temporaryPath().empty());
         EXPECT_EQ(fs::path(file.temporaryPath()).parent_path(), target_.parent_path());
         ASSERT_EQ(::write(file.fd(), "new\n", 4), 4);
@@ -309,7 +309,7 @@ TEST_F(OutputSafety, ANamedTemporaryFileGoesWhateverTheEnd)
     EXPECT_EQ(slurp(target_), earlier);
     EXPECT_EQ(namesIn(dir_ / "out"), std::set<std::string>{"results.csv"});
     {
-        OutputFile file(target_.string(), OutputFile::Kind::Bytes, false);
+        OutputFile file(target_.string(), false);
         ASSERT_EQ(::write(file.fd(), "new\n", 4), 4);
         file.commit();
     }
