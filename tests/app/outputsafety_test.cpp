@@ -271,12 +271,20 @@ TEST_P(OutputSafetyOnSignal, HalfWayThroughLeavesTheEarlierFile)
     const Ended ended = wait(pid);
     ::close(feed);
     EXPECT_EQ(ended.signal, GetParam()) << "it ends by the signal, as the shell expects: " << ended.err;
+    if (GetParam() == SIGKILL) {
+        // Nothing can be said, but the unnamed file goes with the process.
+        EXPECT_EQ(slurp(target_), earlier);
+        EXPECT_EQ(namesIn(dir_ / "out"), std::set<std::string>{"results.csv"});
+        return;
+    }
     EXPECT_NE(ended.err.find("interrupted"), std::string::npos) << ended.err;
     expectEarlierFileAlone(ended);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, OutputSafetyOnSignal, testing::Values(SIGINT, SIGTERM),
-                         [](const testing::TestParamInfo<int>& p) { return p.param == SIGINT ? "Sigint" : "Sigterm"; });
+INSTANTIATE_TEST_SUITE_P(Signals, OutputSafetyOnSignal, testing::Values(SIGINT, SIGTERM, SIGKILL),
+                         [](const testing::TestParamInfo<int>& p) {
+                             return p.param == SIGINT ? "Sigint" : p.param == SIGTERM ? "Sigterm" : "Sigkill";
+                         });
 
 TEST_F(OutputSafety, FullDiskLeavesTheEarlierFileAndSaysWhichFile)
 {
