@@ -161,7 +161,12 @@ int Program::run()
         const NumberStyle style{conventions_.decimalComma(), options_.digits};
         if (sheetOut) {
             file_ = std::make_unique<OutputFile>(options_.output); // fails before an office is started
-            auto writer = std::make_unique<SheetRowWriter>(office().newSpreadsheet(), style, conventions_.mark);
+            std::unique_ptr<SheetRowWriter> writer;
+            try {
+                writer = std::make_unique<SheetRowWriter>(office().newSpreadsheet(), style, conventions_.mark);
+            } catch (const office::OfficeError& error) {
+                throw std::runtime_error("cannot write " + options_.output + ": " + error.what());
+            }
             sheetWriter_ = writer.get();
             writer_ = std::move(writer);
         } else {
