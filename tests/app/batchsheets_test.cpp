@@ -21,6 +21,9 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace corbel::batch {
 namespace {
 
@@ -232,6 +235,66 @@ TEST_F(BatchSheets, SheetErrorsNameTheFileAndTheRow)
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("row 3: column D holds a cell, and the header gives that column no name"), std::string::npos)
         << run.err;
+}
+
+// Killed half-way (as a crash, kill -9 or the out-of-memory killer would end it) while its office
+// reads the schedule: the office goes with it, and so do its profile and pipe files; the results
+// file the user had stays as it was, and nothing is left beside it.
+TEST_F(BatchSheets, KilledHalfWayLeavesNoOfficeNorAnythingBesideTheResults)
+{
+    // Large enough that its office is still reading it when the kill comes.
+    constexpr int rows = 20000;
+    std::vector<CellValue> cells = {CellValue::ofText("mark"), CellValue::ofText("Qu"), CellValue::ofText("Nu")};
+    for (int r = 1; r < rows; ++r)
+        cells.insert(cells.end(), {CellValue::ofText(("C" + std::to_string(r)).c_str()), CellValue::ofNumber(20 + r % 40),
+                                   CellValue::ofNumber(5)});
+    const QString input = path("large.ods");
+    {
+        office::Document document = corbel::test::reader().newSpreadsheet();
+        office::Sheet sheet = document.firstSheet();
+        office::writeCells(sheet, {0, 0, rows, 3}, cells);
+        document.storeCopy(input, document.filterFor(input));
+        document.close();
+    }
+    const QString folder = path("killed");
+    QDir().mkpath(folder);
+    const QString results = folder + QStringLiteral("/results.xlsx");
+    const std::string earlier = "the user's earlier results";
+    std::ofstream(QFile::encodeName(results).constData(), std::ios::binary) << earlier;
+    const QStringList profilesBefore = corbel::test::leftProfiles();
+    const QStringList pipesBefore = corbel::test::pipeFilesOfOurOffices();
+
+    const pid_t tool = fork();
+    ASSERT_GE(tool, 0);
+    if (tool == 0) {
+        const QByteArray in = QFile::encodeName(input), out = QFile::encodeName(results);
+        execl(CORBEL_BATCH_PATH, CORBEL_BATCH_PATH, in.constData(), "-o", out.constData(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Its office is up once a profile of its own holds a running soffice.bin.
+    QString profile;
+    const bool officeUp = corbel::test::waitUntil([&] {
+        for (const QString& p : corbel::test::leftProfiles())
+            if (!profilesBefore.contains(p) && !corbel::test::officeProcessesOf(corbel::test::testFolder() + QLatin1Char('/') + p).empty())
+                profile = p;
+        return !profile.isEmpty();
+    }, std::chrono::seconds(60));
+    ::kill(tool, SIGKILL);
+    int status = 0;
+    ::waitpid(tool, &status, 0);
+    ASSERT_TRUE(officeUp) << "the tool's office never ran";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the tool ended before it could be killed";
+
+    const auto nothingLeft = [&] {
+        QStringList pipes = corbel::test::pipeFilesOfOurOffices();
+        for (const QString& p : pipesBefore) pipes.removeAll(p);
+        return corbel::test::officeProcesses().empty() && corbel::test::leftProfiles() == profilesBefore && pipes.isEmpty();
+    };
+    EXPECT_TRUE(corbel::test::waitUntil(nothingLeft, std::chrono::seconds(5)))
+        << "left: " << corbel::test::leftProfiles().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(slurp(results), earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("results.xlsx")}) << "no temporary results file";
 }
 
 } // namespace
