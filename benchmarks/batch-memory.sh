@@ -16,7 +16,7 @@ trap 'rm -rf "$tmp"' EXIT
 printf '%10s %12s %14s %10s\n' rows bytes "peak RSS (kB)" seconds
 for rows in "${sizes[@]}"; do
   "$build/benchmarks/make-schedule" "$rows" >"$tmp/schedule.csv"
-  /usr/bin/time -v -o "$tmp/time.txt" "$build/bin/corbel-batch" "$tmp/schedule.csv" -o /dev/null
+  /usr/bin/time -v -o "$tmp/time.txt" "$build/bin/corbel-batch" "$tmp/schedule.csv" -o /dev/null 2>"$tmp/err.txt"
   rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$tmp/time.txt")
   wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$tmp/time.txt")
   printf '%10s %12s %14s %10s\n' "$rows" "$(stat -c %s "$tmp/schedule.csv")" "$rss" "$wall"

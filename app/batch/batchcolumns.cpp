@@ -2,13 +2,152 @@
 
 #include "csvreader.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace corbel::batch {
 
+namespace {
+
+bool isBlankAt(std::string_view s, std::size_t i, std::size_t& width)
+{
+    if (s[i] == ' ' || s[i] == '\t') {
+        width = 1;
+        return true;
+    }
+    if (s.substr(i, 2) == "\xC2\xA0") { // a no-break space, as spreadsheets export them
+        width = 2;
+        return true;
+    }
+    return false;
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    std::size_t w = 0;
+    while (!s.empty() && isBlankAt(s, 0, w)) s.remove_prefix(w);
+    while (!s.empty()) {
+        if (s.back() == ' ' || s.back() == '\t') s.remove_suffix(1);
+        else if (s.size() >= 2 && s.substr(s.size() - 2) == "\xC2\xA0") s.remove_suffix(2);
+        else break;
+    }
+    return s;
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A unit as compared: lower case, no blanks, a superscript two or "^2" as a plain 2.
+std::string unitKey(std::string_view text)
+{
+    text = trimmed(text);
+    std::string key;
+    for (std::size_t i = 0, w = 0; i < text.size(); ++i) {
+        if (isBlankAt(text, i, w)) {
+            i += w - 1;
+        } else if (text.substr(i, 2) == "\xC2\xB2") {
+            key += '2';
+            ++i;
+        } else if (text.substr(i, 2) == "^2") {
+            key += '2';
+            ++i;
+        } else {
+            key += lower(text[i]);
+        }
+    }
+    return key;
+}
+
+// The spellings of each unit of the input table, as unitKey gives them.
+std::vector<std::string_view> spellingsOf(std::string_view unit)
+{
+    if (unit == "t") return {"t", "ton", "tons", "tonne", "tonnes", "tf"};
+    if (unit == "kg/cm2") return {"kg/cm2", "kgf/cm2"};
+    if (unit == "cm") return {"cm"};
+    if (unit == "mm") return {"mm"};
+    if (unit.empty()) return {"", "-", "no", "no.", "nr", "nos", "nos."};
+    return {unit};
+}
+
+// Units a schedule may give that the tool does not read its inputs in, and those of its results.
+constexpr std::string_view otherUnits[] = {
+    "kn", "n", "mn", "kg", "kgf", "g", "lb", "lbf", "kip", "kips", "t.m", "tm", "t-m", "kn.m", "knm", "kn-m",
+    "mpa", "kpa", "pa", "gpa", "n/mm2", "n/m2", "kn/m2", "kn/cm2", "kg/mm2", "t/m2", "psi", "ksi", "m", "dm",
+    "in", "inch", "ft", "cm2", "mm2", "m2", "in2", "bars", "stirrups"};
+
+// A name as compared for near misses: lower case, without blanks, underscores, hyphens and
+// periods, a Greek phi spelt out.
+std::string nameKey(std::string_view name)
+{
+    std::string key;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::string_view two = name.substr(i, 2);
+        if (two == "\xCF\x86" || two == "\xCE\xA6" || two == "\xCF\x95") { // φ Φ ϕ
+            key += "phi";
+            ++i;
+        } else if (two == "\xC2\xA0") {
+            ++i;
+        } else if (name[i] != ' ' && name[i] != '\t' && name[i] != '_' && name[i] != '-' && name[i] != '.') {
+            key += lower(name[i]);
+        }
+    }
+    return key;
+}
+
+// Edits (insertions, deletions, substitutions, swaps of neighbours) from a to b, up to 2.
+std::size_t editsUpToTwo(std::string_view a, std::string_view b)
+{
+    if (a.size() > b.size() + 2 || b.size() > a.size() + 2) return 3;
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i)
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+std::vector<Input> nearMissesOf(std::string_view symbol)
+{
+    const std::string key = nameKey(symbol);
+    std::vector<Input> found;
+    for (const InputField& field : inputFields)
+        if (nameKey(field.symbol) == key) found.push_back(field.input);
+    if (!found.empty() || key.size() < 3) return found;
+    // One slip of spelling, only in the longer symbols: a slip from a short one is another word.
+    for (const InputField& field : inputFields) {
+        const std::string symbolKey = nameKey(field.symbol);
+        if (symbolKey.size() >= 4 && editsUpToTwo(key, symbolKey) <= 1) found.push_back(field.input);
+    }
+    return found;
+}
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+std::string suggestion(const std::vector<Input>& inputs)
+{
+    std::string words = "did you mean ";
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (i > 0) words += i + 1 == inputs.size() ? " or " : ", ";
+        words += inputField(inputs[i]).symbol;
+    }
+    return words + "?";
+}
+
+std::string allSymbols()
+{
+    std::string words;
+    for (const InputField& field : inputFields) words += (words.empty() ? "" : ", ") + std::string(field.symbol);
+    return words;
+}
+
+} // namespace
+
 std::vector<std::string_view> resultColumns()
 {
-    std::vector<std::string_view> names{statusColumn, messageColumn};
+    std::vector<std::string_view> names{statusColumn, messageColumn, warningsColumn};
     for (Kept kept : resultQuantities) names.push_back(keptQuantity(kept).name);
     names.insert(names.end(), lineColumns.begin(), lineColumns.end());
     return names;
@@ -33,17 +172,106 @@ std::string_view statusName(RunStatus status)
     return "undefined";
 }
 
-std::vector<std::optional<Input>> mapHeader(const std::vector<std::string>& header, long long line)
+ColumnName splitColumnName(std::string_view header)
 {
-    std::vector<std::optional<Input>> inputOf;
+    ColumnName c{trimmed(header), trimmed(header), std::nullopt};
+    const std::string_view name = c.name;
+    if (name.size() < 2) return c;
+    const char close = name.back();
+    const char open = close == ')' ? '(' : close == ']' ? '[' : '\0';
+    if (open == '\0') return c;
+    const std::size_t at = name.rfind(open);
+    if (at == std::string_view::npos) return c;
+    c.symbol = trimmed(name.substr(0, at));
+    c.unit = trimmed(name.substr(at + 1, name.size() - at - 2));
+    return c;
+}
+
+bool spellsUnitOf(Input input, std::string_view text)
+{
+    const std::string key = unitKey(text);
+    for (std::string_view spelling : spellingsOf(inputField(input).unit))
+        if (key == spelling) return true;
+    return false;
+}
+
+bool spellsAUnit(std::string_view text)
+{
+    const std::string key = unitKey(text);
+    if (key.empty() || key == "-") return false;
+    for (const InputField& field : inputFields)
+        if (spellsUnitOf(field.input, key)) return true;
+    return std::find(std::begin(otherUnits), std::end(otherUnits), key) != std::end(otherUnits);
+}
+
+std::string unitWords(Input input)
+{
+    const std::string_view unit = inputField(input).unit;
+    return unit.empty() ? "as a count" : "in " + std::string(unit);
+}
+
+std::optional<Input> nearMissOf(std::string_view symbol)
+{
+    const std::vector<Input> found = nearMissesOf(symbol);
+    if (found.empty() || inputNamed(symbol)) return std::nullopt;
+    return found.front();
+}
+
+HeaderMap mapHeader(const std::vector<std::string>& header, long long line)
+{
+    HeaderMap map;
     std::unordered_set<std::string_view> seen;
-    for (const std::string& name : header) {
-        if (!seen.insert(name).second) throw CsvError(line, "the column \"" + name + "\" appears twice");
-        if (isResultColumn(name))
-            throw CsvError(line, "the column \"" + name + "\" is one that the tool writes; rename or remove it");
-        inputOf.push_back(inputNamed(name));
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string& raw = header[i];
+        if (!seen.insert(raw).second) throw CsvError(line, "the column " + quoted(raw) + " appears twice");
+        const ColumnName column = splitColumnName(raw);
+        map.names.emplace_back(column.name);
+        const std::optional<Input> input = inputNamed(column.symbol);
+        if (input) {
+            if (column.unit && !spellsUnitOf(*input, *column.unit))
+                throw CsvError(line, "the column " + quoted(raw) + " gives " + quoted(*column.unit) + " as the unit of " +
+                                         std::string(column.symbol) + ", which the tool reads " + unitWords(*input));
+            if (const std::optional<std::size_t> before = map.columnOf[indexOf(*input)])
+                throw CsvError(line, "the columns " + quoted(header[*before]) + " and " + quoted(raw) + " both give " +
+                                         std::string(column.symbol));
+            map.columnOf[indexOf(*input)] = i;
+            map.inputOf.push_back(input);
+            continue;
+        }
+        const std::vector<Input> nearMisses = nearMissesOf(column.symbol);
+        if (isResultColumn(column.symbol) || isResultColumn(column.name))
+            throw CsvError(line, "the column " + quoted(raw) + " is one that the tool writes; rename or remove it" +
+                                     (nearMisses.empty() ? "" : " (" + suggestion(nearMisses) + ")"));
+        if (!nearMisses.empty())
+            throw CsvError(line, "the column " + quoted(raw) + " names no input; " + suggestion(nearMisses) +
+                                     " (inputs are named exactly as the tool spells them)");
+        map.inputOf.push_back(std::nullopt);
     }
-    return inputOf;
+    if (std::none_of(map.columnOf.begin(), map.columnOf.end(), [](const auto& c) { return c.has_value(); }))
+        throw CsvError(line, "the header names none of the inputs (" + allSymbols() +
+                                 "), so every row would be the window's default corbel");
+    return map;
+}
+
+bool isUnitsRow(const std::vector<std::string>& cells, const HeaderMap& map, long long line)
+{
+    bool anyUnit = false;
+    for (std::size_t i = 0; i < cells.size() && i < map.inputOf.size(); ++i) {
+        if (!map.inputOf[i]) continue;
+        const std::string key = unitKey(cells[i]);
+        if (key.empty() || key == "-") continue;
+        if (!spellsAUnit(cells[i])) return false;
+        anyUnit = true;
+    }
+    if (!anyUnit) return false;
+    for (std::size_t i = 0; i < cells.size() && i < map.inputOf.size(); ++i) {
+        if (!map.inputOf[i]) continue;
+        const std::string key = unitKey(cells[i]);
+        if (key.empty() || key == "-" || spellsUnitOf(*map.inputOf[i], cells[i])) continue;
+        throw CsvError(line, "the units row gives " + quoted(trimmed(cells[i])) + " as the unit of " + map.names[i] +
+                                 ", which the tool reads " + unitWords(*map.inputOf[i]));
+    }
+    return true;
 }
 
 } // namespace corbel::batch

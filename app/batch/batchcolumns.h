@@ -1,7 +1,14 @@
 #pragma once
 // corbel-batch's columns, derived from the engine's tables: which header names are inputs (by the
 // input table's symbols), and the result columns the tool adds after the input's own: status,
-// message, every kept quantity but the bar diameters (which are inputs), and the three lines.
+// message, warnings, every kept quantity but the bar diameters (which are inputs), and the three
+// lines.
+//
+// A header cell names an input when, once trimmed of spaces and of a trailing unit in brackets
+// ("Qu (t)", "Fcu [kg/cm2]"), it is the input's symbol exactly; the unit, when given, must be the
+// one the tool reads the input in. A name that is an input's symbol but for case, spaces,
+// underscores or one slip of spelling ("QU", "phi_main", "cover ") is refused with the input it
+// resembles: copied, it would leave that input at its default in every row without a word.
 
 #include "design/inputfields.h"
 #include "design/keptquantities.h"
@@ -36,6 +43,7 @@ inline constexpr std::array<Kept, detail::countResultQuantities()> resultQuantit
 
 inline constexpr std::string_view statusColumn = "status";
 inline constexpr std::string_view messageColumn = "message";
+inline constexpr std::string_view warningsColumn = "warnings";
 inline constexpr std::array<std::string_view, 3> lineColumns{"main_line", "horizontal_line", "vertical_line"};
 
 // Every result column, in the order written.
@@ -48,8 +56,40 @@ std::string_view statusName(RunStatus status);
 // Far more than any schedule needs; a header beyond it is taken for a file that is not one.
 inline constexpr std::size_t maxColumns = 10000;
 
-// Which input each column of the header fills; empty for a column the tool only copies. Throws
-// CsvError at `line` for a column named twice or named as one of the tool's own.
-std::vector<std::optional<Input>> mapHeader(const std::vector<std::string>& header, long long line);
+// A header cell's name, trimmed of spaces, and apart from it a trailing unit in brackets.
+struct ColumnName {
+    std::string_view name; // trimmed: the column as the user wrote it, for messages
+    std::string_view symbol;
+    std::optional<std::string_view> unit; // inside the brackets, trimmed
+};
+ColumnName splitColumnName(std::string_view header);
+
+// Whether `text` (trimmed, any case) spells the unit the tool reads `input` in: "t", "kg/cm2",
+// "kg/cm²", "kgf/cm2", "cm", "mm", and for the counts brV and brH nothing, "-" or "no.".
+bool spellsUnitOf(Input input, std::string_view text);
+// Whether `text` spells a unit at all, the tool's own or one it does not read (kN, MPa, m...).
+bool spellsAUnit(std::string_view text);
+// "t", "kg/cm2", "cm", "mm", or "a count" for brV and brH: for messages.
+std::string unitWords(Input input);
+
+// The input a name resembles without being it (case, blanks, underscores, one slip of spelling).
+std::optional<Input> nearMissOf(std::string_view symbol);
+
+// What the columns of a header are.
+struct HeaderMap {
+    std::vector<std::optional<Input>> inputOf;               // for each column; empty when only copied
+    std::array<std::optional<std::size_t>, inputCount> columnOf{}; // for each input; empty when missing
+    std::vector<std::string> names;                           // each column trimmed, for messages
+};
+
+// Maps a header. Throws CsvError at `line` for a column named twice, an input given twice, one of
+// the tool's own columns, a near miss of an input, a unit the tool does not read the input in,
+// and a header that names no input at all (every row would be the window's default corbel).
+HeaderMap mapHeader(const std::vector<std::string>& header, long long line);
+
+// Whether `cells`, the record right under the header, is a units row: every input cell blank or
+// a unit, and at least one a unit. Throws CsvError at `line` when one of them gives a unit the
+// tool does not read that input in.
+bool isUnitsRow(const std::vector<std::string>& cells, const HeaderMap& map, long long line);
 
 } // namespace corbel::batch

@@ -1,50 +1,124 @@
 #include "batchhelp.h"
 
+#include "batchcolumns.h"
+#include "csvsource.h"
+#include "design/inputfields.h"
+
 namespace corbel::batch {
 
-std::string usage()
+namespace {
+
+// `text` broken into lines of at most 80 characters, at spaces.
+std::string wrapped(const std::string& text)
 {
-    return R"(Usage: corbel-batch [-o OUTPUT] [INPUT]
+    std::string out, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > 80) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return out + line;
+}
 
-Designs one reinforced-concrete corbel for each row of a CSV schedule, exactly as
-the DESIGN button of Corbel Design does, and writes the results as CSV.
+// The defaults, from the input table.
+std::string defaults()
+{
+    std::string text = "A missing input column takes the window's default (";
+    for (std::size_t i = 0; i < inputFields.size(); ++i)
+        text += std::string(i ? ", " : "") + std::string(inputFields[i].symbol) + " " +
+                std::string(inputFields[i].defaultText);
+    return wrapped(text + "), which is said on standard error. Any other column (a mark, an id) is copied "
+                          "unchanged.");
+}
 
-INPUT is a CSV file (standard input when it is missing or "-"); the results go to
-standard output, or to OUTPUT with -o.
+} // namespace
 
-Input: the first line is a header naming the columns. These columns are inputs,
-each cell read as the window reads its field (a leading number; 12abc reads 12,
-letters alone read 0, the period is the decimal point):
+std::string helpDescription()
+{
+    return "Designs one reinforced-concrete corbel for each row of a schedule, exactly as\n"
+           "the DESIGN button of Corbel Design does, and writes the results as CSV or as a\n"
+           "spreadsheet.";
+}
+
+std::string helpVersion()
+{
+    return std::string("corbel-batch ") + CORBEL_VERSION;
+}
+
+std::string helpFooter()
+{
+    return R"help(Input: the first line of a CSV file, or the first row of a spreadsheet's first
+sheet, is a header naming the columns. These columns are inputs, named exactly
+so (blanks around a name, and a unit in brackets after it, are allowed:
+"Qu (t)", "Fcu [kg/cm2]"):
   Qu, Nu        ultimate vertical and horizontal loads, t
   Fcu           concrete strength, kg/cm2
   Fy, Fyv, Fyh  yield stress of the main steel, vertical and horizontal stirrups
-  a, y          distance of Qu from the column face, height of Nu above the top, cm
+  a, y          distance of Qu from the column face, height of Nu above the
+                top, cm
   t, te, cover  depth at the column face, at the outer end, cover, cm
   b             width, cm
   phiMain, phiV, phiH   bar diameters of the main steel, vertical and horizontal
                 stirrups, mm
   brV, brH      branches of one vertical and one horizontal stirrup
-A missing input column takes the window's default (Qu 30, Nu 6, Fcu 250, Fy 3600,
-Fyv 2400, Fyh 3600, a 40, y 10, t 70, te 40, cover 5, b 35, phiMain 16, phiV 8,
-phiH 10, brV 2, brH 2). Any other column (a mark, an id) is copied unchanged.
-Empty lines are skipped; every other line must have as many cells as the header,
-which names at most 10000 columns.
+A name that differs from an input's only in case, blanks or one slip of spelling
+(QU, phi_main) is refused, as are a unit other than the one above and a header
+that names no input at all.
+)help" + defaults() + R"help(
+
+Each cell of an input column is read as the window reads its field: a leading
+number (12abc reads 12, letters alone and a blank cell read 0); a spreadsheet's
+numeric cell is read as the number it holds. The separator is the one of comma,
+semicolon and tab that the header line holds most (said on standard error when
+it is not a comma). In a file separated by semicolons or tabs a comma is a
+decimal point ("30,5" is 30.5). A units row right under the header (t, cm,
+kg/cm2...) is copied, not designed. Empty lines and rows are skipped; every
+other line must have as many cells as the header, which names at most 10000
+columns.
+No line may be longer than 4 MB (4194304 bytes): a longer one (a quote that is
+never closed, say) is reported at its line as soon as it passes that limit.
 
 Output: the input columns as given, then
   status     designed, input-error, shear-friction-unsafe, depth-unsafe or
              undefined (inputs that leave a quantity without a value)
-  message    what the window's message box would say; empty when designed
+  message    what the window's message box would say, empty when designed; an
+             input error names the column and the rule it broke
+  warnings   each input cell not read whole (Fy "3,600" read as 3), each blank
+             one (cover blank, read as 0), and each code check the design breaks
+             (no vertical stirrup spacing fits...), joined by "; "
   Mu qu An Asf C1 J Af As1 As2 Asmin As Ah nMain nH sV AvReq
              the quantities the design worked out (empty when the run stopped
-             before them), in t.m, kg/cm2 and cm2, with '.' as the separator and
-             as many digits as it takes to read back the same number
+             before them), in t.m, kg/cm2 and cm2, with as many digits as it
+             takes to read back the same number
   main_line horizontal_line vertical_line
              the three result lines of the window
+A CSV output is separated as its input was, and writes decimal commas when its
+input read them; a units row in the input gives one in the output. A spreadsheet
+output holds numbers as numbers, to the 15 significant digits that LibreOffice
+stores (a CSV output keeps every digit). Spreadsheets are read and written by a
+LibreOffice of the tool's own (headless, on a private pipe, macros never run).
 
-Exit status: 0 when every row was designed or given its result, 2 for bad usage
-or a malformed line (reported with its line number after the rows before it are
-written), 1 when the input cannot be read or the output cannot be written.
-)";
+With -o FILE the results go to a temporary file beside FILE, which takes FILE's
+place only when the run ends well: after an error, or when ended by SIGINT
+(Ctrl-C), SIGTERM or SIGHUP, an earlier FILE is left as it was. A malformed line
+is reported with its number; the rows before it are kept in FILE only with
+--keep-partial (on standard output they have gone out already).
+
+On a terminal, a progress line is shown on standard error while the run goes on;
+at the end a one-line summary of the outcomes is written there.
+
+Exit status: 0 when every row was designed or given its result (warnings or
+not), 2 for bad usage, a refused header or a malformed line, 1 when the input
+cannot be read or the output cannot be written. A run ended by a signal ends by
+that signal.
+)help";
 }
 
 } // namespace corbel::batch

@@ -1,10 +1,15 @@
 #pragma once
-// What corbel-batch --help prints.
+// What corbel-batch --help and --version print: the words around the options, which CLI11 lists
+// by group (batchoptions.cpp). The manual page corbel-batch(1) is made from the same text.
 
 #include <string>
 
 namespace corbel::batch {
 
-std::string usage();
+std::string helpDescription();
+// Inputs, outputs, files, limits and exit statuses, after the options.
+std::string helpFooter();
+// "corbel-batch 1.0"
+std::string helpVersion();
 
 } // namespace corbel::batch

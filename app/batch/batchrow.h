@@ -1,10 +1,14 @@
 #pragma once
 // One designed row of a schedule, as every writer of results sees it: the input's cells as
-// given, how the run ended, the quantities it worked out and the window's three lines. The
-// runner fills it; a writer (CSV today) turns it into bytes, so another format is another writer.
+// given, how the run ended, what it says of its doubtful readings and broken code checks, the
+// quantities it worked out and the window's three lines. The runner fills it (RowMaker); a writer
+// (CSV: csvrowwriter.h, a spreadsheet: sheetrowwriter.h) turns it into a file.
 
 #include "batchcolumns.h"
+#include "conventions.h"
 #include "design/designcommand.h"
+#include "outputstyle.h"
+#include "recordsource.h"
 
 #include <cstdint>
 #include <string>
@@ -21,22 +25,42 @@ struct ResultValue {
 };
 
 struct BatchRow {
-    const std::vector<std::string>& inputCells;
+    const Record& input;
     RunStatus status;
-    std::string message; // what the window's message box would say; empty when designed
+    std::string_view message;  // what the window's message box would say; empty when designed
+    std::string_view warnings; // each doubtful reading and broken code check, joined by "; "
     std::array<ResultValue, resultQuantities.size()> quantities; // in the order of resultQuantities
     const ResultLines& lines;
 };
 
-// The row of one design run.
-BatchRow rowOf(const std::vector<std::string>& inputCells, const DesignOutcome& outcome, const DesignState& state);
+// Makes the rows of one schedule. Its words name each input by its column as the header wrote it,
+// with numbers in the file's own decimal separator. Strict, a row with any warning becomes an
+// input error, not designed.
+class RowMaker {
+public:
+    RowMaker(const HeaderMap& map, Conventions conventions, bool strict)
+        : map_(map), conventions_(conventions), strict_(strict) {}
+
+    // The row of one design run on `input`; valid until the next call.
+    BatchRow rowOf(const Record& input, const DesignOutcome& outcome, const DesignState& state);
+
+private:
+    void addWarning(std::string_view words);
+
+    const HeaderMap& map_;
+    Conventions conventions_;
+    bool strict_;
+    std::string message_, warnings_;
+};
 
 // What every writer of results does with the rows, in order.
 class RowWriter {
 public:
     virtual ~RowWriter() = default;
-    // Once, before the first row: the input's own columns, the result columns follow.
-    virtual void header(const std::vector<std::string>& inputColumns) = 0;
+    // Once, before the first row: the input's own header and the columns to write.
+    virtual void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) = 0;
+    // The input's units row, when it has one, right after the header.
+    virtual void units(const std::vector<std::string>& inputUnits) = 0;
     virtual void row(const BatchRow& row) = 0;
     // Hands everything written so far on; throws std::runtime_error when it cannot.
     virtual void flush() = 0;

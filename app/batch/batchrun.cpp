@@ -2,59 +2,130 @@
 
 #include "csvreader.h"
 #include "csvrowwriter.h"
+#include "csvsource.h"
 
-#include <optional>
 #include <stdexcept>
 
 namespace corbel::batch {
 
-ExitStatus runBatch(ByteSource& in, RowWriter& out, std::string& diagnostic)
-{
-    try {
-        CsvReader reader(in);
-        std::vector<std::string> header;
-        if (!reader.next(header, maxColumns)) throw CsvError(1, "the input has no header row");
-        if (reader.recordCells() > maxColumns)
-            throw CsvError(reader.recordLine(), "the header has " + std::to_string(reader.recordCells()) +
-                                                    " columns, more than the " + std::to_string(maxColumns) +
-                                                    " the tool takes");
-        const std::vector<std::optional<Input>> inputOf = mapHeader(header, reader.recordLine());
-        out.header(header);
+namespace {
 
-        std::vector<std::string> cells;
-        // A row is kept up to the header's width: a longer one is an error whatever it holds.
-        while (reader.next(cells, header.size())) {
-            if (reader.recordCells() != header.size())
-                throw CsvError(reader.recordLine(), std::to_string(reader.recordCells()) +
-                                                        " cells where the header has " + std::to_string(header.size()));
-            FieldTexts fields = FieldTexts::defaults();
-            for (std::size_t i = 0; i < cells.size(); ++i)
-                if (inputOf[i]) fields.set(*inputOf[i], cells[i]);
-            DesignState state; // each row starts afresh: nothing carries over from the row before
-            const DesignOutcome outcome = designCommand(fields, state, ".");
-            out.row(rowOf(cells, outcome, state));
-        }
-        out.flush();
-        return Success;
-    } catch (const CsvError& error) {
-        diagnostic = error.what();
-        try {
-            out.flush();
-        } catch (const std::runtime_error& writeError) {
-            diagnostic += std::string("\n") + writeError.what();
-            return OutputFailed;
-        }
-        return BadInput;
-    } catch (const std::runtime_error& error) {
-        diagnostic = error.what();
-        return OutputFailed;
+struct Stopped {};
+
+// The inputs that no column gives, each with the default it takes.
+std::string defaultsNote(const HeaderMap& map)
+{
+    std::string missing;
+    for (const InputField& field : inputFields) {
+        if (map.columnOf[indexOf(field.input)]) continue;
+        missing += (missing.empty() ? "" : ", ") + std::string(field.symbol) + " " + std::string(field.defaultText);
     }
+    if (missing.empty()) return {};
+    return "the inputs that have no column take the window's defaults: " + missing;
+}
+
+void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, RunResult& result)
+{
+    Record header;
+    if (!in.next(header, maxColumns)) throw CsvError(1, "the input has no header row");
+    if (in.recordCells() > maxColumns)
+        throw CsvError(in.recordLine(), "the header has " + std::to_string(in.recordCells()) +
+                                            " columns, more than the " + std::to_string(maxColumns) +
+                                            " the tool takes");
+    const HeaderMap map = mapHeader(header.cells, in.recordLine());
+    OutputColumns columns = allColumns(header.cells.size());
+    if (options.columns) {
+        try {
+            columns = chosenColumns(*options.columns, map);
+        } catch (const std::invalid_argument& error) {
+            throw CsvError(in.recordLine(), error.what());
+        }
+    }
+    if (options.note)
+        if (const std::string note = defaultsNote(map); !note.empty()) options.note(note);
+    out.header(header.cells, columns);
+    result.headerWritten = true;
+
+    const std::size_t width = header.cells.size();
+    RowMaker maker(map, options.conventions, options.strict);
+    Record record;
+    bool first = true;
+    // A row is kept up to the header's width: a longer one is an error whatever it holds.
+    while (in.next(record, width)) {
+        if (in.recordCells() != width)
+            throw CsvError(in.recordLine(), std::to_string(in.recordCells()) + " cells where the header has " +
+                                                std::to_string(width) + options.separatorHint);
+        if (first) {
+            first = false;
+            if (isUnitsRow(record.cells, map, in.recordLine())) {
+                out.units(record.cells);
+                continue;
+            }
+        }
+        FieldTexts fields = FieldTexts::defaults();
+        for (std::size_t i = 0; i < width; ++i)
+            if (map.inputOf[i]) fields.set(*map.inputOf[i], record.cells[i]);
+        DesignState state; // each row starts afresh: nothing carries over from the row before
+        const DesignOutcome outcome =
+            designCommand(fields, state, options.conventions.decimalSeparator(), options.conventions.mark);
+        const BatchRow row = maker.rowOf(record, outcome, state);
+        out.row(row);
+
+        RunCounts& counts = result.counts;
+        ++counts.rows;
+        ++counts.byStatus[static_cast<std::size_t>(row.status)];
+        counts.withWarnings += !row.warnings.empty();
+        if (options.stop && options.stop->load(std::memory_order_relaxed)) throw Stopped{};
+        if (options.progress && counts.rows % options.progressEvery == 0) options.progress(counts.rows, in.fractionRead());
+    }
+}
+
+} // namespace
+
+RunResult runBatch(RecordSource& in, RowWriter& out, const RunOptions& options)
+{
+    RunResult result;
+    try {
+        designRows(in, out, options, result);
+        out.flush();
+    } catch (const Stopped&) {
+        result.status = Interrupted;
+        result.diagnostic = "interrupted";
+    } catch (const CsvError& error) {
+        result.status = BadInput;
+        result.diagnostic = in.place(error.line()) + ": " + error.reason();
+        try {
+            out.flush(); // the rows before the error, for the caller to keep or not
+        } catch (const std::runtime_error& writeError) {
+            result.diagnostic += std::string("\n") + writeError.what();
+            result.status = OutputFailed;
+        }
+    } catch (const std::runtime_error& error) {
+        result.status = OutputFailed;
+        result.diagnostic = error.what();
+    }
+    if (options.stop && options.stop->load() && result.status != Success) {
+        result.status = Interrupted;
+        result.diagnostic = "interrupted";
+    }
+    return result;
 }
 
 ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic)
 {
-    CsvRowWriter writer(out);
-    return runBatch(in, writer, diagnostic);
+    try {
+        CsvSource source(in, std::nullopt, std::nullopt);
+        CsvRowWriter writer(out, source.conventions().separator, NumberStyle{source.conventions().decimalComma(), {}});
+        RunOptions options;
+        options.conventions = source.conventions();
+        options.separatorHint = separatorHint(source.conventions().separator, false);
+        const RunResult result = runBatch(source, writer, options);
+        diagnostic = result.diagnostic;
+        return result.status;
+    } catch (const std::runtime_error& error) {
+        diagnostic = error.what(); // the header could not be read ahead
+        return OutputFailed;
+    }
 }
 
 } // namespace corbel::batch

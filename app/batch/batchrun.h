@@ -1,24 +1,67 @@
 #pragma once
-// corbel-batch: one design for each row of a CSV schedule, as the window would make it.
+// corbel-batch: one design for each row of a schedule, as the window would make it.
 //
-//   CsvReader --records--> header mapped to inputs (batchcolumns.h)
-//             --each row--> FieldTexts (defaults where a column is missing) --designCommand-->
-//             BatchRow (batchrow.h) --> a RowWriter (CSV: csvrowwriter.h)
+//   RecordSource (CSV: csvsource.h; a spreadsheet: sheetsource.h)
+//     --header--> columns mapped to inputs (batchcolumns.h), the columns to write (outputstyle.h)
+//     --a units row under it--> copied
+//     --each row--> FieldTexts (defaults where a column is missing) --designCommand-->
+//     BatchRow with its warnings (batchrow.h) --> a RowWriter (CSV: csvrowwriter.h)
+//
+// The runner knows nothing of files: what becomes of the output when the run fails is for the
+// program to decide (outputfile.h), from what the run returns.
 
 #include "batchrow.h"
 #include "bytestream.h"
+#include "conventions.h"
+#include "recordsource.h"
 
+#include <array>
+#include <atomic>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace corbel::batch {
 
-enum ExitStatus { Success = 0, OutputFailed = 1, BadInput = 2 };
+enum ExitStatus { Success = 0, OutputFailed = 1, BadInput = 2, Interrupted = 130 };
 
-// Designs every row of `in` and hands the rows to `out`. A malformed line stops the run after
-// the rows before it are written; `diagnostic` then says what and where.
-ExitStatus runBatch(ByteSource& in, RowWriter& out, std::string& diagnostic);
+struct RunOptions {
+    Conventions conventions;             // how the cells read, and the words' numbers
+    bool strict = false;                 // a row with a warning is an input error
+    std::optional<std::string> columns;  // --columns: the output's columns, by name
+    // Said after a cell count that differs from the header's: how the cells were separated.
+    std::string separatorHint;
+    // Told once the header is mapped: which inputs take the window's default.
+    std::function<void(std::string_view note)> note;
+    // Called every `progressEvery` rows with the rows so far and the fraction of the input read.
+    std::function<void(long long rows, std::optional<double> fraction)> progress;
+    long long progressEvery = 1024;
+    // Set (by a signal handler) to end the run after the row in hand.
+    const std::atomic<bool>* stop = nullptr;
+};
 
-// The same, writing the results as CSV.
+struct RunCounts {
+    long long rows = 0;
+    std::array<long long, 5> byStatus{}; // by RunStatus
+    long long withWarnings = 0;
+
+    long long of(RunStatus status) const { return byStatus[static_cast<std::size_t>(status)]; }
+};
+
+struct RunResult {
+    ExitStatus status = Success;
+    std::string diagnostic;      // what went wrong, and where; empty on success
+    RunCounts counts;
+    bool headerWritten = false;  // the output has a header (and the rows before a malformed line)
+};
+
+// Designs every row of `in` and hands the rows to `out`. A malformed line, a header the tool
+// refuses or --columns naming what is not there stops the run (BadInput) after the rows before it
+// are handed on; a failing output stops it at once (OutputFailed); so does `stop` (Interrupted).
+RunResult runBatch(RecordSource& in, RowWriter& out, const RunOptions& options);
+
+// A CSV schedule, its conventions found from its header line, with the results as CSV.
 ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic);
 
 } // namespace corbel::batch

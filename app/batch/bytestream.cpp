@@ -12,7 +12,8 @@ std::size_t FdSource::read(char* buffer, std::size_t size)
     for (;;) {
         const ssize_t n = ::read(fd_, buffer, size);
         if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno != EINTR) throw std::runtime_error(std::string("cannot read the input: ") + std::strerror(errno));
+        if (errno != EINTR) throw std::runtime_error("cannot read " + name_ + ": " + std::strerror(errno));
+        if (stop_ && stop_->load()) throw std::runtime_error("interrupted");
     }
 }
 
@@ -22,7 +23,7 @@ void FdSink::write(std::string_view bytes)
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
+            throw std::runtime_error("cannot write " + name_ + ": " + std::strerror(errno));
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }

@@ -2,9 +2,11 @@
 // Where corbel-batch reads its bytes from and writes them to: a file descriptor in the tool,
 // a string in the tests and the fuzz targets.
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace corbel::batch {
 
@@ -22,22 +24,28 @@ public:
     virtual void write(std::string_view bytes) = 0;
 };
 
+// Errors name the file as `name` says it. A read that a signal interrupts gives up once `stop`
+// is set, so that a run waiting on a pipe still ends.
 class FdSource : public ByteSource {
 public:
-    explicit FdSource(int fd) : fd_(fd) {}
+    explicit FdSource(int fd, std::string name = "the input", const std::atomic<bool>* stop = nullptr)
+        : fd_(fd), name_(std::move(name)), stop_(stop) {}
     std::size_t read(char* buffer, std::size_t size) override;
 
 private:
     int fd_;
+    std::string name_;
+    const std::atomic<bool>* stop_;
 };
 
 class FdSink : public ByteSink {
 public:
-    explicit FdSink(int fd) : fd_(fd) {}
+    explicit FdSink(int fd, std::string name = "the output") : fd_(fd), name_(std::move(name)) {}
     void write(std::string_view bytes) override;
 
 private:
     int fd_;
+    std::string name_;
 };
 
 class StringSource : public ByteSource {

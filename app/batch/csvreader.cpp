@@ -6,7 +6,7 @@
 
 namespace corbel::batch {
 
-CsvReader::CsvReader(ByteSource& source) : source_(source), buffer_(1 << 16)
+CsvReader::CsvReader(ByteSource& source, CsvFormat format) : source_(source), format_(format), buffer_(1 << 16)
 {
     static constexpr char bom[] = "\xEF\xBB\xBF";
     while (end_ < 3 && !exhausted_) {
@@ -67,16 +67,17 @@ bool CsvReader::next(std::vector<std::string>& cells, std::size_t keep)
     }
 
     recordLine_ = line_;
-    std::size_t count = 0;
+    recordBytes_ = 0;
+    std::size_t n = 0;
     bool more = true;
     while (more) {
         std::string* cell = nullptr;
-        if (count < keep) {
-            if (count == cells.size()) cells.emplace_back();
-            cell = &cells[count];
+        if (n < keep) {
+            if (n == cells.size()) cells.emplace_back();
+            cell = &cells[n];
             cell->clear();
         }
-        ++count;
+        ++n;
         if (peek() == '"') {
             get();
             readQuoted(cell);
@@ -85,20 +86,39 @@ bool CsvReader::next(std::vector<std::string>& cells, std::size_t keep)
         }
         more = endOfCell();
     }
-    cells.resize(std::min(count, keep));
-    recordCells_ = count;
+    cells.resize(std::min(n, keep));
+    recordCells_ = n;
     return true;
+}
+
+void CsvReader::count(std::size_t n)
+{
+    recordBytes_ += n;
+    if (recordBytes_ > format_.recordLimit)
+        throw CsvError(recordLine_, "the line is longer than " + std::to_string(format_.recordLimit) +
+                                        " bytes, the most the tool reads in one line");
+}
+
+void CsvReader::countQuoted(std::size_t n, long long opened)
+{
+    recordBytes_ += n;
+    if (recordBytes_ > format_.recordLimit)
+        throw CsvError(opened, "a quoted cell that opens on this line runs on past " +
+                                   std::to_string(format_.recordLimit) + " bytes: is its closing quote missing?");
 }
 
 void CsvReader::readQuoted(std::string* cell)
 {
     const long long opened = line_;
+    countQuoted(1, opened);
     for (;;) {
         const int c = get();
         if (c == endOfInput) throw CsvError(opened, "a quoted cell is not closed before the end of the input");
+        countQuoted(1, opened);
         if (c == '"') {
             if (peek() != '"') return;
             get();
+            countQuoted(1, opened);
         } else if (c == '\n') {
             ++line_;
         }
@@ -114,7 +134,9 @@ void CsvReader::readUnquoted(std::string* cell)
         const char* begin = buffer_.data() + pos_;
         const char* stop = begin;
         const char* limit = buffer_.data() + end_;
-        while (stop != limit && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"') ++stop;
+        const char separator = format_.separator;
+        while (stop != limit && *stop != separator && *stop != '\n' && *stop != '\r' && *stop != '"') ++stop;
+        count(static_cast<std::size_t>(stop - begin));
         if (cell) cell->append(begin, static_cast<std::size_t>(stop - begin));
         pos_ += static_cast<std::size_t>(stop - begin);
         if (stop != limit) {
@@ -127,11 +149,13 @@ void CsvReader::readUnquoted(std::string* cell)
 bool CsvReader::endOfCell()
 {
     const int c = get();
+    if (c == format_.separator) {
+        count(1);
+        return true;
+    }
     switch (c) {
     case endOfInput:
         return false;
-    case ',':
-        return true;
     case '\n':
         ++line_;
         return false;

@@ -7,20 +7,20 @@ namespace corbel::batch {
 
 namespace {
 
-bool needsQuotes(std::string_view text)
+bool needsQuotes(std::string_view text, char separator)
 {
     // Bare at the start of the output, a byte-order mark would be dropped (UTF-8) or refused
     // (UTF-16) by the reader.
     const std::string_view start2 = text.substr(0, 2);
     if (text.substr(0, 3) == "\xEF\xBB\xBF" || start2 == "\xFF\xFE" || start2 == "\xFE\xFF") return true;
     for (char c : text)
-        if (c == ',' || c == '"' || c == '\n' || c == '\r') return true;
+        if (c == separator || c == '"' || c == '\n' || c == '\r') return true;
     return false;
 }
 
 } // namespace
 
-CsvWriter::CsvWriter(ByteSink& sink) : sink_(sink), buffer_(new char[capacity]) {}
+CsvWriter::CsvWriter(ByteSink& sink, char separator) : sink_(sink), separator_(separator), buffer_(new char[capacity]) {}
 
 CsvWriter::~CsvWriter()
 {
@@ -55,7 +55,7 @@ void CsvWriter::put(char c)
 
 void CsvWriter::separate()
 {
-    if (!firstCell_) put(',');
+    if (!firstCell_) put(separator_);
     firstCell_ = false;
     loneEmptyCell_ = false;
 }
@@ -65,7 +65,7 @@ void CsvWriter::cell(std::string_view text)
     const bool first = firstCell_;
     separate();
     if (first && text.empty()) loneEmptyCell_ = true;
-    if (!needsQuotes(text)) {
+    if (!needsQuotes(text, separator_)) {
         put(text);
         return;
     }
@@ -76,6 +76,12 @@ void CsvWriter::cell(std::string_view text)
     }
     put(text);
     put('"');
+}
+
+void CsvWriter::bare(std::string_view text)
+{
+    separate();
+    put(text);
 }
 
 void CsvWriter::number(double value)

@@ -1,80 +1,286 @@
-// corbel-batch [-o OUTPUT] [INPUT]: see usage() for what it reads and writes.
+// corbel-batch [OPTIONS] [INPUT]: see batchhelp.cpp for what it reads and writes.
+//
+// The program's part is the files: it picks the reader by the input's name (CSV, or a spreadsheet
+// through an office of its own), the writer by the output's, runs the schedule (batchrun.h), and
+// then keeps the results file or leaves the earlier one as it was (outputfile.h).
 
-#include "batchhelp.h"
-#include "batchrun.h"
+#include "batch/batchoptions.h"
+#include "batch/batchrun.h"
+#include "batch/csvrowwriter.h"
+#include "batch/csvsource.h"
+#include "batch/outputfile.h"
+#include "batch/progress.h"
+#include "batch/sheetrowwriter.h"
+#include "batch/sheetsource.h"
+#include "batch/stopsignals.h"
+#include "output/office/office.h"
+#include "output/office/officeerror.h"
 
+#include <QFile>
+#include <QString>
+
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-int usageError(const std::string& message)
+using namespace corbel;
+using namespace corbel::batch;
+
+bool isSpreadsheetName(const std::string& path)
 {
-    std::cerr << "corbel-batch: " << message << "\nTry 'corbel-batch --help'.\n";
-    return corbel::batch::BadInput;
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == "xlsx" || extension == "ods" || extension == "xls";
+}
+
+void say(const std::string& message)
+{
+    std::cerr << "corbel-batch: " << message << '\n';
+}
+
+// What became of the output file, for the message after a failed run.
+std::string leftAsItWas(const OutputFile& file)
+{
+    return file.targetExisted() ? file.target() + " is left as it was" : file.target() + " is not written";
+}
+
+struct Input {
+    int fd = -1;
+    std::optional<std::uint64_t> size;
+};
+
+class Program {
+public:
+    explicit Program(const BatchOptions& options) : options_(options), stop_(stopOnSignals()) {}
+    int run();
+
+private:
+    int openInput();
+    bool outputIsInput() const;
+    office::Office& office();
+    int finish(RunResult result);
+    void storeSheet();
+
+    const BatchOptions& options_;
+    const std::atomic<bool>& stop_;
+    Input input_;
+    std::unique_ptr<office::Office> office_;
+    std::unique_ptr<FdSource> bytes_;
+    std::unique_ptr<RecordSource> source_;
+    Conventions conventions_;
+    std::unique_ptr<OutputFile> file_;
+    std::unique_ptr<FdSink> sink_;
+    std::unique_ptr<RowWriter> writer_;
+    SheetRowWriter* sheetWriter_ = nullptr;
+};
+
+office::Office& Program::office()
+{
+    if (!office_) {
+        office::StartOptions headless;
+        headless.headless = true;
+        office_ = std::make_unique<office::Office>(headless);
+    }
+    return *office_;
+}
+
+bool Program::outputIsInput() const
+{
+    struct stat in {}, out {};
+    const bool inputStat = input_.fd >= 0 ? ::fstat(input_.fd, &in) == 0 : ::stat(options_.input.c_str(), &in) == 0;
+    return inputStat && ::stat(options_.output.c_str(), &out) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino &&
+           S_ISREG(out.st_mode);
+}
+
+int Program::openInput()
+{
+    if (options_.input == "-") {
+        input_.fd = STDIN_FILENO;
+    } else if (!isSpreadsheetName(options_.input)) {
+        input_.fd = ::open(options_.input.c_str(), O_RDONLY | O_CLOEXEC);
+        if (input_.fd < 0) {
+            say("cannot open " + options_.input + ": " + std::strerror(errno));
+            return OutputFailed;
+        }
+    }
+    struct stat seen {};
+    if (input_.fd >= 0 && ::fstat(input_.fd, &seen) == 0 && S_ISREG(seen.st_mode))
+        input_.size = static_cast<std::uint64_t>(seen.st_size);
+    return Success;
+}
+
+int Program::run()
+{
+    if (const int opened = openInput(); opened != Success) return opened;
+    if (!options_.output.empty() && outputIsInput()) {
+        say("the output " + options_.output + " is the input itself");
+        return BadInput;
+    }
+    const std::string inputName = options_.input == "-" ? "standard input" : options_.input;
+    const bool sheetOut = !options_.output.empty() && isSpreadsheetName(options_.output);
+
+    try {
+        if (input_.fd < 0) {
+            const std::string path = options_.input;
+            office::Document document = [&] {
+                try {
+                    return office().open(QFile::decodeName(path.c_str()), QString());
+                } catch (const office::OfficeError& error) {
+                    const std::string what = error.what();
+                    throw std::runtime_error(what.find(path) != std::string::npos ? what
+                                                                                  : "cannot read " + path + ": " + what);
+                }
+            }();
+            conventions_.separator = options_.separator.value_or(',');
+            conventions_.mark = options_.mark.value_or(DecimalMark::Period);
+            source_ = std::make_unique<SheetSource>(document, conventions_.mark);
+        } else {
+            bytes_ = std::make_unique<FdSource>(input_.fd, inputName, &stop_);
+            auto csv = std::make_unique<CsvSource>(*bytes_, options_.separator, options_.mark, input_.size);
+            conventions_ = csv->conventions();
+            if (conventions_.separator != ',' || conventions_.decimalComma())
+                say(inputName + ": cells separated by " + std::string(separatorWords(conventions_.separator)) +
+                    (conventions_.decimalComma() ? ", a comma read as the decimal point" : ", a period as the decimal point") +
+                    (options_.separator ? "" : " (found from the header line; --separator, --decimal-point and "
+                                               "--decimal-comma set them)"));
+            source_ = std::move(csv);
+        }
+
+        const NumberStyle style{conventions_.decimalComma(), options_.digits};
+        if (sheetOut) {
+            file_ = std::make_unique<OutputFile>(options_.output); // fails before an office is started
+            std::unique_ptr<SheetRowWriter> writer;
+            try {
+                writer = std::make_unique<SheetRowWriter>(office().newSpreadsheet(), style, conventions_.mark);
+            } catch (const office::OfficeError& error) {
+                throw std::runtime_error("cannot write " + options_.output + ": " + error.what());
+            }
+            sheetWriter_ = writer.get();
+            writer_ = std::move(writer);
+        } else {
+            int fd = STDOUT_FILENO;
+            std::string name = "standard output";
+            if (!options_.output.empty()) {
+                file_ = std::make_unique<OutputFile>(options_.output);
+                fd = file_->fd();
+                name = options_.output;
+            }
+            sink_ = std::make_unique<FdSink>(fd, name);
+            writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, style);
+        }
+    } catch (const std::runtime_error& error) {
+        if (stop_.load()) return finish(RunResult{Interrupted, "interrupted", {}, false});
+        say(error.what());
+        return OutputFailed;
+    }
+
+    RunOptions run;
+    run.conventions = conventions_;
+    run.strict = options_.strict;
+    run.columns = options_.columns;
+    if (input_.fd >= 0)
+        run.separatorHint = separatorHint(conventions_.separator, options_.separator.has_value());
+    run.note = [](std::string_view note) { say(std::string(note)); };
+    std::optional<ProgressMeter> meter;
+    if (::isatty(STDERR_FILENO)) {
+        meter.emplace(STDERR_FILENO);
+        run.progress = [&meter](long long rows, std::optional<double> fraction) { meter->update(rows, fraction); };
+        run.progressEvery = 256;
+    }
+    run.stop = &stop_;
+    RunResult result = runBatch(*source_, *writer_, run);
+    if (meter) meter->clear();
+    return finish(std::move(result));
+}
+
+// The office stores the sheet inside its own profile, which goes with it however the program ends,
+// and the bytes are copied into the output file.
+void Program::storeSheet()
+{
+    const std::size_t dot = options_.output.rfind('.');
+    const std::string stored =
+        QFile::encodeName(office().profileFolder()).toStdString() + "/results" + options_.output.substr(dot);
+    try {
+        sheetWriter_->store(stored, options_.output);
+    } catch (const office::OfficeError& error) {
+        throw std::runtime_error("cannot write " + options_.output + ": " + error.what());
+    }
+    const int in = ::open(stored.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw std::runtime_error("cannot write " + options_.output + ": the office stored no file");
+    FdSource source(in, "the stored sheet", &stop_);
+    FdSink sink(file_->fd(), options_.output);
+    std::vector<char> buffer(1 << 16);
+    try {
+        for (std::size_t n; (n = source.read(buffer.data(), buffer.size())) > 0;) sink.write({buffer.data(), n});
+    } catch (...) {
+        ::close(in);
+        ::unlink(stored.c_str());
+        throw;
+    }
+    ::close(in);
+    ::unlink(stored.c_str());
+}
+
+int Program::finish(RunResult result)
+{
+    if (stop_.load()) result.status = Interrupted;
+    const bool keep = result.status == Success || (result.status == BadInput && options_.keepPartial && result.headerWritten);
+    std::string fate;
+    if (file_) {
+        if (keep) {
+            try {
+                if (sheetWriter_) storeSheet();
+                if (stop_.load()) throw std::runtime_error("interrupted");
+                file_->commit();
+                if (result.status == BadInput)
+                    fate = options_.output + " holds the " + std::to_string(result.counts.rows) + " rows before it";
+            } catch (const std::runtime_error& error) {
+                file_->discard();
+                if (stop_.load()) {
+                    result.status = Interrupted;
+                    result.diagnostic = "interrupted";
+                } else {
+                    result.status = OutputFailed;
+                    result.diagnostic = std::string(error.what()).rfind("cannot write", 0) == 0
+                                            ? error.what()
+                                            : "cannot write " + options_.output + ": " + error.what();
+                }
+                fate = leftAsItWas(*file_);
+            }
+        } else {
+            file_->discard();
+            fate = leftAsItWas(*file_);
+        }
+    }
+    if (office_) office_->end();
+
+    if (!result.diagnostic.empty()) say(result.diagnostic + (fate.empty() ? "" : "; " + fate));
+    else if (!fate.empty()) say(fate);
+    std::cerr << summaryLine(result.counts) << '\n';
+    if (result.status == Interrupted) {
+        std::cerr.flush();
+        endByStopSignal();
+    }
+    return result.status;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    using namespace corbel::batch;
-    std::string inputPath, outputPath;
-    bool inputGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << usage();
-            return Success;
-        }
-        if (arg == "-o" || arg == "--output") {
-            if (++i == argc) return usageError("-o needs a file name");
-            outputPath = argv[i];
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return usageError("unknown option " + arg);
-        } else if (inputGiven) {
-            return usageError("only one input file can be given");
-        } else {
-            inputPath = arg;
-            inputGiven = true;
-        }
-    }
-
-    int in = STDIN_FILENO;
-    if (inputGiven && inputPath != "-") {
-        in = ::open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
-        if (in < 0) {
-            std::cerr << "corbel-batch: cannot open " << inputPath << ": " << std::strerror(errno) << '\n';
-            return OutputFailed;
-        }
-    }
-    int out = STDOUT_FILENO;
-    if (!outputPath.empty()) {
-        // Truncating the output must never wipe the schedule being read.
-        struct stat inStat {}, outStat {};
-        if (::fstat(in, &inStat) == 0 && ::stat(outputPath.c_str(), &outStat) == 0 &&
-            inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino)
-            return usageError("the output " + outputPath + " is the input itself");
-        out = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (out < 0) {
-            std::cerr << "corbel-batch: cannot write " << outputPath << ": " << std::strerror(errno) << '\n';
-            return OutputFailed;
-        }
-    }
-
-    FdSource source(in);
-    FdSink sink(out);
-    std::string diagnostic;
-    ExitStatus status = runBatch(source, sink, diagnostic);
-    if (out != STDOUT_FILENO && ::close(out) != 0 && status == Success) {
-        diagnostic = std::string("cannot write ") + outputPath + ": " + std::strerror(errno);
-        status = OutputFailed;
-    }
-    if (!diagnostic.empty()) std::cerr << "corbel-batch: " << diagnostic << '\n';
-    return status;
+    BatchOptions options;
+    if (const std::optional<int> done = parseCommandLine(argc, argv, options, std::cout, std::cerr)) return *done;
+    return Program(options).run();
 }

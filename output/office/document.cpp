@@ -134,6 +134,13 @@ QString lockHolder(const QString& lockFile)
                                : QStringLiteral("%1 cannot be written: %2.").arg(path, why));
 }
 
+// Tells the office's watch of a store about to begin, so that it can tidy up after it should the
+// program die during it.
+void noteStore(const Document::Impl& document, const QString& path)
+{
+    if (const std::shared_ptr<OfficeProcess> process = document.process.lock()) process->noteStore(path);
+}
+
 } // namespace
 
 QString Document::fileName() const
@@ -190,6 +197,7 @@ void Document::storeAs(const QString& path, const QString& filter, const QString
     } else args.push_back(property("Password", uno::Any(toUno(password))));
     const StoreLeftovers leftovers(path);
     const bool ownLock = impl_->stored && QFileInfo(path).absoluteFilePath() == QFileInfo(impl_->fileName).absoluteFilePath();
+    noteStore(*impl_, path);
     try {
         const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
         storable->storeAsURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));
@@ -204,6 +212,7 @@ void Document::storeAs(const QString& path, const QString& filter, const QString
 void Document::store()
 {
     const StoreLeftovers leftovers(impl_->fileName);
+    noteStore(*impl_, impl_->fileName);
     try {
         const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
         storable->store();
@@ -217,6 +226,7 @@ void Document::storeCopy(const QString& path, const QString& filter)
 {
     const beans::PropertyValue args[] = {property("FilterName", uno::Any(toUno(filter))), property("Overwrite", uno::Any(true))};
     const StoreLeftovers leftovers(path);
+    noteStore(*impl_, path);
     try {
         const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
         storable->storeToURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args, 2));

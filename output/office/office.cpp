@@ -62,14 +62,15 @@ uno::Reference<uno::XComponentContext> localContext(const QString& programFolder
 
 // An office that closes a document removes its lock file; one that crashed or was killed leaves
 // it, and the user's office would then call the file locked by someone else. Only a lock file
-// that names this office's profile is removed: any other belongs to an office of the user's.
+// that names this office's profile is removed, or an empty one, which a store cut short leaves
+// as it rewrites the lock: any other belongs to an office of the user's.
 void removeOwnLockFiles(const QStringList& files, const QString& profileFolder)
 {
     if (profileFolder.isEmpty()) return;
     const QByteArray profileUrl = QUrl::fromLocalFile(profileFolder).toString(QUrl::FullyEncoded).toUtf8() + ';';
     for (const QString& file : files) {
         QFile lock(lockFileOf(file));
-        if (lock.open(QIODevice::ReadOnly) && lock.read(4096).contains(profileUrl)) {
+        if (lock.open(QIODevice::ReadOnly) && (lock.size() == 0 || lock.read(4096).contains(profileUrl))) {
             lock.close();
             lock.remove();
         }
@@ -80,9 +81,9 @@ void removeOwnLockFiles(const QStringList& files, const QString& profileFolder)
 
 struct Office::Impl {
     explicit Impl(const StartOptions& options)
-        : process(options), quitGrace(options.quitGrace), headless(options.headless) {}
+        : process(std::make_shared<OfficeProcess>(options)), quitGrace(options.quitGrace), headless(options.headless) {}
 
-    OfficeProcess process;
+    std::shared_ptr<OfficeProcess> process; // its documents hold it weakly, for their stores' notes
     std::chrono::milliseconds quitGrace;
     bool headless;
     uno::Reference<frame::XDesktop2> desktop;
@@ -98,8 +99,8 @@ Office::Office(const StartOptions& options, std::chrono::milliseconds connectBou
     const auto deadline = std::chrono::steady_clock::now() + connectBound;
     try {
         const uno::Reference<bridge::XUnoUrlResolver> resolver =
-            bridge::UnoUrlResolver::create(localContext(impl_->process.programFolder()));
-        const rtl::OUString url = toUno(impl_->process.unoUrl());
+            bridge::UnoUrlResolver::create(localContext(impl_->process->programFolder()));
+        const rtl::OUString url = toUno(impl_->process->unoUrl());
         for (;;) {
             try {
                 const uno::Reference<uno::XComponentContext> remote(resolver->resolve(url), uno::UNO_QUERY_THROW);
@@ -108,7 +109,7 @@ Office::Office(const StartOptions& options, std::chrono::milliseconds connectBou
             } catch (const connection::NoConnectException&) {
             } catch (const connection::ConnectionSetupException&) {
             }
-            if (impl_->process.hasEnded())
+            if (impl_->process->hasEnded())
                 throw OfficeError(QStringLiteral("LibreOffice ended before it could be reached (is a display available?)."));
             if (std::chrono::steady_clock::now() >= deadline)
                 throw OfficeError(QStringLiteral("LibreOffice did not answer within %1 seconds.")
@@ -155,18 +156,42 @@ Document Office::open(const QString& path, const QString& password)
     impl->component = component;
     impl->fileName = path;
     impl->headless = impl_->headless;
+    impl->process = impl_->process;
+    impl_->opened.push_back(impl);
+    return Document(impl);
+}
+
+Document Office::newSpreadsheet()
+{
+    if (!impl_->desktop.is()) throw OfficeError(QStringLiteral("LibreOffice has ended; no spreadsheet can be made."));
+    const beans::PropertyValue args[] = {property("Hidden", uno::Any(true))};
+    uno::Reference<lang::XComponent> component;
+    try {
+        component = impl_->desktop->loadComponentFromURL("private:factory/scalc", "_blank", 0,
+                                                         uno::Sequence<beans::PropertyValue>(args, 1));
+    } catch (const lang::DisposedException&) {
+        throw OfficeError(officeEnded);
+    } catch (const uno::Exception&) {
+        component.clear();
+    }
+    if (!component.is()) throw OfficeError(QStringLiteral("LibreOffice cannot make a new spreadsheet."));
+    auto impl = std::make_shared<Document::Impl>();
+    impl->component = component;
+    impl->fileName = QStringLiteral("a new spreadsheet");
+    impl->headless = impl_->headless;
+    impl->process = impl_->process;
     impl_->opened.push_back(impl);
     return Document(impl);
 }
 
 bool Office::isRunning() const
 {
-    return !impl_->process.hasEnded();
+    return !impl_->process->hasEnded();
 }
 
 QString Office::profileFolder() const
 {
-    return impl_->process.profileFolder();
+    return impl_->process->profileFolder();
 }
 
 void Office::end()
@@ -178,7 +203,7 @@ void Office::end()
         if (document->stored) stored << document->fileName;
     }
     impl_->opened.clear();
-    const QString profile = impl_->process.profileFolder();
+    const QString profile = impl_->process->profileFolder();
 
     // Closing and quitting run on a thread of their own while this one waits for the process,
     // bounded: if the office will not quit, killing its group also ends the calls made to it.
@@ -199,14 +224,19 @@ void Office::end()
         desktop.clear();
     });
     impl_->desktop.clear();
-    impl_->process.finish(impl_->quitGrace);
+    impl_->process->finish(impl_->quitGrace);
     quit.join();
     removeOwnLockFiles(stored, profile);
 }
 
+void Office::keepPastProgramEnd()
+{
+    impl_->process->keepPastProgramEnd();
+}
+
 void Office::release()
 {
-    impl_->process.release();
+    impl_->process->release();
     impl_->desktop.clear();
     impl_->opened.clear();
 }

@@ -37,6 +37,9 @@ public:
     // new file, open for writing. Throws when the file is missing or the office cannot open it.
     Document open(const QString& path, const QString& password);
 
+    // A new, empty spreadsheet, hidden, that no file holds yet: Document::storeCopy writes it.
+    Document newSpreadsheet();
+
     // True while the office process runs.
     bool isRunning() const;
     QString profileFolder() const;
@@ -45,7 +48,11 @@ public:
     // does not, and removes the profile. Safe to call more than once; never throws.
     void end();
 
-    // Lets the office go on for the user after the program ends (see OfficeProcess::release).
+    // The office goes on for the user if the program ends, however it ends; end() still ends it
+    // (see OfficeProcess::keepPastProgramEnd).
+    void keepPastProgramEnd();
+
+    // Lets the office go on for the user after this object is gone (see OfficeProcess::release).
     void release();
 
 private:

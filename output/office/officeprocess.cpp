@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QStringList>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
@@ -23,6 +25,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,9 +58,67 @@ QString officeVersion(const QString& programFolder)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-// The launcher waits for the office and then removes its profile, so the profile goes even when
-// the program ends first while the user still works in a shown sheet.
-constexpr const char* launcherScript = "profile=$1; shift; \"$@\"; rm -rf -- \"$profile\"";
+// What the office leaves when it ends other than by quitting, removed by its launcher or its
+// watch: a lock file that names this profile beside each document the program had it store (or
+// an empty one: a store rewrites the lock file, and one cut short leaves it empty), the
+// temporary copy of a store cut short (named "lu" and soffice.bin's process id), both noted in
+// the profile's "stores" file as the stores begin; then the pipe files and the profile.
+constexpr const char* tidyFunction = R"sh(tidy() {
+  if [ -f "$profile/stores" ]; then
+    while IFS= read -r note; do
+      case $note in
+        lock:*) f=${note#lock:}
+          if [ -f "$f" ] && { [ ! -s "$f" ] || grep -qsF -e "$owner" -- "$f"; }; then rm -f -- "$f"; fi ;;
+        temp:*) rm -f -- "${note#temp:}"*.tmp ;;
+      esac
+    done <"$profile/stores"
+  fi
+  rm -f -- "$p1" "$p2" "$p3" "$p4"
+  rm -rf -- "$profile"
+}
+)sh";
+
+// The launcher starts the office once the program has set its watch (a line through the gate on
+// its standard input; a gate that closes with no line means the program died first), waits for
+// the office and then tidies up after it: so nothing stays of an office that ends after the
+// program (a sheet the user still works in), nor of one quit by a signal, which leaves its pipe
+// files and lock files behind. The office's temporary folder is in the profile: an office that
+// does not quit leaves its own (lu....tmp) behind, which goes with the profile.
+constexpr const char* launcherScript = R"sh(profile=$1 owner=$2 p1=$3 p2=$4 p3=$5 p4=$6; shift 6
+read -r go || { rm -rf -- "$profile"; exit 0; }
+exec </dev/null
+TMPDIR=$profile/tmp "$@"
+tidy
+)sh";
+
+// The watch waits for its socket to read end-of-file, which happens when the program is gone,
+// whatever ended it: the program stands the watch down by killing it, never by closing the
+// socket. Then it kills the office's group, waits (boundedly) until no process of the group is
+// left running (an orphan's zombie may never be reaped, so a zombie counts as gone), and tidies
+// up. The first look through /proc for the group's processes runs while they die.
+constexpr const char* watchScript = R"sh(group=$1 profile=$2 owner=$3 p1=$4 p2=$5 p3=$6 p4=$7
+while read -r _; do :; done
+kill -KILL -$group 2>/dev/null
+dying() {
+  for s in /proc/[0-9]*/stat; do
+    read -r st <"$s" 2>/dev/null || continue
+    set -- ${st##*") "}
+    [ "$3" = "$group" ] && [ "$1" != Z ] && echo "${s%/stat}"
+  done
+}
+running() {
+  for p in $1; do
+    read -r st <"$p/stat" 2>/dev/null || continue
+    set -- ${st##*") "}
+    [ "$1" = Z ] || return 0
+  done
+  return 1
+}
+left=$(dying)
+n=0
+while running "$left" && [ $n -lt 500 ]; do sleep 0.01; n=$((n + 1)); done
+tidy
+)sh";
 
 bool isProgram(const QString& path)
 {
@@ -92,6 +153,7 @@ QString makeProfile(const QString& version)
     if (!mkdtemp(pattern.data())) return QString(); // mode 0700: the profile is ours alone
     const QString folder = QFile::decodeName(pattern);
     QDir(folder).mkpath(QStringLiteral("user"));
+    QDir(folder).mkpath(QStringLiteral("tmp")); // the office's temporary folder, see launcherScript
     QFile settings(folder + QStringLiteral("/user/registrymodifications.xcu"));
     // A profile that has not seen this version of the office makes it run its graphics self-tests
     // at start-up, which take longer than all the rest of an export.
@@ -102,21 +164,100 @@ QString makeProfile(const QString& version)
     return folder;
 }
 
-// Removes the socket files that an office leaves in /tmp when it is killed rather than quits (one
-// that quits has taken them away): our pipe, and the office's own single-instance pipe, which it
-// names by the MD5 of its profile's URL in UTF-16.
-void removePipeFiles(const QString& pipeName, const QString& profile)
+// The socket files that an office leaves in /tmp (or /var/tmp, where /tmp cannot be written) when
+// it is killed rather than quits (one that quits has taken them away): our pipe, and the office's
+// own single-instance pipe, which it names by the MD5 of its profile's URL in UTF-16.
+QStringList pipeFilesOf(const QString& pipeName, const QString& profile)
 {
     const QString url = QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded);
     const QByteArray digest = QCryptographicHash::hash(
         QByteArray(reinterpret_cast<const char*>(url.utf16()), url.size() * 2), QCryptographicHash::Md5);
     QString hash;
     for (const char byte : digest) hash += QString::number(static_cast<unsigned char>(byte), 16);
+    QStringList files;
     for (const QString& name : {pipeName, QStringLiteral("SingleOfficeIPC_") + hash}) {
         const QString file = QStringLiteral("OSL_PIPE_%1_%2").arg(getuid()).arg(name);
-        QFile::remove(QStringLiteral("/tmp/") + file);
-        QFile::remove(QStringLiteral("/var/tmp/") + file);
+        files << QStringLiteral("/tmp/") + file << QStringLiteral("/var/tmp/") + file;
     }
+    return files;
+}
+
+// What a lock file of this profile's office holds, as the watch looks for it.
+QByteArray lockOwner(const QString& profile)
+{
+    return QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded).toUtf8() + ';';
+}
+
+// A pair of connected sockets that no program we start inherits. Sockets rather than a pipe: a
+// write to a reader that is gone fails with EPIPE under MSG_NOSIGNAL, where a pipe would raise
+// SIGPIPE in this program.
+bool socketPair(int (&ends)[2])
+{
+    return ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0;
+}
+
+void closeBoth(int (&ends)[2])
+{
+    for (int& fd : ends) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+// Starts `argv` by /bin/sh in a session and process group of its own, with `input` as its
+// standard input and nothing else of ours open; returns the error number, 0 when started.
+int spawnShell(pid_t& pid, const std::vector<std::string>& args, int input)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, input, 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // A session and process group of its own: the whole office can be ended as one, and a
+    // terminal's Ctrl+C or hang-up, which end the program, reach neither a sheet the user still
+    // has open nor the watch that must tidy up after the program.
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (int s : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD}) sigaddset(&defaults, s);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const int failed = posix_spawn(&pid, "/bin/sh", &files, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    if (failed != 0) pid = -1;
+    return failed;
+}
+
+void reap(pid_t pid)
+{
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+}
+
+// soffice.bin of the process group `group`; 0 when it is not running.
+pid_t officeBinOf(pid_t group)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        // "pid (comm) state ppid pgrp ...": the name may hold anything, so it ends at the last ')'.
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open || line.mid(open + 1, close - open - 1) != "soffice.bin") continue;
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toInt() == group) return pid;
+    }
+    return 0;
 }
 
 } // namespace
@@ -138,44 +279,57 @@ OfficeProcess::OfficeProcess(const StartOptions& options)
         throw OfficeError(QStringLiteral("LibreOffice cannot be started: no temporary profile folder can be made in %1.")
                               .arg(QDir::tempPath()));
     pipeName_ = unguessableName();
+    const QStringList pipes = pipeFilesOf(pipeName_, profile_);
+    std::vector<std::string> pipeArgs;
+    for (const QString& file : pipes) pipeArgs.push_back(QFile::encodeName(file).toStdString());
+    const std::string profileArg = QFile::encodeName(profile_).toStdString();
 
+    const std::string owner = lockOwner(profile_).toStdString();
     // No password ever goes on this command line: other local users can read it.
-    const std::vector<std::string> args = {
-        "/bin/sh", "-c", launcherScript, "corbel-office", QFile::encodeName(profile_).toStdString(),
+    std::vector<std::string> launcher = {"/bin/sh", "-c", std::string(tidyFunction) + launcherScript, "corbel-office",
+                                         profileArg, owner};
+    launcher.insert(launcher.end(), pipeArgs.begin(), pipeArgs.end());
+    launcher.insert(launcher.end(), {
         QFile::encodeName(program).toStdString(),
         "-env:UserInstallation=" + QUrl::fromLocalFile(profile_).toString(QUrl::FullyEncoded).toStdString(),
         "--accept=pipe,name=" + pipeName_.toStdString() + ";urp;StarOffice.ComponentContext",
         "--norestore", "--nologo", "--nodefault", "--nolockcheck",
         options.headless ? "--headless" : "--invisible",
-    };
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    });
 
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    // A session and process group of its own: the whole office can be ended as one, and a
-    // terminal's Ctrl+C or hang-up does not reach a sheet the user still has open.
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    for (int s : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD}) sigaddset(&defaults, s);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    const int failed = posix_spawn(&pid_, "/bin/sh", &files, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
-    if (failed != 0) {
-        pid_ = -1;
+    const auto cannotStart = [this](int error) {
         QDir(profile_).removeRecursively();
-        throw OfficeError(QStringLiteral("LibreOffice cannot be started (%1).").arg(QString::fromLocal8Bit(strerror(failed))));
+        profile_.clear();
+        return OfficeError(QStringLiteral("LibreOffice cannot be started (%1).").arg(QString::fromLocal8Bit(strerror(error))));
+    };
+    // The launcher waits at the gate until the watch is set, so that there is no moment when an
+    // office runs that the death of this program would not end.
+    int gate[2] = {-1, -1}, watch[2] = {-1, -1};
+    if (!socketPair(gate) || !socketPair(watch)) {
+        const int error = errno;
+        closeBoth(gate);
+        closeBoth(watch);
+        throw cannotStart(error);
     }
+    if (const int failed = spawnShell(pid_, launcher, gate[0])) {
+        closeBoth(gate);
+        closeBoth(watch);
+        throw cannotStart(failed);
+    }
+    std::vector<std::string> watcher = {"/bin/sh", "-c", std::string(tidyFunction) + watchScript, "corbel-office-watch",
+                                        std::to_string(pid_), profileArg, owner};
+    watcher.insert(watcher.end(), pipeArgs.begin(), pipeArgs.end());
+    if (const int failed = spawnShell(watcher_, watcher, watch[0])) {
+        closeBoth(gate); // the launcher ends at its closed gate
+        closeBoth(watch);
+        reap(pid_);
+        pid_ = -1;
+        throw cannotStart(failed);
+    }
+    ::close(watch[0]);
+    watch_ = watch[1];
+    ::send(gate[1], "\n", 1, MSG_NOSIGNAL);
+    closeBoth(gate);
 }
 
 OfficeProcess::~OfficeProcess()
@@ -205,20 +359,60 @@ void OfficeProcess::finish(std::chrono::milliseconds grace)
         while (!hasEnded() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ::kill(-pid_, SIGKILL); // whatever of the group is left: oosplash, soffice.bin
-        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {}
+        // The watch goes before the launcher is reaped: it is never left holding a group id that
+        // another process could take.
+        standDownWatch();
+        reap(pid_);
         pid_ = -1;
-        removePipeFiles(pipeName_, profile_);
+        for (const QString& file : pipeFilesOf(pipeName_, profile_)) QFile::remove(file);
     }
+    standDownWatch();
     if (!profile_.isEmpty()) {
         QDir(profile_).removeRecursively();
         profile_.clear();
     }
 }
 
+void OfficeProcess::noteStore(const QString& path)
+{
+    if (profile_.isEmpty() || path.contains(QLatin1Char('\n'))) return; // a name no line of the notes can hold
+    QByteArray notes = "lock:" + QFile::encodeName(lockFileOf(path)) + '\n';
+    if (const pid_t bin = officeBinOf(pid_))
+        notes += "temp:" + QFile::encodeName(QFileInfo(path).absolutePath()) + "/lu" + QByteArray::number(bin) + '\n';
+    QFile stores(profile_ + QStringLiteral("/stores"));
+    if (stores.open(QIODevice::WriteOnly | QIODevice::Append)) stores.write(notes);
+}
+
+void OfficeProcess::standDownWatch()
+{
+    // Killed, not told: the watch acts on its socket's end-of-file, which it must not see first.
+    if (watcher_ > 0) {
+        ::kill(watcher_, SIGKILL);
+        reap(watcher_);
+        watcher_ = -1;
+    }
+    if (watch_ >= 0) {
+        ::close(watch_);
+        watch_ = -1;
+    }
+}
+
+void OfficeProcess::keepPastProgramEnd()
+{
+    standDownWatch();
+}
+
 void OfficeProcess::release()
 {
+    standDownWatch();
     pid_ = -1;
     profile_.clear();
+}
+
+QString lockFileOf(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.absolutePath() + QStringLiteral("/.~lock.") + file.fileName() + QLatin1Char('#');
 }
 
 } // namespace corbel::office

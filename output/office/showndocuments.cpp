@@ -36,6 +36,7 @@ public:
     {
         auto closed = std::make_shared<std::atomic<bool>>(false);
         document.whenClosed([closed] { closed->store(true); });
+        office->keepPastProgramEnd(); // the user's document now: it stays open if the program dies
         shown_.push_back(Shown{std::move(office), std::move(document), closed});
         timer_.start();
     }

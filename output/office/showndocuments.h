@@ -1,7 +1,7 @@
 #pragma once
 // Documents shown to the user, each with the office started for it. When the user closes one,
-// its office is ended and its profile removed; one still open when the program ends is left to
-// the user, and its launcher removes the profile once the office quits.
+// its office is ended and its profile removed; one still open when the program ends, however it
+// ends, is left to the user, and its launcher removes the profile once the office quits.
 //
 // The watch runs on the Qt event loop of the user-interface thread: the office only raises a
 // flag from its own thread, so nothing there ever waits for this thread.

@@ -3,14 +3,16 @@
 
 #include "document.h"
 #include "officeerror.h"
+#include "officeprocess.h"
 #include "sheet.h"
 
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 
-#include <QFileInfo>
 #include <QString>
+
+#include <memory>
 
 namespace corbel::office {
 
@@ -19,20 +21,13 @@ struct Document::Impl {
     QString fileName;
     bool headless = false; // its office has no display, so it has no window to show
     bool stored = false;   // fileName is a file it stored, which its office holds a lock file of
+    std::weak_ptr<OfficeProcess> process; // told of each store, while its office is there
 };
 
 struct Sheet::Impl {
     css::uno::Reference<css::sheet::XSpreadsheet> sheet;
     std::shared_ptr<Document::Impl> document; // for its file name in messages
 };
-
-// The lock file that the office writes beside a document it holds open for writing, and removes
-// when it closes the document; it names the profile of the office that holds it.
-inline QString lockFileOf(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.absolutePath() + QStringLiteral("/.~lock.") + file.fileName() + QLatin1Char('#');
-}
 
 // Told when a call fails because the office is gone: the connection to it closes when its process
 // ends, and every call made through it then throws DisposedException.

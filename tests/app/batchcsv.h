@@ -1,10 +1,15 @@
 #pragma once
-// Running corbel-batch's core on a string, and reading its CSV output back by column name.
+// Running corbel-batch's core on a string, and reading its CSV output back by column name (with
+// the separator its header line has).
 
 #include "batch/batchrun.h"
+#include "batch/conventions.h"
 #include "batch/csvreader.h"
+#include "batch/csvrowwriter.h"
+#include "batch/csvsource.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +29,8 @@ inline BatchResult parseOutput(ExitStatus status, std::string output, std::strin
 {
     BatchResult result{status, std::move(output), std::move(diagnostic), {}, {}};
     StringSource source(result.output);
-    CsvReader reader(source);
+    // The output is separated as its input was.
+    CsvReader reader(source, CsvFormat{separatorOfHeader(result.output)});
     std::vector<std::string> cells;
     if (!reader.next(result.header)) return result;
     while (reader.next(cells)) {
@@ -33,6 +39,52 @@ inline BatchResult parseOutput(ExitStatus status, std::string output, std::strin
         result.rows.push_back(row);
     }
     return result;
+}
+
+// What the command line would ask of a run.
+struct Asked {
+    bool strict = false;
+    std::optional<std::string> columns;
+    std::optional<int> digits;
+    std::optional<char> separator;
+    std::optional<DecimalMark> mark;
+
+    static Asked strictly()
+    {
+        Asked a;
+        a.strict = true;
+        return a;
+    }
+    static Asked columnsOf(std::string list, std::optional<int> digits = std::nullopt)
+    {
+        Asked a;
+        a.columns = std::move(list);
+        a.digits = digits;
+        return a;
+    }
+    static Asked conventions(char separator, DecimalMark mark)
+    {
+        Asked a;
+        a.separator = separator;
+        a.mark = mark;
+        return a;
+    }
+};
+
+// As the program runs a CSV schedule into a CSV file.
+inline BatchResult runOn(std::string_view input, const Asked& asked)
+{
+    StringSource source(input);
+    StringSink sink;
+    CsvSource csv(source, asked.separator, asked.mark);
+    CsvRowWriter writer(sink, csv.conventions().separator, NumberStyle{csv.conventions().decimalComma(), asked.digits});
+    RunOptions options;
+    options.conventions = csv.conventions();
+    options.strict = asked.strict;
+    options.columns = asked.columns;
+    options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
+    const RunResult result = runBatch(csv, writer, options);
+    return parseOutput(result.status, sink.text, result.diagnostic);
 }
 
 inline BatchResult runOn(std::string_view input)

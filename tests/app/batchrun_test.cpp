@@ -28,10 +28,20 @@ void expectSameBits(const std::string& cell, double expected, const char* column
     EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << column << ": " << cell;
 }
 
+// A mark and every input, each given the window's default text.
+std::string defaultSchedule()
+{
+    std::string header = "mark", row = "C1-north";
+    for (const InputField& field : inputFields) {
+        header += "," + std::string(field.symbol);
+        row += "," + std::string(field.defaultText);
+    }
+    return header + "\n" + row + "\n";
+}
+
 TEST(BatchRun, RowMatchesTheWindowsRunBitForBit)
 {
-    // Only the header: every input takes the window's default text.
-    const auto result = runOn("mark\nC1-north\n");
+    const auto result = runOn(defaultSchedule());
     ASSERT_EQ(result.status, Success) << result.diagnostic;
     ASSERT_EQ(result.rows.size(), 1u);
 
@@ -40,6 +50,7 @@ TEST(BatchRun, RowMatchesTheWindowsRunBitForBit)
     EXPECT_EQ(result.cell(0, "mark"), "C1-north");
     EXPECT_EQ(result.cell(0, "status"), "designed");
     EXPECT_EQ(result.cell(0, "message"), "");
+    EXPECT_EQ(result.cell(0, "warnings"), "") << "every cell read whole, every code check holds";
     expectSameBits(result.cell(0, "Mu"), state.Mu, "Mu");
     expectSameBits(result.cell(0, "qu"), state.qu, "qu");
     expectSameBits(result.cell(0, "An"), state.An, "An");
@@ -67,7 +78,7 @@ TEST(BatchRun, HeaderKeepsInputColumnsThenResults)
 {
     const auto result = runOn("id,t,Qu\n1,70,30\n");
     EXPECT_EQ(result.header,
-              (std::vector<std::string>{"id", "t", "Qu", "status", "message", "Mu", "qu", "An", "Asf", "C1", "J",
+              (std::vector<std::string>{"id", "t", "Qu", "status", "message", "warnings", "Mu", "qu", "An", "Asf", "C1", "J",
                                         "Af", "As1", "As2", "Asmin", "As", "Ah", "nMain", "nH", "sV", "AvReq",
                                         "main_line", "horizontal_line", "vertical_line"}));
 }
@@ -88,7 +99,7 @@ TEST(BatchRun, EachRowHasItsOwnOutcome)
     EXPECT_EQ(result.cell(0, "Qu"), "3 0") << "cells are copied as given";
 
     EXPECT_EQ(result.cell(1, "status"), "input-error");
-    EXPECT_EQ(result.cell(1, "message"), "input data error");
+    EXPECT_EQ(result.cell(1, "message"), "input data error: Qu must not be negative");
     EXPECT_EQ(result.cell(1, "Mu"), "") << "not computed, and nothing leaks from the row before";
     EXPECT_EQ(result.cell(1, "main_line"), "");
 
@@ -106,16 +117,19 @@ TEST(BatchRun, EachRowHasItsOwnOutcome)
     EXPECT_EQ(result.cell(4, "qu"), "");
 
     EXPECT_EQ(result.cell(5, "mark"), "a, \"quoted\" mark");
+    EXPECT_EQ(result.cell(5, "status"), "designed");
     EXPECT_EQ(result.cell(5, "vertical_line"), "stirrup @ 0 cm");
+    EXPECT_EQ(result.cell(5, "warnings"), "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups");
+    for (std::size_t row : {0u, 1u, 2u, 3u}) EXPECT_EQ(result.cell(row, "warnings"), "") << row;
 }
 
-// A header of n distinct columns, and one row under it.
+// A header of Qu and n - 1 other distinct columns, and one row under it.
 std::string wideHeader(int n)
 {
-    std::string header, row;
-    for (int i = 0; i < n; ++i) {
-        header += (i ? ",c" : "c") + std::to_string(i);
-        row += i ? ",1" : "1";
+    std::string header = "Qu", row = "30";
+    for (int i = 1; i < n; ++i) {
+        header += ",c" + std::to_string(i);
+        row += ",1";
     }
     return header + "\n" + row + "\n";
 }
@@ -134,13 +148,14 @@ struct BadSchedule {
     std::string input;
     std::size_t rowsWritten;
     const char* diagnostic;
+    test::Asked asked = {};
 };
 
 class BatchBadInput : public testing::TestWithParam<BadSchedule> {};
 
 TEST_P(BatchBadInput, StopsAfterTheRowsBefore)
 {
-    const auto result = runOn(GetParam().input);
+    const auto result = runOn(GetParam().input, GetParam().asked);
     EXPECT_EQ(result.status, BadInput);
     EXPECT_EQ(result.rows.size(), GetParam().rowsWritten);
     EXPECT_EQ(result.diagnostic, GetParam().diagnostic);
@@ -150,8 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BatchBadInput,
     testing::Values(
         BadSchedule{"MalformedLine", "Qu\n30\n40\n5\"0\n60\n", 2, "line 4: a quote inside a cell that does not begin with one"},
-        BadSchedule{"TooFewCells", "Qu,Nu\n30,6\n30\n", 1, "line 3: 1 cells where the header has 2"},
-        BadSchedule{"TooManyCells", "Qu\n30,6\n", 0, "line 2: 2 cells where the header has 1"},
+        BadSchedule{"TooFewCells", "Qu,Nu\n30,6\n30\n", 1,
+                    "line 3: 1 cells where the header has 2 (cells separated by commas, as in the header line)"},
+        BadSchedule{"TooManyCells", "Qu\n30,6\n", 0,
+                    "line 2: 2 cells where the header has 1 (cells separated by commas, as in the header line)"},
         BadSchedule{"NoHeader", "", 0, "line 1: the input has no header row"},
         BadSchedule{"DuplicateColumn", "Qu,Qu\n1,2\n", 0, "line 1: the column \"Qu\" appears twice"},
         BadSchedule{"HeaderErrorNamesTheHeadersLine", "\n\r\nmark,Qu,mark\n1,2,3\n", 0,
@@ -159,7 +176,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadSchedule{"HeaderTooWide", wideHeader(10001), 0,
                     "line 1: the header has 10001 columns, more than the 10000 the tool takes"},
         BadSchedule{"ResultColumnInInput", "Qu,status\n1,x\n", 0,
-                 "line 1: the column \"status\" is one that the tool writes; rename or remove it"}),
+                    "line 1: the column \"status\" is one that the tool writes; rename or remove it"},
+        // Copied, each of these would leave an input at its default in every row without a word.
+        BadSchedule{"CaseNearMiss", "mark,QU\nA,150\n", 0,
+                    "line 1: the column \"QU\" names no input; did you mean Qu? (inputs are named exactly as the "
+                    "tool spells them)"},
+        BadSchedule{"SpellingNearMiss", "phimain,Qu\n16,30\n", 0,
+                    "line 1: the column \"phimain\" names no input; did you mean phiMain? (inputs are named "
+                    "exactly as the tool spells them)"},
+        BadSchedule{"SlipOfSpelling", "Qu,covr\n30,5\n", 0,
+                    "line 1: the column \"covr\" names no input; did you mean cover? (inputs are named exactly as "
+                    "the tool spells them)"},
+        BadSchedule{"AmbiguousNearMiss", "Qu,phi\n30,8\n", 0,
+                    "line 1: the column \"phi\" names no input; did you mean phiV or phiH? (inputs are named "
+                    "exactly as the tool spells them)"},
+        // qu is the shear stress the tool writes, not the load.
+        BadSchedule{"ResultColumnForAnInput", "mark,qu\nA,150\n", 0,
+                    "line 1: the column \"qu\" is one that the tool writes; rename or remove it (did you mean Qu?)"},
+        BadSchedule{"ResultColumnWithItsUnit", "Qu,Mu (t.m)\n30,1\n", 0,
+                    "line 1: the column \"Mu (t.m)\" is one that the tool writes; rename or remove it"},
+        BadSchedule{"NoInputAtAll", "mark,load\nC1,150\n", 0,
+                    "line 1: the header names none of the inputs (Qu, Nu, Fcu, Fy, Fyv, Fyh, a, y, t, te, cover, b, "
+                    "brV, brH, phiMain, phiV, phiH), so every row would be the window's default corbel"},
+        BadSchedule{"InputGivenTwice", "Qu,Qu (t)\n30,30\n", 0, "line 1: the columns \"Qu\" and \"Qu (t)\" both give Qu"},
+        BadSchedule{"UnitTheToolDoesNotRead", "mark,Qu (kN)\nA,300\n", 0,
+                    "line 1: the column \"Qu (kN)\" gives \"kN\" as the unit of Qu, which the tool reads in t"},
+        BadSchedule{"UnitsRowWithAUnitTheToolDoesNotRead", "mark,Qu,t\n,kN,cm\nA,300,70\n", 0,
+                    "line 2: the units row gives \"kN\" as the unit of Qu, which the tool reads in t"},
+        BadSchedule{"ColumnsNamesWhatIsNotThere", "Qu\n30\n", 0,
+                    "line 1: --columns names \"Nu\", which is neither a column of the input nor one the tool writes",
+                    test::Asked::columnsOf("Qu,Nu")},
+        BadSchedule{"ColumnsNamesOneTwice", "Qu\n30\n", 0, "line 1: --columns names \"As\" twice",
+                    test::Asked::columnsOf("As,Qu,As")}),
     [](const testing::TestParamInfo<BadSchedule>& p) { return std::string(p.param.name); });
 
 } // namespace

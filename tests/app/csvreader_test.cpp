@@ -101,6 +101,84 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"Utf16BigEndian", std::string("\xFE\xFF\0Q", 4), 1, "UTF-16"}),
     [](const testing::TestParamInfo<Malformed>& p) { return std::string(p.param.name); });
 
+struct Separated {
+    const char* name;
+    std::string bytes;
+    CsvFormat format;
+    Records records;
+};
+
+class CsvSeparated : public testing::TestWithParam<Separated> {};
+
+TEST_P(CsvSeparated, ReadsTheRecords)
+{
+    StringSource source(GetParam().bytes);
+    CsvReader reader(source, GetParam().format);
+    Records records;
+    std::vector<std::string> cells;
+    while (reader.next(cells)) records.push_back(cells);
+    EXPECT_EQ(records, GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvSeparated,
+    testing::Values(Separated{"Semicolons", "a;b\n30,5;\"x;y\"\n", {';'}, {{"a", "b"}, {"30,5", "x;y"}}},
+                    Separated{"Tabs", "a\tb\n1,5\t2 3\n", {'\t'}, {{"a", "b"}, {"1,5", "2 3"}}},
+                    // A record as long as the limit, and no longer, is read.
+                    Separated{"RecordAtTheLimit", "abcd,efg\nxy\n", {',', 8}, {{"abcd", "efg"}, {"xy"}}},
+                    Separated{"QuotedRecordAtTheLimit", "\"a\nb\",c\n", {',', 7}, {{"a\nb", "c"}}}),
+    [](const testing::TestParamInfo<Separated>& p) { return std::string(p.param.name); });
+
+struct Overlong {
+    const char* name;
+    std::string bytes;
+    std::size_t limit;
+    long long line;
+    const char* what;
+};
+
+class CsvOverlong : public testing::TestWithParam<Overlong> {};
+
+TEST_P(CsvOverlong, IsReportedAsSoonAsItPassesTheLimit)
+{
+    // A source that fails the test if read much past the limit: the error must come first.
+    class Bounded : public ByteSource {
+    public:
+        Bounded(std::string_view bytes, std::size_t bound) : bytes_(bytes), bound_(bound) {}
+        std::size_t read(char* buffer, std::size_t) override
+        {
+            EXPECT_LE(given_, bound_) << "read on past the limit";
+            if (given_ >= bytes_.size()) return 0;
+            buffer[0] = bytes_[given_++];
+            return 1;
+        }
+
+    private:
+        std::string_view bytes_;
+        std::size_t bound_, given_ = 0;
+    };
+    Bounded source(GetParam().bytes, GetParam().limit + 40);
+    CsvReader reader(source, CsvFormat{',', GetParam().limit});
+    std::vector<std::string> cells;
+    try {
+        while (reader.next(cells)) {}
+        FAIL() << "no error";
+    } catch (const CsvError& error) {
+        EXPECT_EQ(error.line(), GetParam().line);
+        EXPECT_NE(std::string(error.what()).find(GetParam().what), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvOverlong,
+    testing::Values(Overlong{"Line", "a,b\n" + std::string(100, 'x') + "\n", 8, 2,
+                             "the line is longer than 8 bytes, the most the tool reads in one line"},
+                    Overlong{"Separators", "a\n1\n" + std::string(100, ','), 8, 3, "the line is longer than 8 bytes"},
+                    Overlong{"UnclosedQuote", "a\n1\n\"open\n" + std::string(100, 'x'), 8, 3,
+                             "a quoted cell that opens on this line runs on past 8 bytes: is its closing quote missing?"},
+                    Overlong{"RecordOverManyLines", "a\n\"1\n2\n3\",4,5,6,7,8,9\n", 12, 2, "the line is longer than 12 bytes"}),
+    [](const testing::TestParamInfo<Overlong>& p) { return std::string(p.param.name); });
+
 TEST(CsvReader, KnowsTheLineEachRecordBegan)
 {
     StringSource source("h\n\n\"a\nb\"\nc\n");

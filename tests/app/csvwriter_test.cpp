@@ -58,6 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string("a\0b,\xFF\xC3\n", 7)}),
     [](const testing::TestParamInfo<Written>& p) { return std::string(p.param.name); });
 
+TEST(CsvWriter, QuotesTheSeparatorItWrites)
+{
+    StringSink sink;
+    CsvWriter writer(sink, ';');
+    for (const char* cell : {"30,5", "a;b", "plain"}) writer.cell(cell);
+    writer.endRecord();
+    writer.flush();
+    EXPECT_EQ(sink.text, "30,5;\"a;b\";plain\n");
+}
+
 TEST(CsvWriter, CellsLongerThanItsBufferKeepTheirPlace)
 {
     const std::string longCell(200000, 'x');

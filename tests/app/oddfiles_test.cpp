@@ -1,6 +1,7 @@
 // corbel-batch on schedules as they come from other programs: every kind of line end, bytes that
 // are not text, and lines far longer than any schedule has. Each file gives its rows, or an error
-// that names its line after the rows before it; no row is lost without a word.
+// that names its line after the rows before it (kept, as --keep-partial asks); no row is lost
+// without a word.
 
 #include "batch/csvreader.h"
 
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -50,7 +52,7 @@ protected:
     Output run() const
     {
         const fs::path out = dir_ / "out.csv", err = dir_ / "err.txt";
-        const std::string command = std::string(CORBEL_BATCH_PATH) + " -o '" + out.string() + "' '" +
+        const std::string command = std::string(CORBEL_BATCH_PATH) + " --keep-partial -o '" + out.string() + "' '" +
                                     input().string() + "' 2>'" + err.string() + "'";
         const int raw = std::system(command.c_str());
         Output o{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}, {}};
@@ -138,7 +140,7 @@ TEST_P(OddFileMalformed, NamesTheLineAfterTheRowsBefore)
     write(GetParam().bytes);
     const Output o = run();
     EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.err, GetParam().err);
+    EXPECT_NE(o.err.find(std::string("corbel-batch: ") + GetParam().err + "; "), std::string::npos) << o.err;
     EXPECT_EQ(o.rows.size(), GetParam().rowsWritten);
 }
 
@@ -146,29 +148,26 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OddFileMalformed,
     testing::Values(
         Malformed{"CarriageReturnInsideALine", "mark,Qu\nA,30\nB\r,30\n", 1,
-                  "corbel-batch: line 3: a carriage return that is not followed by a line feed\n"},
+                  "line 3: a carriage return that is not followed by a line feed"},
         Malformed{"CarriageReturnAtTheVeryEnd", "mark,Qu\nA,30\nB,30\r", 1,
-                  "corbel-batch: line 3: a carriage return that is not followed by a line feed\n"},
+                  "line 3: a carriage return that is not followed by a line feed"},
         Malformed{"NulInsteadOfALineEnd", std::string("mark,Qu\nA,30\0B,30\n", 18), 0,
-                  "corbel-batch: line 2: 3 cells where the header has 2\n"},
+                  "line 2: 3 cells where the header has 2 (cells separated by commas, as in the header line)"},
         // Read byte by byte it would give rows designed for the default inputs.
         Malformed{"Utf16", std::string("\xFF\xFEQ\0u\0\n\0" "1\0" "5\0" "0\0\n\0", 16), 0,
-                  "corbel-batch: line 1: the input is UTF-16 text (it begins with a UTF-16 byte-order mark); "
-                  "save it as UTF-8\n"}),
+                  "line 1: the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8"}),
     [](const testing::TestParamInfo<Malformed>& p) { return std::string(p.param.name); });
 
-// Lines of 100 MB, written to a file a piece at a time.
+// Lines near and far beyond the limit of 4 MB, written to a file a piece at a time.
 class LongLine : public OddFile {
 protected:
-    static constexpr std::size_t length = 100'000'000;
+    static constexpr std::size_t limit = 4u << 20;
 
-    void writeWithLongPieces(const std::vector<std::pair<std::string, char>>& pieces) const
+    void writeWithLongPieces(const std::vector<std::tuple<std::string, char, std::size_t>>& pieces) const
     {
         std::ofstream out(input(), std::ios::binary);
-        const std::string chunk(1 << 20, '\0');
-        for (const auto& [text, fill] : pieces) {
+        for (const auto& [text, fill, length] : pieces) {
             out << text;
-            if (fill == '\0') continue;
             const std::string block(1 << 20, fill);
             for (std::size_t left = length; left > 0; left -= std::min(left, block.size()))
                 out.write(block.data(), static_cast<std::streamsize>(std::min(left, block.size())));
@@ -176,39 +175,54 @@ protected:
     }
 };
 
-TEST_F(LongLine, LongCellsAreCopiedAndRead)
+TEST_F(LongLine, CellsUpToTheLimitAreCopiedAndRead)
 {
-    // A mark of 100 MB, then a Qu of 100 MB of digits: beyond the range of numbers.
-    writeWithLongPieces({{"mark,Qu\n", '\0'}, {"", 'x'}, {",150\nB,1", '0'}, {"\nC,30\n", '\0'}});
+    // A mark of nearly 4 MB, then a Qu of nearly 4 MB of digits: beyond the range of numbers.
+    writeWithLongPieces({{"mark,Qu\n", ' ', 0}, {"", 'x', limit - 10}, {",150\nB,1", '0', limit - 10}, {"\nC,30\n", ' ', 0}});
     const Output o = run();
     EXPECT_EQ(o.status, 0) << o.err;
     ASSERT_EQ(o.rows.size(), 3u);
-    EXPECT_EQ(o.cell(0, "mark").size(), length);
+    EXPECT_EQ(o.cell(0, "mark").size(), limit - 10);
     EXPECT_EQ(o.cell(0, "mark").find_first_not_of('x'), std::string::npos);
     EXPECT_EQ(o.cell(0, "status"), "shear-friction-unsafe");
-    EXPECT_EQ(o.cell(1, "Qu").size(), length + 1);
+    EXPECT_EQ(o.cell(1, "Qu").size(), limit - 9);
     EXPECT_EQ(o.cell(1, "status"), "undefined");
     EXPECT_EQ(o.cell(1, "message"), "the number given for Qu is beyond the range of numbers");
     EXPECT_EQ(o.cell(2, "status"), "designed");
 }
 
-TEST_F(LongLine, LineOfCommasIsOneMalformedRow)
+struct TooLong {
+    const char* name;
+    std::vector<std::tuple<std::string, char, std::size_t>> pieces;
+    std::size_t rowsWritten;
+    const char* err;
+};
+
+class LongLineRefused : public LongLine, public testing::WithParamInterface<TooLong> {};
+
+TEST_P(LongLineRefused, AtItsLineAfterTheRowsBefore)
 {
-    writeWithLongPieces({{"mark,Qu\nA,30\n", ','}, {"\nB,30\n", '\0'}});
+    writeWithLongPieces(GetParam().pieces);
     const Output o = run();
     EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.err, "corbel-batch: line 3: 100000001 cells where the header has 2\n");
-    EXPECT_EQ(o.rows.size(), 1u);
+    EXPECT_NE(o.err.find(GetParam().err), std::string::npos) << o.err;
+    EXPECT_EQ(o.rows.size(), GetParam().rowsWritten);
 }
 
-TEST_F(LongLine, HeaderOfCommasIsRefused)
-{
-    writeWithLongPieces({{"", ','}, {"\n1\n", '\0'}});
-    const Output o = run();
-    EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.err, "corbel-batch: line 1: the header has 100000001 columns, more than the 10000 the tool takes\n");
-    EXPECT_TRUE(o.header.empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongLineRefused,
+    testing::Values(
+        TooLong{"LineOfAHundredMegabytes", {{"mark,Qu\nA,30\nB,", 'x', 100'000'000}, {"\nC,30\n", ' ', 0}}, 1,
+                "line 3: the line is longer than 4194304 bytes, the most the tool reads in one line"},
+        TooLong{"LineOfCommas", {{"mark,Qu\nA,30\n", ',', 100'000'000}, {"\nB,30\n", ' ', 0}}, 1,
+                "line 3: the line is longer than 4194304 bytes"},
+        TooLong{"HeaderOfCommas", {{"", ',', 100'000'000}, {"\n1\n", ' ', 0}}, 0,
+                "line 1: the line is longer than 4194304 bytes"},
+        // One stray quote used to take the rest of the file into memory before it was reported.
+        TooLong{"StrayQuote", {{"mark,Qu\nA,30\nB,\"30\n", 'x', 100'000'000}, {"\nC,30\n", ' ', 0}}, 1,
+                "line 3: a quoted cell that opens on this line runs on past 4194304 bytes: is its closing quote "
+                "missing?"}),
+    [](const testing::TestParamInfo<TooLong>& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace corbel::batch

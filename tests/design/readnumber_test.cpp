@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -134,6 +136,31 @@ TEST(ReadNumberText, ADecimalCommaGivesTheVeryDoubleOfThePoint)
         withPoint[withPoint.find(',')] = '.';
         const double viaComma = *readNumber(digits, comma), viaPoint = *readNumber(withPoint);
         EXPECT_EQ(std::memcmp(&viaComma, &viaPoint, sizeof viaComma), 0) << digits;
+    }
+}
+
+// Short decimals are read by a path of their own: it must give the bits of the general conversion.
+TEST(ReadNumber, ShortDecimalsGiveTheBitsOfTheGeneralConversion)
+{
+    std::uint64_t x = 88172645463325252ull; // xorshift, so that the texts are the same every run
+    auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(next() % 15);
+        std::string text;
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + next() % 10);
+        const std::size_t point = next() % (text.size() + 2);
+        if (point <= text.size()) text.insert(point, ".");
+        if (next() % 4 == 0) text.insert(0, "-");
+        double general = 0;
+        std::from_chars(text.data(), text.data() + text.size(), general);
+        if (general == 0) general = 0; // no negative zero
+        const double read = *readNumber(text);
+        ASSERT_EQ(std::memcmp(&read, &general, sizeof read), 0) << text;
     }
 }
 

@@ -1,16 +1,22 @@
 // A whole corbel-batch run (runBatch) on any bytes.
 //
-// The input's records are counted by a second reading (referencecsv.h): the run writes exactly
-// one row for each record before the first malformed line (one the CSV grammar rejects, a header
-// the tool refuses, or a record whose cells do not match the header), and reports that line.
-// Read back with CsvReader, the output has the input's header followed by the result columns,
-// and each row the input's cells as given, an allowed status, numbers that read back to finite
-// doubles (the very doubles of a design run on the same texts) and that run's lines.
+// The input's records are counted by a second reading (referencecsv.h), with the separator its
+// header line gives: the run writes exactly one row for each record before the first malformed
+// line (one the CSV grammar rejects, a header the column rules refuse, a record whose cells do not
+// match the header, a units row with a unit the tool does not read), and reports that line. Read
+// back with CsvReader, the output has the input's header followed by the result columns, a units
+// row where the input has one, and each row the input's cells as given, an allowed status, the
+// window's message (an input error naming its column and rule), numbers that read back to finite
+// doubles (the very doubles of a design run on the same texts, in the file's decimal mark), that
+// run's lines, and as warnings the engine's words for each doubtful reading and broken check.
 
 #include "batch/batchcolumns.h"
 #include "batch/batchrun.h"
+#include "batch/conventions.h"
 #include "batch/csvreader.h"
 #include "design/designcommand.h"
+#include "design/numberformat.h"
+#include "design/readingwords.h"
 #include "fuzzcheck.h"
 #include "referencecsv.h"
 
@@ -20,7 +26,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +42,13 @@ const std::vector<std::string> addedColumns = [] {
     return names;
 }();
 
-// What the run must do with these records: how many rows, and the line it must report.
+// What the run must do with these records: how many rows, whether the first is a units row,
+// and the line it must report.
 struct Expected {
     std::size_t rows = 0;
+    bool unitsRow = false;
     std::optional<long long> badLine;
+    std::optional<HeaderMap> map;
 };
 
 Expected expect(const fuzz::ReferenceCsv& csv)
@@ -53,18 +61,25 @@ Expected expect(const fuzz::ReferenceCsv& csv)
         return e;
     }
     const std::vector<std::string>& header = csv.records[0].cells;
-    std::set<std::string> seen;
-    for (const std::string& name : header) {
-        const bool written = std::find(addedColumns.begin(), addedColumns.end(), name) != addedColumns.end();
-        if (!seen.insert(name).second || written || header.size() > 10000) {
-            e.badLine = csv.records[0].line;
-            return e;
-        }
+    try {
+        e.map = mapHeader(header, csv.records[0].line); // the column rules, tested by their own table
+    } catch (const CsvError&) {
+        e.badLine = csv.records[0].line;
+        return e;
     }
     for (std::size_t r = 1; r < csv.records.size(); ++r) {
         if (csv.records[r].cells.size() != header.size()) {
             e.badLine = csv.records[r].line;
             return e;
+        }
+        if (r == 1) {
+            try {
+                e.unitsRow = isUnitsRow(csv.records[r].cells, *e.map, csv.records[r].line);
+            } catch (const CsvError&) {
+                e.badLine = csv.records[r].line;
+                return e;
+            }
+            if (e.unitsRow) continue;
         }
         ++e.rows;
     }
@@ -72,8 +87,9 @@ Expected expect(const fuzz::ReferenceCsv& csv)
     return e;
 }
 
-std::optional<double> number(const std::string& cell)
+std::optional<double> number(std::string cell)
 {
+    std::replace(cell.begin(), cell.end(), ',', '.'); // a decimal comma where the file writes them
     double v = 0;
     const auto r = std::from_chars(cell.data(), cell.data() + cell.size(), v);
     if (r.ec != std::errc() || r.ptr != cell.data() + cell.size()) return std::nullopt;
@@ -82,26 +98,74 @@ std::optional<double> number(const std::string& cell)
 
 bool sameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
-void checkRow(const std::vector<std::string>& header, const std::vector<std::string>& in,
-              const std::vector<std::string>& out)
-{
-    FUZZ_CHECK(out.size() == header.size() + addedColumns.size());
-    for (std::size_t i = 0; i < in.size(); ++i) FUZZ_CHECK(out[i] == in[i]);
-    const auto cell = [&](std::string_view column) -> const std::string& {
+struct Columns {
+    const std::vector<std::string>& header;
+    const std::vector<std::string>& out;
+    const std::string& operator()(std::string_view column) const
+    {
         for (std::size_t k = 0; k < addedColumns.size(); ++k)
             if (addedColumns[k] == column) return out[header.size() + k];
         std::abort();
-    };
+    }
+};
+
+void checkUnitsRow(const std::vector<std::string>& header, const std::vector<std::string>& in,
+                   const std::vector<std::string>& out)
+{
+    FUZZ_CHECK(out.size() == header.size() + addedColumns.size());
+    for (std::size_t i = 0; i < in.size(); ++i) FUZZ_CHECK(out[i] == in[i]);
+    const Columns cell{header, out};
+    for (const std::string& column : addedColumns) {
+        const std::optional<Kept> kept = keptNamed(column);
+        FUZZ_CHECK(cell(column) == (kept ? keptQuantity(*kept).unit : std::string_view()));
+    }
+}
+
+void checkRow(const HeaderMap& map, const Conventions& conventions, const std::vector<std::string>& header,
+              const std::vector<std::string>& in, const std::vector<std::string>& out)
+{
+    FUZZ_CHECK(out.size() == header.size() + addedColumns.size());
+    for (std::size_t i = 0; i < in.size(); ++i) FUZZ_CHECK(out[i] == in[i]);
+    const Columns cell{header, out};
+    const std::string_view separator = conventions.decimalSeparator();
 
     // The same texts through the window's own design run.
     FieldTexts fields = FieldTexts::defaults();
     for (std::size_t i = 0; i < header.size(); ++i)
-        if (const std::optional<Input> input = inputNamed(header[i])) fields.set(*input, in[i]);
+        if (map.inputOf[i]) fields.set(*map.inputOf[i], in[i]);
     DesignState state;
-    const DesignOutcome outcome = designCommand(fields, state, ".");
+    const DesignOutcome outcome = designCommand(fields, state, separator, conventions.mark);
+
+    // Each doubtful reading of a column the file has, then each broken check.
+    std::string warnings;
+    const auto warn = [&](const std::string& words) {
+        if (!words.empty()) warnings += (warnings.empty() ? "" : "; ") + words;
+    };
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!map.inputOf[i]) continue;
+        const std::string name(splitColumnName(header[i]).name);
+        const NumberReading reading = readNumberText(in[i], conventions.mark);
+        FUZZ_CHECK(outcome.blank[indexOf(*map.inputOf[i])] == reading.blank);
+        if (reading.blank || !reading.whole)
+            warn(readingWords(name, in[i], conventions.mark, separator));
+        else if (conventions.decimalComma() && in[i].find('.') != std::string::npos && reading.value)
+            warn(name + " \"" + in[i] + "\" read as " + formatGeneral(*reading.value, separator) +
+                 ", with a decimal point in a file of decimal commas");
+    }
+    if (outcome.checks)
+        for (const CheckResult& check : outcome.checks->results) warn(checkWords(check, separator));
+    FUZZ_CHECK(cell("warnings") == warnings);
 
     FUZZ_CHECK(cell("status") == batch::statusName(outcome.status));
-    FUZZ_CHECK(cell("message") == (outcome.stop ? stopMessage(*outcome.stop) : std::string()));
+    std::string message = outcome.stop ? stopMessage(*outcome.stop) : std::string();
+    if (outcome.stop && outcome.stop->cause == StopReason::Cause::InputRule) {
+        const Input broken = outcome.stop->input;
+        const std::optional<std::size_t> column = map.columnOf[indexOf(broken)];
+        FUZZ_CHECK(column.has_value()); // a default passes its rule
+        message += ": " + std::string(splitColumnName(header[*column]).name) + " " +
+                   std::string(ruleWords(inputField(broken).rule));
+    }
+    FUZZ_CHECK(cell("message") == message);
     for (const Kept kept : batch::resultQuantities) {
         const KeptQuantity& q = keptQuantity(kept);
         const std::string& text = cell(q.name);
@@ -126,7 +190,10 @@ void checkRow(const std::vector<std::string>& header, const std::vector<std::str
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const fuzz::ReferenceCsv csv = fuzz::readReference(bytes);
+    // The conventions by the rule that separatorOfHeader's own table tests; the input is shorter
+    // than the tool reads ahead.
+    const Conventions conventions = conventionsOf(bytes, std::nullopt, std::nullopt);
+    const fuzz::ReferenceCsv csv = fuzz::readReference(bytes, conventions.separator);
     const Expected expected = expect(csv);
 
     StringSource source(bytes);
@@ -143,9 +210,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     StringSource written(sink.text);
-    CsvReader reader(written);
+    CsvReader reader(written, CsvFormat{conventions.separator});
     std::vector<std::string> header, cells;
-    if (csv.records.empty() || expected.badLine == csv.records[0].line) {
+    if (csv.records.empty() || !expected.map) {
         FUZZ_CHECK(sink.text.empty() || !reader.next(header)); // nothing but, at most, blank lines
         return 0;
     }
@@ -154,10 +221,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> expectedHeader = inputHeader;
     expectedHeader.insert(expectedHeader.end(), addedColumns.begin(), addedColumns.end());
     FUZZ_CHECK(header == expectedHeader);
+    if (expected.unitsRow) {
+        FUZZ_CHECK(reader.next(cells));
+        checkUnitsRow(inputHeader, csv.records[1].cells, cells);
+    }
+    const std::size_t first = expected.unitsRow ? 2 : 1;
     std::size_t rows = 0;
     while (reader.next(cells)) {
         FUZZ_CHECK(rows < expected.rows);
-        checkRow(inputHeader, csv.records[1 + rows].cells, cells);
+        checkRow(*expected.map, conventions, inputHeader, csv.records[first + rows].cells, cells);
         ++rows;
     }
     FUZZ_CHECK(rows == expected.rows);

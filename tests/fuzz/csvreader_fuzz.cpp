@@ -1,8 +1,9 @@
 // The CSV reader on any bytes.
 //
-// Read at once and read in small uneven pieces, the input gives the same records, each with the
-// line it began on, and the same error, as a second reading by index (referencecsv.h). What was
-// read, written back with CsvWriter, reads again as the same records.
+// With a separator (comma, semicolon or tab, by the input's length), read at once and read in small uneven pieces, the
+// input gives the same records, each with the line it began on, and the same error, as a second
+// reading by index (referencecsv.h). What was read, written back with CsvWriter and the same
+// separator, reads again as the same records.
 
 #include "batch/csvreader.h"
 #include "batch/csvwriter.h"
@@ -40,11 +41,11 @@ private:
     std::size_t k_ = 0;
 };
 
-ReferenceCsv readWith(ByteSource& source)
+ReferenceCsv readWith(ByteSource& source, char separator)
 {
     ReferenceCsv result;
     try {
-        CsvReader reader(source);
+        CsvReader reader(source, CsvFormat{separator});
         std::vector<std::string> cells;
         while (reader.next(cells)) result.records.push_back(ReferenceRecord{cells, reader.recordLine()});
     } catch (const CsvError& error) {
@@ -62,22 +63,19 @@ bool same(const ReferenceCsv& x, const ReferenceCsv& y)
     return true;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void checkWith(std::string_view bytes, char separator)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const ReferenceCsv expected = corbel::fuzz::readReference(bytes);
+    const ReferenceCsv expected = corbel::fuzz::readReference(bytes, separator);
 
     StringSource whole(bytes);
-    const ReferenceCsv read = readWith(whole);
+    const ReferenceCsv read = readWith(whole, separator);
     FUZZ_CHECK(same(read, expected));
     PieceSource pieces(bytes);
-    FUZZ_CHECK(same(readWith(pieces), expected));
+    FUZZ_CHECK(same(readWith(pieces, separator), expected));
 
     StringSink sink;
     {
-        CsvWriter writer(sink);
+        CsvWriter writer(sink, separator);
         for (const ReferenceRecord& record : read.records) {
             for (const std::string& cell : record.cells) writer.cell(cell);
             writer.endRecord();
@@ -85,9 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writer.flush();
     }
     StringSource written(sink.text);
-    const ReferenceCsv reread = readWith(written);
+    const ReferenceCsv reread = readWith(written, separator);
     FUZZ_CHECK(!reread.error);
     FUZZ_CHECK(reread.records.size() == read.records.size());
     for (std::size_t i = 0; i < read.records.size(); ++i) FUZZ_CHECK(reread.records[i].cells == read.records[i].cells);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // Each input is read with one of the three, so that the fuzzer's mutations reach them all.
+    static constexpr char separators[] = {',', ';', '\t'};
+    checkWith(bytes, separators[size % 3]);
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A second reading of CSV for the fuzz targets to compare CsvReader with: the same grammar
-// (RFC 4180 cells and records, LF or CRLF, a leading UTF-8 byte-order mark dropped and a UTF-16
-// one refused, empty lines skipped) read from a whole string by index, with none of the reader's buffering.
+// (RFC 4180 cells and records separated by a comma, a semicolon or a tab, LF or CRLF, a leading
+// UTF-8 byte-order mark dropped and a UTF-16 one refused, empty lines skipped) read from a whole
+// string by index, with none of the reader's buffering.
 
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ struct ReferenceCsv {
     std::optional<std::string> error;     // "line N: what", as CsvError says it
 };
 
-inline ReferenceCsv readReference(std::string_view s)
+inline ReferenceCsv readReference(std::string_view s, char separator = ',')
 {
     ReferenceCsv out;
     std::size_t i = s.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
@@ -70,14 +71,14 @@ inline ReferenceCsv readReference(std::string_view s)
                     if (s[i] == '\n') ++line;
                     cell += s[i++];
                 }
-                if (i < s.size() && s[i] != ',' && !lineEndAt(i))
+                if (i < s.size() && s[i] != separator && !lineEndAt(i))
                     return fail(line, "text after the closing quote of a cell");
             } else {
-                while (i < s.size() && s[i] != ',' && s[i] != '"' && !lineEndAt(i)) cell += s[i++];
+                while (i < s.size() && s[i] != separator && s[i] != '"' && !lineEndAt(i)) cell += s[i++];
                 if (i < s.size() && s[i] == '"') return fail(line, "a quote inside a cell that does not begin with one");
             }
             record.cells.push_back(std::move(cell));
-            if (i < s.size() && s[i] == ',') {
+            if (i < s.size() && s[i] == separator) {
                 ++i;
                 continue;
             }

@@ -34,7 +34,8 @@ echo "== corbel-batch(1) against corbel-batch --help"
 # Word by word: the usage line is the synopsis, the rest the description.
 help_words() { tr -s ' \t' '\n\n' | grep -v '^$' | sed 1d; }
 man_words() {
-  sed -n '/^\.SH SYNOPSIS/,$p' | grep -v '^\.\(SH\|PP\|TP\|IP\)' | sed -e 's/^\.B //' -e 's/\\-/-/g' \
+  # A heading of the options' groups (.SS "Output:") is the words of the heading.
+  sed -n '/^\.SH SYNOPSIS/,$p' | grep -v '^\.\(SH\|PP\|TP\|IP\)' | sed -e 's/^\.B //' -e 's/^\.SS "\(.*\)"$/\1/' -e 's/\\-/-/g' \
     -e 's/\\f[BIRP]//g' -e 's/\\[,\/]//g' -e "s/\\\\(aq/'/g" | tr -s ' \t' '\n\n' | grep -v '^$'
 }
 "$prefix/bin/corbel-batch" --help | help_words > "$work/help.words"

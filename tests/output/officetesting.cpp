@@ -5,13 +5,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace corbel::test {
@@ -74,7 +81,117 @@ std::map<QString, QString> listeningSocketPorts()
     return ports;
 }
 
+// The inodes of the Unix sockets that have `path` as their address, from the kernel's table: the
+// one bound to it, and those accepted through it (which show 0 until the server holds them).
+QStringList socketInodesAt(const QString& path)
+{
+    QStringList inodes;
+    QFile f(QStringLiteral("/proc/net/unix"));
+    if (!f.open(QIODevice::ReadOnly)) return inodes;
+    f.readLine(); // the heading
+    while (!f.atEnd()) {
+        const QStringList columns = QString::fromLocal8Bit(f.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (columns.size() >= 8 && columns[7] == path && columns[6] != QLatin1String("0")) inodes << columns[6];
+    }
+    return inodes;
+}
+
+bool holdsSocket(int pid, const QString& inode)
+{
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    const QString wanted = QStringLiteral("socket:[%1]").arg(inode);
+    for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const ssize_t n = ::readlink(QFile::encodeName(fds + QLatin1Char('/') + fd).constData(), target, sizeof target - 1);
+        if (n > 0 && QLatin1String(target, n) == wanted) return true;
+    }
+    return false;
+}
+
+// Every pipe file made in /tmp or /var/tmp while the program runs that an office of its own holds
+// the socket of, told apart at the moment it is made by the process that bound it. So no name
+// the office layer computes is trusted: a file it would forget is seen all the same.
+class PipeFileNotes {
+public:
+    PipeFileNotes() : fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+    {
+        for (const char* folder : {"/tmp", "/var/tmp"}) {
+            const int wd = inotify_add_watch(fd_, folder, IN_CREATE);
+            if (wd >= 0) folders_[wd] = QString::fromLatin1(folder);
+        }
+        thread_ = std::thread([this] { run(); });
+    }
+    ~PipeFileNotes()
+    {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    PipeFileNotes(const PipeFileNotes&) = delete;
+    PipeFileNotes& operator=(const PipeFileNotes&) = delete;
+
+    QStringList files() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return files_;
+    }
+
+private:
+    void run()
+    {
+        const QByteArray prefix = "OSL_PIPE_" + QByteArray::number(getuid()) + '_';
+        alignas(inotify_event) char buffer[8192];
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                if (event->len == 0 || !QByteArray(event->name).startsWith(prefix)) continue;
+                const QString path = folders_[event->wd] + QLatin1Char('/') + QFile::decodeName(event->name);
+                if (heldByOurOffice(path)) {
+                    const std::lock_guard<std::mutex> lock(mutex_);
+                    if (!files_.contains(path)) files_ << path; // an office may make one twice
+                }
+            }
+        }
+    }
+
+    static bool heldByOurOffice(const QString& path)
+    {
+        // The file is made a moment before the kernel's table names it as the socket's address.
+        QStringList inodes;
+        for (int tries = 0; inodes.isEmpty() && tries < 100 && QFileInfo::exists(path); ++tries) {
+            inodes = socketInodesAt(path);
+            if (inodes.isEmpty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        for (const int pid : processesNaming(folder() + QLatin1Char('/'), QString()))
+            for (const QString& inode : inodes)
+                if (holdsSocket(pid, inode)) return true;
+        return false;
+    }
+
+    int fd_;
+    std::map<int, QString> folders_;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    QStringList files_;
+    std::thread thread_;
+};
+
+std::unique_ptr<PipeFileNotes>& pipeFileNotes()
+{
+    static std::unique_ptr<PipeFileNotes> notes;
+    return notes;
+}
+
 } // namespace
+
+QStringList pipeFilesOfOurOffices()
+{
+    return pipeFileNotes() ? pipeFileNotes()->files() : QStringList();
+}
 
 QString testFolder()
 {
@@ -163,7 +280,8 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds boun
 } // namespace corbel::test
 
 // The office programs' main: a temporary folder for every profile, a Qt application for the
-// export's watch of shown sheets, and no window system.
+// export's watch of shown sheets, and no window system. A program that leaves a profile, a pipe
+// file or a temporary folder of its offices behind fails, whatever its tests said.
 int main(int argc, char** argv)
 {
     QByteArray pattern = QDir::tempPath().toLocal8Bit() + "/corbel-office-tests-XXXXXX";
@@ -171,6 +289,7 @@ int main(int argc, char** argv)
     corbel::test::folder() = QString::fromLocal8Bit(pattern);
     qputenv("TMPDIR", pattern);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    corbel::test::pipeFileNotes() = std::make_unique<corbel::test::PipeFileNotes>();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
@@ -179,6 +298,16 @@ int main(int argc, char** argv)
     corbel::test::waitUntil([] { return corbel::test::officeProcesses().empty(); });
     if (corbel::test::readerOffice()) corbel::test::readerOffice()->end();
     corbel::test::readerOffice().reset();
+    // The temporary folder (TMPDIR) holds no profile, nor any office's own temporary folder.
+    QStringList left = corbel::test::leftProfiles();
+    left << QDir(corbel::test::folder()).entryList({QStringLiteral("lu*.tmp")}, QDir::AllEntries | QDir::Hidden);
+    for (const QString& file : corbel::test::pipeFilesOfOurOffices())
+        if (QFileInfo::exists(file)) left << file;
+    corbel::test::pipeFileNotes().reset();
     QDir(corbel::test::folder()).removeRecursively();
+    if (!left.isEmpty()) {
+        std::fprintf(stderr, "Left behind by this program's offices: %s\n", qPrintable(left.join(QLatin1String(", "))));
+        return 1;
+    }
     return failed;
 }

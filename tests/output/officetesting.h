@@ -17,8 +17,9 @@ namespace corbel::test {
 // The folder that TMPDIR names for this test program.
 QString testFolder();
 
-// Processes of offices this program started (soffice, oosplash, soffice.bin and their launcher),
-// found in /proc by the profile folder on their command lines; the reader's are left out.
+// Processes of offices this program started (soffice, oosplash, soffice.bin, their launcher and
+// their watch), found in /proc by the profile folder on their command lines; the reader's are left
+// out.
 std::vector<int> officeProcesses();
 // How many of those offices run now (a sheet shown to the user keeps its own).
 int runningOffices();
@@ -32,6 +33,10 @@ QStringList listeningPorts(const std::vector<int>& pids);
 
 // Profile folders left in testFolder(), the reader's left out.
 QStringList leftProfiles();
+
+// The pipe files (sockets in /tmp or /var/tmp) that offices of this program listen on, or
+// listened on: each is noted as it is made, by the office process that holds its socket.
+QStringList pipeFilesOfOurOffices();
 
 // The headless office that reads files back, started at the first use and ended with the program.
 office::Office& reader();

@@ -1,0 +1,166 @@
+#include "batchoptions.h"
+
+#include "batchhelp.h"
+#include "outputstyle.h"
+
+#include <CLI/CLI.hpp>
+
+namespace corbel::batch {
+
+namespace {
+
+std::optional<char> separatorNamed(const std::string& name)
+{
+    if (name == "comma" || name == ",") return ',';
+    if (name == "semicolon" || name == ";") return ';';
+    if (name == "tab" || name == "\t" || name == "\\t") return '\t';
+    return std::nullopt;
+}
+
+constexpr std::size_t helpWidth = 80, nameWidth = 24;
+
+// CLI11's layout, as a manual page has it: the usage line first, then what the program does,
+// the names of an option set apart ("-o, --output"), the argument's name alone after them, and
+// the words wrapped to the width of a terminal.
+class Formatter : public CLI::Formatter {
+public:
+    std::string make_description(const CLI::App*) const override { return {}; }
+
+    std::string make_usage(const CLI::App* app, std::string name) const override
+    {
+        return CLI::Formatter::make_usage(app, std::move(name)) + "\n" + app->get_description() + "\n";
+    }
+
+    std::string make_option_name(const CLI::Option* option, bool positional) const override
+    {
+        std::string names = CLI::Formatter::make_option_name(option, positional);
+        for (std::size_t at = 0; (at = names.find(',', at)) != std::string::npos; at += 2) names.insert(at + 1, " ");
+        return names;
+    }
+
+    std::string make_option_opts(const CLI::Option* option) const override
+    {
+        return option->get_type_size() == 0 || option->get_type_name().empty() ? std::string()
+                                                                               : " " + option->get_type_name();
+    }
+
+    std::string make_option_desc(const CLI::Option* option) const override
+    {
+        const std::string& words = option->get_description();
+        std::string out, line;
+        for (std::size_t start = 0; start < words.size();) {
+            std::size_t end = words.find(' ', start);
+            if (end == std::string::npos) end = words.size();
+            const std::string word = words.substr(start, end - start);
+            if (!line.empty() && line.size() + 1 + word.size() > helpWidth - nameWidth) {
+                out += line + "\n";
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+            start = end + 1;
+        }
+        return out + line;
+    }
+};
+
+int usageError(std::ostream& err, const std::string& message)
+{
+    err << "corbel-batch: " << message << "\nTry 'corbel-batch --help'.\n";
+    return 2;
+}
+
+} // namespace
+
+std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOptions& options, std::ostream& out,
+                                    std::ostream& err)
+{
+    CLI::App app(helpDescription(), "corbel-batch");
+    app.formatter(std::make_shared<Formatter>());
+    app.get_formatter()->column_width(nameWidth);
+    app.footer(helpFooter());
+    app.set_help_flag(); // added last, so that its group comes last
+    app.allow_extras();  // told below in words of our own
+
+    app.add_option("INPUT", options.input,
+                   "the schedule: a CSV file (standard input when missing or \"-\") or a spreadsheet "
+                   "(.xlsx, .ods, .xls)")
+        ->type_name("");
+    std::string separator;
+    app.add_option("--separator", separator,
+                   "cells separated by SEP: comma, semicolon or tab (the character itself too); "
+                   "found from the header line when not given")
+        ->type_name("SEP")
+        ->group("Reading");
+    bool comma = false, point = false;
+    CLI::Option* commaOption =
+        app.add_flag("--decimal-comma", comma, "a comma in a number is its decimal point (\"30,5\" is 30.5); "
+                                               "the default in a file separated by semicolons or tabs")
+            ->group("Reading");
+    app.add_flag("--decimal-point", point, "only a period is a decimal point (\"30,5\" reads 30 and is warned); "
+                                           "the default in a file separated by commas")
+        ->group("Reading")
+        ->excludes(commaOption);
+    app.add_flag("--strict", options.strict,
+                 "a row with any warning is an input-error row, not designed")
+        ->group("Checks");
+    app.add_option("-o,--output", options.output,
+                   "write the results to FILE (\"-\": standard output, the default); a .xlsx, .ods "
+                   "or .xls name makes a spreadsheet, any other a CSV file")
+        ->type_name("FILE")
+        ->group("Output");
+    std::string columns;
+    CLI::Option* columnsOption =
+        app.add_option("--columns", columns,
+                       "write only these columns, in this order, separated by commas: the input's "
+                       "columns, status, message, warnings, any quantity, the lines")
+            ->type_name("LIST")
+            ->group("Output");
+    int digits = 0;
+    CLI::Option* digitsOption = app.add_option("--digits", digits,
+                                               "round the quantities to N decimals for reading (default: as many "
+                                               "as read back the same number)")
+                                    ->type_name("N")
+                                    ->group("Output");
+    app.add_flag("--keep-partial", options.keepPartial,
+                 "after a malformed line, keep the rows before it in FILE (without it FILE is left as it was)")
+        ->group("Output");
+
+    app.set_help_flag("-h,--help", "print this help and exit")->group("Program");
+    app.set_version_flag("--version", helpVersion(), "print the version and exit")->group("Program");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        out << helpVersion() << '\n';
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return usageError(err, error.what());
+    }
+
+    for (const std::string& extra : app.remaining()) {
+        if (extra == "--") continue;
+        if (extra.size() > 1 && extra[0] == '-') return usageError(err, "unknown option " + extra);
+        return usageError(err, "only one input file can be given (" + options.input + " and " + extra + ")");
+    }
+    if (!separator.empty()) {
+        options.separator = separatorNamed(separator);
+        if (!options.separator)
+            return usageError(err, "--separator " + separator + ": give comma, semicolon or tab");
+    }
+    if (comma) options.mark = DecimalMark::PeriodOrComma;
+    if (point) options.mark = DecimalMark::Period;
+    if (columnsOption->count() > 0) options.columns = columns;
+    if (digitsOption->count() > 0) {
+        if (digits < 0 || digits > maxDigits)
+            return usageError(err, "--digits " + std::to_string(digits) + ": give a whole number from 0 to " +
+                                       std::to_string(maxDigits));
+        options.digits = digits;
+    }
+    if (options.output == "-") options.output.clear();
+    return std::nullopt;
+}
+
+} // namespace corbel::batch

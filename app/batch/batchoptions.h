@@ -1,0 +1,29 @@
+#pragma once
+// corbel-batch's command line, parsed by CLI11: what the run is asked to do.
+
+#include "design/readnumber.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace corbel::batch {
+
+struct BatchOptions {
+    std::string input = "-";  // "-": standard input
+    std::string output;       // empty or "-": standard output
+    std::optional<char> separator;
+    std::optional<DecimalMark> mark;
+    bool strict = false;
+    bool keepPartial = false;
+    std::optional<std::string> columns;
+    std::optional<int> digits;
+};
+
+// Reads the arguments into `options`. Returns the status to end with when the program has
+// nothing more to do: after --help or --version (0, the text on `out`) or a usage error (2, the
+// message on `err`); empty when the run is to go ahead.
+std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOptions& options, std::ostream& out,
+                                    std::ostream& err);
+
+} // namespace corbel::batch

@@ -1,0 +1,27 @@
+#include "csvsource.h"
+
+#include <algorithm>
+
+namespace corbel::batch {
+
+CsvSource::CsvSource(ByteSource& source, std::optional<char> separator, std::optional<DecimalMark> mark,
+                     std::optional<std::uint64_t> size, std::size_t limit)
+    : counted_(source), ahead_(counted_, limit), conventions_(conventionsOf(ahead_.start(), separator, mark)),
+      size_(size), reader_(ahead_, CsvFormat{conventions_.separator, limit})
+{
+}
+
+bool CsvSource::next(Record& record, std::size_t keep)
+{
+    record.numbers.clear();
+    return reader_.next(record.cells, keep);
+}
+
+std::optional<double> CsvSource::fractionRead() const
+{
+    if (!size_ || *size_ == 0) return std::nullopt;
+    // The reader's buffer runs ahead of the record by at most 64 KB: near enough for a progress line.
+    return std::min(1.0, static_cast<double>(counted_.bytes) / static_cast<double>(*size_));
+}
+
+} // namespace corbel::batch

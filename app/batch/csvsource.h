@@ -1,0 +1,53 @@
+#pragma once
+// The records of a CSV schedule, with its conventions found from the header line (or forced).
+
+#include "conventions.h"
+#include "csvreader.h"
+#include "recordsource.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace corbel::batch {
+
+// No line of a schedule comes near it; a stray quote reaches it long before memory runs short.
+inline constexpr std::size_t lineLimit = 4u << 20;
+
+class CsvSource : public RecordSource {
+public:
+    // `size`: the bytes `source` holds, when known, for fractionRead().
+    CsvSource(ByteSource& source, std::optional<char> separator, std::optional<DecimalMark> mark,
+              std::optional<std::uint64_t> size = std::nullopt, std::size_t limit = lineLimit);
+
+    const Conventions& conventions() const { return conventions_; }
+
+    bool next(Record& record, std::size_t keep) override;
+    long long recordLine() const override { return reader_.recordLine(); }
+    std::size_t recordCells() const override { return reader_.recordCells(); }
+    std::optional<double> fractionRead() const override;
+
+private:
+    // Counts the bytes on their way to the reader.
+    class Counted : public ByteSource {
+    public:
+        explicit Counted(ByteSource& source) : source_(source) {}
+        std::size_t read(char* buffer, std::size_t size) override
+        {
+            const std::size_t n = source_.read(buffer, size);
+            bytes += n;
+            return n;
+        }
+        std::uint64_t bytes = 0;
+
+    private:
+        ByteSource& source_;
+    };
+
+    Counted counted_;
+    HeaderAheadSource ahead_;
+    Conventions conventions_;
+    std::optional<std::uint64_t> size_;
+    CsvReader reader_;
+};
+
+} // namespace corbel::batch

@@ -1,0 +1,55 @@
+#pragma once
+// What the results hold and how their numbers read: the columns written, in order (all of them
+// by default; --columns chooses), and the form of a quantity (the shortest text that reads back
+// the same double by default; --digits rounds it for reading; a decimal comma for a file that
+// writes them).
+
+#include "batchcolumns.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corbel::batch {
+
+struct OutputColumn {
+    enum class Kind { Input, Status, Message, Warnings, Quantity, Line };
+    Kind kind;
+    std::size_t index = 0; // the input's column; the place in resultQuantities or lineColumns
+
+    friend bool operator==(const OutputColumn& x, const OutputColumn& y)
+    {
+        return x.kind == y.kind && x.index == y.index;
+    }
+};
+using OutputColumns = std::vector<OutputColumn>;
+
+// The input's columns as given, then every result column.
+OutputColumns allColumns(std::size_t inputColumns);
+
+// The columns that `list` names, separated by commas, in its order: an input column by its name
+// in the header (or by the input's symbol), status, message, warnings, a quantity, a line. Throws
+// std::invalid_argument saying which name is unknown or given twice.
+OutputColumns chosenColumns(std::string_view list, const HeaderMap& map);
+
+// The column's name in the output's header, and the unit its units row gives it (for an input
+// column, what the input's own units row says).
+std::string_view columnName(const OutputColumn& column, const std::vector<std::string>& inputHeader);
+std::string_view columnUnit(const OutputColumn& column, const std::vector<std::string>& inputUnits);
+
+struct NumberStyle {
+    bool decimalComma = false;
+    std::optional<int> digits; // decimals to round to; empty for the shortest exact form
+};
+
+inline constexpr int maxDigits = 15;
+
+// A quantity's text, written into `buffer`: the shortest that reads back as the same double, or
+// rounded to `digits` decimals; a decimal comma in place of the point when asked.
+std::string_view quantityText(double value, const NumberStyle& style, char (&buffer)[512]);
+// The value a rounded quantity stands for (a spreadsheet cell holds it as a number).
+double quantityValue(double value, const NumberStyle& style);
+
+} // namespace corbel::batch

@@ -1,0 +1,105 @@
+// corbel-batch's command line: what each form asks for, and what is refused.
+
+#include "batch/batchoptions.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace corbel::batch {
+namespace {
+
+struct Parsed {
+    std::optional<int> exit;
+    BatchOptions options;
+    std::string out, err;
+};
+
+Parsed parse(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "corbel-batch");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    Parsed p;
+    std::ostringstream out, err;
+    p.exit = parseCommandLine(static_cast<int>(argv.size()), argv.data(), p.options, out, err);
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+TEST(CommandLine, EveryOptionIsRead)
+{
+    const Parsed p = parse({"--separator", "tab", "--decimal-comma", "--strict", "--keep-partial", "--columns",
+                            "mark,As", "--digits", "2", "--output=r.xlsx", "s.csv"});
+    ASSERT_FALSE(p.exit) << p.err;
+    EXPECT_EQ(p.options.input, "s.csv");
+    EXPECT_EQ(p.options.output, "r.xlsx");
+    EXPECT_EQ(p.options.separator, '\t');
+    EXPECT_EQ(p.options.mark, DecimalMark::PeriodOrComma);
+    EXPECT_TRUE(p.options.strict);
+    EXPECT_TRUE(p.options.keepPartial);
+    EXPECT_EQ(p.options.columns, "mark,As");
+    EXPECT_EQ(p.options.digits, 2);
+}
+
+TEST(CommandLine, DefaultsAreStandardInputAndOutput)
+{
+    const Parsed p = parse({});
+    ASSERT_FALSE(p.exit);
+    EXPECT_EQ(p.options.input, "-");
+    EXPECT_EQ(p.options.output, "");
+    EXPECT_FALSE(p.options.separator);
+    EXPECT_FALSE(p.options.mark);
+    EXPECT_FALSE(p.options.digits);
+    EXPECT_EQ(parse({"-o", "-"}).options.output, "") << "\"-\" is standard output";
+    EXPECT_EQ(parse({"--", "-o"}).options.input, "-o") << "after --, a name that begins with a dash";
+    EXPECT_EQ(parse({"--separator", ";"}).options.separator, ';');
+    EXPECT_EQ(parse({"--decimal-point"}).options.mark, DecimalMark::Period);
+}
+
+struct Refused {
+    const char* name;
+    std::vector<std::string> args;
+    const char* said;
+};
+
+class CommandLineRefused : public testing::TestWithParam<Refused> {};
+
+TEST_P(CommandLineRefused, WithStatusTwoAndAWord)
+{
+    const Parsed p = parse(GetParam().args);
+    EXPECT_EQ(p.exit, 2);
+    EXPECT_NE(p.err.find(GetParam().said), std::string::npos) << p.err;
+    EXPECT_NE(p.err.find("Try 'corbel-batch --help'."), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineRefused,
+    testing::Values(Refused{"UnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
+                    Refused{"TwoInputs", {"a.csv", "b.csv"}, "only one input file can be given (a.csv and b.csv)"},
+                    Refused{"OutputWithoutAName", {"-o"}, "--output"},
+                    Refused{"UnknownSeparator", {"--separator", "|"}, "--separator |: give comma, semicolon or tab"},
+                    Refused{"BothDecimalMarks", {"--decimal-comma", "--decimal-point"}, "excludes"},
+                    Refused{"TooManyDigits", {"--digits", "16"}, "--digits 16: give a whole number from 0 to 15"},
+                    Refused{"DigitsNotANumber", {"--digits", "two"}, "--digits"}),
+    [](const testing::TestParamInfo<Refused>& p) { return std::string(p.param.name); });
+
+TEST(CommandLine, HelpAndVersionEndTheProgram)
+{
+    Parsed p = parse({"--help"});
+    EXPECT_EQ(p.exit, 0);
+    EXPECT_EQ(p.out.rfind("Usage: corbel-batch [OPTIONS] [INPUT]\n\nDesigns one reinforced-concrete corbel", 0), 0u)
+        << p.out;
+    EXPECT_NE(p.out.find("  -o, --output FILE"), std::string::npos) << p.out;
+    for (std::size_t start = 0, end; (end = p.out.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 80u) << p.out.substr(start, end - start);
+    p = parse({"--version"});
+    EXPECT_EQ(p.exit, 0);
+    EXPECT_EQ(p.out.rfind("corbel-batch ", 0), 0u);
+}
+
+} // namespace
+} // namespace corbel::batch
