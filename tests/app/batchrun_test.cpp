@@ -1,6 +1,7 @@
 // corbel-batch's rows against what the window's design run gives for the same texts.
 
 #include "batchcsv.h"
+#include "checkcases.h"
 #include "design/designcommand.h"
 #include "design/numberformat.h"
 
@@ -209,6 +210,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadSchedule{"ColumnsNamesOneTwice", "Qu\n30\n", 0, "line 1: --columns names \"As\" twice",
                     test::Asked::columnsOf("As,Qu,As")}),
     [](const testing::TestParamInfo<BadSchedule>& p) { return std::string(p.param.name); });
+
+// The engine's table of code checks, as the warnings column tells them: the window's words, in the
+// order of the checks.
+class CheckWarnings : public testing::TestWithParam<corbel::test::CheckCase> {};
+
+TEST_P(CheckWarnings, AreTheWindowsWords)
+{
+    const corbel::test::CheckCase& c = GetParam();
+    std::string header = "mark", row = "C1";
+    for (const InputField& field : inputFields) {
+        const auto changed = c.changes.find(std::string(field.symbol));
+        header += "," + std::string(field.symbol);
+        row += "," + (changed != c.changes.end() ? changed->second : std::string(field.defaultText));
+    }
+    const auto result = runOn(header + "\n" + row + "\n");
+    ASSERT_EQ(result.status, Success) << result.diagnostic;
+    ASSERT_EQ(result.rows.size(), 1u);
+    EXPECT_EQ(result.cell(0, "status"), "designed");
+    std::string words;
+    for (const std::string& w : corbel::test::brokenWords(c)) words += (words.empty() ? "" : "; ") + w;
+    EXPECT_EQ(result.cell(0, "warnings"), words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CheckWarnings, testing::ValuesIn(corbel::test::checkCases),
+                         [](const testing::TestParamInfo<corbel::test::CheckCase>& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace corbel::batch

@@ -1,7 +1,7 @@
 #pragma once
 // One table of designs and the code checks they break, in the engine's words with a period: the
-// engine, the window's "code checks" box and the calculation sheet are each held to it, so that
-// all three tell the same checks in the same words.
+// engine, the window's "code checks" box, the calculation sheet and corbel-batch's warnings column
+// are each held to it, so that all of them tell the same checks in the same words.
 
 #include "designtexts.h"
 #include "design/codechecks.h"
