@@ -44,7 +44,8 @@ Outputs load()
     if (!QFileInfo::exists(path)) return {nullptr, nullptr, QStringLiteral("%1 is missing").arg(path)};
     // Kept loaded to the end: the office the calc. sheet shows is watched from its code.
     void* module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!module) return {nullptr, nullptr, QStringLiteral("%1 cannot be loaded: %2").arg(path, QString::fromLocal8Bit(::dlerror()))};
+    if (!module)
+        return {nullptr, nullptr, QStringLiteral("%1 cannot be loaded: %2").arg(path, QString::fromLocal8Bit(::dlerror()))};
     const auto abi = reinterpret_cast<CorbelOutputsAbi>(::dlsym(module, "corbel_outputs_abi"));
     Outputs outputs{reinterpret_cast<CorbelPrintCommand>(::dlsym(module, "corbel_print_command")),
                     reinterpret_cast<CorbelExportCommand>(::dlsym(module, "corbel_export_command")), QString()};

@@ -42,7 +42,8 @@ std::optional<NativeRect> placeOf(xcb_connection_t* x, xcb_window_t w)
     const auto geometry = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, w), nullptr));
     if (!geometry) return std::nullopt;
     const int border = 2 * geometry->border_width;
-    return NativeRect{geometry->x, geometry->y, geometry->x + geometry->width + border, geometry->y + geometry->height + border};
+    return NativeRect{geometry->x, geometry->y, geometry->x + geometry->width + border,
+                      geometry->y + geometry->height + border};
 }
 
 // Whether any window above the frame that holds `window`, in the stacking order of the root's
@@ -68,7 +69,8 @@ bool frameIsCovered(xcb_connection_t* x, xcb_window_t window)
     while (at < count && children[at] != frame) ++at;
     if (at == count) return true;
     for (int i = at + 1; i < count; ++i) { // bottom first: these stand above the frame
-        const auto attributes = owned(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, children[i]), nullptr));
+        const auto attributes =
+            owned(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, children[i]), nullptr));
         if (!attributes) return true;
         if (attributes->map_state != XCB_MAP_STATE_VIEWABLE || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY) continue;
         const std::optional<NativeRect> place = placeOf(x, children[i]);
@@ -86,7 +88,8 @@ std::optional<QImage> framedPicture(QWidget* window, const QPixmap& rendering)
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     QScreen* screen = window->screen();
     const QRect frame = window->frameGeometry();
-    if (!x11 || !x11->connection() || !screen || frame == window->geometry()) return std::nullopt; // no frame is drawn
+    if (!x11 || !x11->connection() || !screen) return std::nullopt;
+    if (frame == window->geometry()) return std::nullopt;                   // no frame is drawn
     if (!screen->geometry().contains(frame)) return std::nullopt;           // some of it is off the screen
     if (frameIsCovered(x11->connection(), static_cast<xcb_window_t>(window->winId()))) return std::nullopt;
 
