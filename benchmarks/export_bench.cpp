@@ -32,6 +32,12 @@ public:
     {
         return corbel::output::SaveChoice{name_, QString()};
     }
+    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<int> chooseItem(const QString&, const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<corbel::output::ProjectLines> projectLines(const corbel::output::ProjectLines&) override
+    {
+        return std::nullopt;
+    }
     bool openWithDefaultApplication(const QString&) override { return true; }
 
 private:

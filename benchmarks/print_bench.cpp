@@ -28,6 +28,12 @@ public:
     }
     std::optional<QString> input(const QString&, const QString&) override { return name_; }
     std::optional<corbel::output::SaveChoice> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<int> chooseItem(const QString&, const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<corbel::output::ProjectLines> projectLines(const corbel::output::ProjectLines&) override
+    {
+        return std::nullopt;
+    }
     bool openWithDefaultApplication(const QString&) override { return opened = true; }
 
     bool failed = false;

@@ -159,6 +159,14 @@ std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const D
     return cells;
 }
 
+std::vector<CalcSheetCell> calcSheetTitleCells(const ProjectLines& lines)
+{
+    return {{QStringLiteral("c3"), QStringLiteral("the project"), lines.project, QString()},
+            {QStringLiteral("j3"), QStringLiteral("the corbel mark"), lines.mark, QString()},
+            {QStringLiteral("c4"), QStringLiteral("designed by"), lines.designedBy, QString()},
+            {QStringLiteral("j4"), QStringLiteral("checked by"), lines.checkedBy, QString()}};
+}
+
 QString calcSheetStamp(const QDateTime& now, const QLocale& locale)
 {
     return locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" _ ")

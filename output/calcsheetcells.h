@@ -9,6 +9,7 @@
 #include "design/designdata.h"
 #include "design/inputfields.h"
 #include "design/readnumber.h"
+#include "output/projectlines.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -42,6 +43,13 @@ inline constexpr int calcSheetCheckCellCount = 8;
 // `mark` and the design as it was kept; their numbers are written with `decimalSeparator`.
 std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const DesignState& state, DecimalMark mark,
                                                std::string_view decimalSeparator);
+
+inline constexpr int calcSheetTitleCellCount = 4;
+
+// The title block's entries, as texts: the project in c3, the corbel mark in j3, designed by in
+// c4 and checked by in j4 (an empty line empties its cell). They are unlocked in the protected
+// sheet, so that they can be changed there too.
+std::vector<CalcSheetCell> calcSheetTitleCells(const ProjectLines& lines);
 
 // The current date in the locale's short date format, " _ ", the time in its short time format.
 QString calcSheetStamp(const QDateTime& now, const QLocale& locale);

@@ -2,7 +2,10 @@
 // What the window and the outputs ask of the user and of the desktop, behind one small interface:
 // the program answers with Qt's real dialogs (QtDialogs), the tests with their own answers.
 
+#include "output/projectlines.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,6 +36,17 @@ public:
     // `startName` the name it opens with. The choice, or nothing when cancelled.
     virtual std::optional<SaveChoice> saveFileName(const QString& filter, const QString& startName) = 0;
 
+    // A modal open-file dialog for an existing file: its full path, or nothing when cancelled.
+    virtual std::optional<QString> openFileName(const QString& filter, const QString& startName) = 0;
+
+    // A modal list of `items` (each different from the others) to pick one from: the index of the
+    // one picked, or nothing when cancelled.
+    virtual std::optional<int> chooseItem(const QString& prompt, const QString& title, const QStringList& items) = 0;
+
+    // The small dialog of the project lines, opening with `current`: the lines as edited, or
+    // nothing when cancelled.
+    virtual std::optional<ProjectLines> projectLines(const ProjectLines& current) = 0;
+
     // Opens a file with the desktop's default application for its type; false when no program
     // is there to open it.
     virtual bool openWithDefaultApplication(const QString& path) = 0;
@@ -47,6 +61,9 @@ public:
     void message(const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<QString> input(const QString& prompt, const QString& title) override;
     std::optional<SaveChoice> saveFileName(const QString& filter, const QString& startName) override;
+    std::optional<QString> openFileName(const QString& filter, const QString& startName) override;
+    std::optional<int> chooseItem(const QString& prompt, const QString& title, const QStringList& items) override;
+    std::optional<ProjectLines> projectLines(const ProjectLines& current) override;
     bool openWithDefaultApplication(const QString& path) override;
 
 private:

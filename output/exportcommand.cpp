@@ -158,7 +158,7 @@ public:
         return true;
     }
 
-    // The cells of the calculation sheet in their order, then the code checks.
+    // The cells of the calculation sheet in their order, then the code checks, then the title block.
     bool fillCells()
     {
         const QString stamp = calcSheetStamp(QDateTime::currentDateTime(), QLocale::system());
@@ -166,6 +166,8 @@ public:
         const std::vector<CalcSheetCell> checks =
             calcSheetCheckCells(request_.fields, *request_.state, request_.mark, request_.decimalSeparator);
         cells.insert(cells.end(), checks.begin(), checks.end());
+        const std::vector<CalcSheetCell> title = calcSheetTitleCells(request_.project);
+        cells.insert(cells.end(), title.begin(), title.end());
         for (const CalcSheetCell& cell : cells) {
             if (!cell.value) {
                 tell(unfilled() +

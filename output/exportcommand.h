@@ -4,8 +4,8 @@
 //
 //   designed? --no--> "No Design" message, nothing else
 //   new office (private profile) -> template opened with templatePassword -> first sheet
-//   unprotected with sheetPassword -> save dialog -> stored under the chosen name -> 37 cells
-//   and the code checks written -> protected -> stored again -> shown; its office ends when the
+//   unprotected with sheetPassword -> save dialog -> stored under the chosen name -> 37 cells,
+//   the code checks and the title block's project lines written -> protected -> stored again -> shown; its office ends when the
 //   user closes it.
 //   A .pdf name: the cells written -> the filled sheet exported as PDF under the name -> the
 //   office ended -> the PDF opened with the desktop's program for it (where none is, the user is
@@ -27,6 +27,7 @@
 #include "design/readnumber.h"
 #include "dialogs.h"
 #include "output/office/officeprocess.h"
+#include "output/projectlines.h"
 
 #include <QString>
 
@@ -42,6 +43,7 @@ namespace corbel::output {
 struct ExportRequest {
     const DesignState* state = nullptr;
     FieldTexts fields;             // the window's field texts, read again for the inputs
+    ProjectLines project;          // for the title block
     DecimalMark mark = DecimalMark::Period; // how the fields are read, as the design read them
     std::string decimalSeparator = ".";     // of the numbers in the sheet's words
     output::Dialogs* dialogs = nullptr;

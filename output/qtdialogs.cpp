@@ -1,12 +1,16 @@
 #include "dialogs.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QUrl>
 
 namespace corbel::output {
@@ -36,6 +40,50 @@ std::optional<SaveChoice> QtDialogs::saveFileName(const QString& filter, const Q
     if (!startName.isEmpty()) dialog.selectFile(startName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return SaveChoice{dialog.selectedFiles().first(), dialog.selectedNameFilter()};
+}
+
+std::optional<QString> QtDialogs::openFileName(const QString& filter, const QString& startName)
+{
+    QFileDialog dialog(parent_, QString(), startName, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!startName.isEmpty()) dialog.selectFile(startName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<int> QtDialogs::chooseItem(const QString& prompt, const QString& title, const QStringList& items)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent_, title, prompt, items, 0, false, &ok);
+    if (!ok) return std::nullopt;
+    const qsizetype index = items.indexOf(chosen);
+    if (index < 0) return std::nullopt;
+    return static_cast<int>(index);
+}
+
+std::optional<ProjectLines> QtDialogs::projectLines(const ProjectLines& current)
+{
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("project lines"));
+    auto* form = new QFormLayout(&dialog);
+    auto line = [&](const QString& caption, const QString& text) {
+        auto* edit = new QLineEdit(text, &dialog);
+        edit->setMinimumWidth(280);
+        form->addRow(caption, edit);
+        return edit;
+    };
+    QLineEdit* project = line(QStringLiteral("Project"), current.project);
+    QLineEdit* mark = line(QStringLiteral("Corbel mark"), current.mark);
+    QLineEdit* designedBy = line(QStringLiteral("Designed by"), current.designedBy);
+    QLineEdit* checkedBy = line(QStringLiteral("Checked by"), current.checkedBy);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return ProjectLines{project->text(), mark->text(), designedBy->text(), checkedBy->text()};
 }
 
 namespace {

@@ -4,18 +4,25 @@
 #include "buttonface.h"
 #include "checksbox.h"
 #include "design/designcommand.h"
+#include "designfiles.h"
+#include "fieldnames.h"
 #include "form1layout.h"
 #include "form2.h"
 #include "framebox.h"
 #include "output/exportcommand.h"
 #include "output/localenumbers.h"
 #include "output/printcommand.h"
+#include "output/report/reportcommand.h"
 #include "sketch.h"
 #include "stopbox.h"
 #include "windowfonts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +38,20 @@
 namespace corbel::ui {
 
 namespace {
+
+const QString mainTitle = QStringLiteral("Corbel Design Based on ECP 203-2007");
+const QString openFilter = QStringLiteral("Design files and schedules, CSV (*.csv);;All Files (*)");
+const QString saveFilter = QStringLiteral("Design file, CSV (*.csv);;All Files (*)");
+
+// A name for a file of the corbel's own, from its mark: "C12" gives "C12.csv" in `folder`.
+QString nameFromMark(const QString& mark, const QString& extension, const QString& folder)
+{
+    QString base = mark.trimmed();
+    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String("..")) return {};
+    const QString name = base + extension;
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font)
 {
@@ -70,14 +91,15 @@ private:
 
 } // namespace
 
-Form1::Form1(const Settings& settings, output::Dialogs& dialogs, QWidget* parent)
+Form1::Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* files, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       settings_(settings),
       dialogs_(dialogs),
+      files_(files),
       scale_(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Corbel Design Based on ECP 203-2007"));
+    setWindowTitle(mainTitle);
     setWindowIcon(mainWindowIcon());
     setFont(defaultFont());
     setFixedSize(scale_.size(form1::clientWidth, form1::clientHeight));
@@ -88,6 +110,7 @@ Form1::Form1(const Settings& settings, output::Dialogs& dialogs, QWidget* parent
     createLabels();
     createButtons();
     createConnections();
+    createActions();
 
     // The load step: no design stands when the window opens.
     state_.designed = false;
@@ -232,6 +255,33 @@ void Form1::createConnections()
     connect(escape, &QShortcut::activated, exitButton_, &QPushButton::click);
 }
 
+void Form1::createActions()
+{
+    // No control of their own: the shortcuts, and the same commands in the context menu of the
+    // window's background (a field keeps its own menu of editing commands).
+    auto add = [this](const char* name, const QString& text, const QKeySequence& keys, void (Form1::*run)()) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    };
+    auto separator = [this] {
+        auto* line = new QAction(this);
+        line->setSeparator(true);
+        addAction(line);
+    };
+    add("openAction", QStringLiteral("open\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::openCommand);
+    add("saveAction", QStringLiteral("save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::save);
+    add("saveAsAction", QStringLiteral("save as\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &Form1::saveAs);
+    separator();
+    add("projectLinesAction", QStringLiteral("project lines\u2026"), QKeySequence(), &Form1::editProjectLines);
+    separator();
+    add("reportAction", QStringLiteral("design report\u2026"), QKeySequence(Qt::CTRL | Qt::Key_R), &Form1::report);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
 void Form1::runDesign()
 {
     const FieldTextCopy copy(*this);
@@ -281,9 +331,121 @@ void Form1::exportSheet()
     output::ExportRequest request = output::exportRequestFor(settings_);
     request.state = &state_;
     request.fields = copy.texts();
+    request.project = project_;
     request.dialogs = &dialogs_;
     request.lastChosenName = &lastSheetName_;
     output::exportCommand(request);
+}
+
+void Form1::openCommand()
+{
+    if (!files_) return;
+    const std::optional<QString> path = dialogs_.openFileName(openFilter, filePath_);
+    if (path && !path->isEmpty()) openFile(*path);
+}
+
+bool Form1::openFile(const QString& path)
+{
+    if (!files_) return false;
+    const QString name = QFileInfo(path).fileName();
+    const OpenedFile opened = files_->open(path, [&](const QStringList& labels) {
+        return dialogs_.chooseItem(QStringLiteral("%1 holds %2 corbels. Open the corbel:").arg(name).arg(labels.size()),
+                                   QStringLiteral("open"), labels);
+    });
+    QString error = opened.error;
+    if (opened.design) {
+        // A field holds so many characters; a longer text would be cut short without a word.
+        for (const InputField& input : inputFields) {
+            if (opened.design->text(input.input).size() <= field(input.input)->maxLength()) continue;
+            error = QStringLiteral("\"%1\" cannot be opened: its %2 is longer than the field holds.")
+                        .arg(path, QLatin1String(input.symbol.data(), static_cast<qsizetype>(input.symbol.size())));
+            break;
+        }
+    }
+    if (!opened.design || !error.isEmpty()) {
+        if (!error.isEmpty()) dialogs_.message(error, QStringLiteral("open"), output::MessageIcon::Stop);
+        return false;
+    }
+    // As if typed: each field's edit step runs, and a standing design is cleared even where a
+    // text is as it was.
+    for (const InputField& input : inputFields) field(input.input)->setText(opened.design->text(input.input));
+    invalidate();
+    project_ = opened.design->lines;
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    savesOverFile_ = opened.savedWhole;
+    showFileInTitle();
+    return true;
+}
+
+void Form1::save()
+{
+    if (!files_) return;
+    if (filePath_.isEmpty() || !savesOverFile_) return saveAs();
+    saveTo(filePath_);
+}
+
+void Form1::saveAs()
+{
+    if (!files_) return;
+    // A schedule's row is saved under a name of its own, from its mark, beside the schedule.
+    const QString start = savesOverFile_ ? filePath_
+                                         : nameFromMark(project_.mark, QStringLiteral(".csv"),
+                                                        filePath_.isEmpty() ? QString() : QFileInfo(filePath_).path());
+    const std::optional<output::SaveChoice> chosen = dialogs_.saveFileName(saveFilter, start);
+    if (!chosen || chosen->path.isEmpty()) return;
+    QString path = chosen->path;
+    const bool csvChosen = chosen->filter == saveFilter.section(QStringLiteral(";;"), 0, 0);
+    if (csvChosen && QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".csv");
+    saveTo(path);
+}
+
+bool Form1::saveTo(const QString& path)
+{
+    DesignFile design;
+    for (const InputField& input : inputFields) design.texts[indexOf(input.input)] = field(input.input)->text();
+    design.lines = project_;
+    const QString error = files_->save(path, design, output::localeNumbers().mark);
+    if (!error.isEmpty()) {
+        dialogs_.message(error, QStringLiteral("save"), output::MessageIcon::Stop);
+        return false;
+    }
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    savesOverFile_ = true;
+    showFileInTitle();
+    return true;
+}
+
+void Form1::showFileInTitle()
+{
+    setWindowTitle(filePath_.isEmpty() ? mainTitle : mainTitle + QStringLiteral(" \u2014 ") + QFileInfo(filePath_).fileName());
+}
+
+void Form1::editProjectLines()
+{
+    if (const std::optional<output::ProjectLines> lines = dialogs_.projectLines(project_)) project_ = *lines;
+}
+
+void Form1::report()
+{
+    const FieldTextCopy copy(*this);
+    output::ReportRequest request;
+    request.state = &state_;
+    request.fields = copy.texts();
+    request.project = project_;
+    request.numbers = output::localeNumbers();
+    request.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    request.dialogs = &dialogs_;
+    request.startName = lastReportName_;
+    if (request.startName.isEmpty() && !filePath_.isEmpty()) {
+        const QFileInfo file(filePath_);
+        request.startName = savesOverFile_ ? QDir(file.path()).filePath(file.completeBaseName() + QStringLiteral(".pdf"))
+                                           : nameFromMark(project_.mark, QStringLiteral(".pdf"), file.path());
+    }
+    if (request.startName.isEmpty()) request.startName = nameFromMark(project_.mark, QStringLiteral(".pdf"), QString());
+    request.chosenName = &lastReportName_;
+    request.fieldName = &fieldName;
+    output::reportCommand(request);
 }
 
 void Form1::paintEvent(QPaintEvent*)

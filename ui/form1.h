@@ -8,10 +8,19 @@
 // the design breaks and the fields not read whole (checksbox.h). The window owns the DesignState
 // that the print and calc. sheet commands read; about swaps it for the about window, which
 // keeps it.
+//
+// The commands that no button shows are reached by their shortcuts and by the context menu of
+// the window's background: open (Ctrl+O) fills the fields from a design file or a schedule's row
+// as if typed, save (Ctrl+S, the first time as save as) and save as (Ctrl+Shift+S) write the
+// fields as they are with the project lines, through the DesignFiles the program hands the window
+// (designfiles.h); the project lines dialog edits the four lines that the file, the calc. sheet's
+// title block and the report carry; the design report (Ctrl+R) writes the standing design as a
+// PDF (output/report/). The open file's name follows the title.
 
 #include "design/designdata.h"
 #include "design/inputfields.h"
 #include "output/dialogs.h"
+#include "output/projectlines.h"
 #include "settings/settings.h"
 #include "twips.h"
 
@@ -26,14 +35,24 @@ class QPushButton;
 
 namespace corbel::ui {
 
+class DesignFiles;
 class Form2;
 class FrameBox;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    Form1(const Settings& settings, output::Dialogs& dialogs, QWidget* parent = nullptr);
+    // Without `files` the window neither opens nor saves design files.
+    Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* files = nullptr, QWidget* parent = nullptr);
     ~Form1() override;
+
+    // Fills the fields from the design file or schedule at `path`, as the open command does with
+    // the name chosen: false, with the window unchanged, when the file is refused or the choice
+    // of its row cancelled.
+    bool openFile(const QString& path);
+    // The design file open in the window, the one the last open or save named; empty when none.
+    const QString& filePath() const { return filePath_; }
+    const output::ProjectLines& projectLines() const { return project_; }
 
     const DesignState& designState() const { return state_; }
     // The window field Text<textNumber>.
@@ -59,6 +78,7 @@ private:
     void createLabels();
     void createButtons();
     void createConnections();
+    void createActions();
 
     QWidget* parentFor(const char* frameName) const;
 
@@ -67,12 +87,25 @@ private:
     void showAbout();
     void print();
     void exportSheet();
+    void openCommand();
+    void save();
+    void saveAs();
+    void editProjectLines();
+    void report();
+
+    bool saveTo(const QString& path);
+    void showFileInTitle();
 
     const Settings& settings_;
     output::Dialogs& dialogs_;
+    DesignFiles* files_;
     TwipsScale scale_;
     DesignState state_;
     QString lastSheetName_; // the save dialog keeps the name chosen last
+    output::ProjectLines project_;
+    QString filePath_;      // the design file open, as last opened or saved
+    bool savesOverFile_ = false; // save writes filePath_ again: it holds this design and nothing more
+    QString lastReportName_;
 
     std::array<FrameBox*, 5> frames_{};
     std::array<QLineEdit*, inputCount> fields_{}; // by field number, Text1 first

@@ -1,6 +1,8 @@
-// Corbel Design: reads the settings from the program's data folder and opens the main window.
+// Corbel Design: reads the settings from the program's data folder and opens the main window;
+// `corbel-design FILE` opens the design file (or a schedule's row) FILE in it.
 
 #include "datafolder.h"
+#include "designfile/csvdesignfiles.h"
 #include "output/dialogs.h"
 #include "settings/settings.h"
 #include "ui/form1.h"
@@ -15,6 +17,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt has taken its own options out of the arguments: what is left is the file, if any.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() > 1 || (!arguments.isEmpty() && arguments[0].startsWith(u'-'))) {
+        std::fprintf(stderr, "usage: corbel-design [FILE]\n");
+        return 2;
+    }
     // One style everywhere, so that the window looks as it was laid out on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -33,9 +41,12 @@ int main(int argc, char** argv)
     }
 
     corbel::output::QtDialogs dialogs;
-    corbel::ui::Form1 form1(*settings, dialogs);
+    corbel::designfile::CsvDesignFiles files;
+    corbel::ui::Form1 form1(*settings, dialogs, &files);
     dialogs.setParentWindow(&form1);
     QObject::connect(&form1, &corbel::ui::Form1::exitRequested, &app, [] { QCoreApplication::exit(0); });
     form1.show();
+    // A file that cannot be opened is told over the window, which opens with its defaults.
+    if (!arguments.isEmpty()) form1.openFile(arguments[0]);
     return app.exec();
 }

@@ -33,16 +33,23 @@ struct ShownMessage {
 
 class TestDialogs : public output::Dialogs {
 public:
-    std::deque<std::optional<QString>> inputAnswers, saveAnswers;
-    std::optional<QString> standingInput, standingSave;
+    std::deque<std::optional<QString>> inputAnswers, saveAnswers, openAnswers;
+    std::optional<QString> standingInput, standingSave, standingOpen;
     QString chosenFilter; // the filter's entry chosen with each name; empty: the filter's first
+    std::deque<std::optional<int>> choiceAnswers; // the index picked from a list
+    std::optional<int> standingChoice;
+    std::deque<std::optional<output::ProjectLines>> projectAnswers; // the lines as edited; none: cancelled
     // Each runs while its box or dialog is "on screen", before it answers.
-    std::function<void()> onMessage, whileInputAsked, whileSaveAsked;
+    std::function<void()> onMessage, whileInputAsked, whileSaveAsked, whileOpenAsked, whileChoiceAsked;
     bool opens = true; // whether a program opens what is handed to the desktop
 
     std::vector<ShownMessage> messages;
     QStringList inputPrompts; // "prompt | title"
     QStringList saveFilters, saveStartNames, opened;
+    QStringList openFilters, openStartNames;
+    std::vector<QStringList> choiceItems; // each list offered
+    QStringList choicePrompts;            // "prompt | title"
+    std::vector<output::ProjectLines> projectLinesShown; // what each project lines dialog opened with
 
     void message(const QString& text, const QString& title, output::MessageIcon icon) override
     {
@@ -64,6 +71,25 @@ public:
         if (!path) return std::nullopt;
         return output::SaveChoice{*path, chosenFilter.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : chosenFilter};
     }
+    std::optional<QString> openFileName(const QString& filter, const QString& startName) override
+    {
+        openFilters << filter;
+        openStartNames << startName;
+        if (whileOpenAsked) whileOpenAsked();
+        return next(openAnswers, standingOpen);
+    }
+    std::optional<int> chooseItem(const QString& prompt, const QString& title, const QStringList& items) override
+    {
+        choicePrompts << prompt + QStringLiteral(" | ") + title;
+        choiceItems.push_back(items);
+        if (whileChoiceAsked) whileChoiceAsked();
+        return next(choiceAnswers, standingChoice);
+    }
+    std::optional<output::ProjectLines> projectLines(const output::ProjectLines& current) override
+    {
+        projectLinesShown.push_back(current);
+        return next(projectAnswers, std::optional<output::ProjectLines>());
+    }
     bool openWithDefaultApplication(const QString& path) override
     {
         opened << path;
@@ -71,15 +97,16 @@ public:
     }
 
 private:
-    static std::optional<QString> next(std::deque<std::optional<QString>>& answers, const std::optional<QString>& standing)
+    template <class T>
+    static std::optional<T> next(std::deque<std::optional<T>>& answers, const std::optional<T>& standing)
     {
         if (answers.empty()) return standing;
-        // Copied as a plain QString: gcc takes a moved-from optional<QString> for uninitialized.
+        // Copied as a plain value: gcc takes a moved-from optional<QString> for uninitialized.
         const bool cancelled = !answers.front().has_value();
-        const QString text = cancelled ? QString() : *answers.front();
+        const T answer = cancelled ? T() : *answers.front();
         answers.pop_front();
         if (cancelled) return std::nullopt;
-        return text;
+        return answer;
     }
 };
 

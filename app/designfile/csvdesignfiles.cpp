@@ -1,0 +1,262 @@
+#include "csvdesignfiles.h"
+
+#include "batch/batchcolumns.h"
+#include "batch/bytestream.h"
+#include "batch/conventions.h"
+#include "batch/csvreader.h"
+#include "batch/csvsource.h"
+#include "batch/csvwriter.h"
+#include "batch/outputfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corbel::designfile {
+
+namespace {
+
+// The design file's columns beside the inputs: the mark before them, the other project lines after.
+constexpr std::string_view markColumn = "mark";
+constexpr std::string_view projectColumn = "project";
+constexpr std::string_view designedByColumn = "designed_by";
+constexpr std::string_view checkedByColumn = "checked_by";
+
+std::string bytesOf(const QString& text) { return text.toStdString(); }
+QString textOf(const std::string& bytes) { return QString::fromStdString(bytes); }
+
+// Where a schedule keeps the columns the window reads besides the inputs.
+struct LineColumns {
+    std::optional<std::size_t> mark, project, designedBy, checkedBy;
+    bool onlyOwnColumns = true; // no column that a save would not write again
+};
+
+LineColumns lineColumnsOf(const std::vector<std::string>& header, const batch::HeaderMap& map)
+{
+    LineColumns c;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (map.inputOf[i]) continue;
+        const QString name = textOf(std::string(batch::splitColumnName(header[i]).name)).toLower();
+        std::optional<std::size_t>* column = nullptr;
+        if (name == QLatin1String(markColumn.data(), markColumn.size())) column = &c.mark;
+        else if (name == QLatin1String(projectColumn.data(), projectColumn.size())) column = &c.project;
+        else if (name == QLatin1String(designedByColumn.data(), designedByColumn.size())) column = &c.designedBy;
+        else if (name == QLatin1String(checkedByColumn.data(), checkedByColumn.size())) column = &c.checkedBy;
+        if (!column || *column) {
+            c.onlyOwnColumns = false; // a column of the schedule's own, or a second of one of ours
+            continue;
+        }
+        *column = i;
+    }
+    return c;
+}
+
+// A file open for reading, closed with its holder.
+class ReadFile {
+public:
+    explicit ReadFile(const std::string& name)
+    {
+        // Only a plain file: a pipe or a device would hold the window until something is written to it.
+        struct stat seen {};
+        if (::stat(name.c_str(), &seen) != 0) throw std::runtime_error(std::strerror(errno));
+        if (S_ISDIR(seen.st_mode)) throw std::runtime_error("it is a folder");
+        if (!S_ISREG(seen.st_mode)) throw std::runtime_error("it is not a plain file");
+        fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) throw std::runtime_error(std::strerror(errno));
+    }
+    ~ReadFile() { ::close(fd_); }
+    ReadFile(const ReadFile&) = delete;
+    ReadFile& operator=(const ReadFile&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
+// A CSV schedule as corbel-batch reads it, row by row.
+class Schedule {
+public:
+    explicit Schedule(const QString& path)
+        : name_(QFile::encodeName(path).toStdString()), file_(name_), bytes_(file_.fd(), name_),
+          csv_(bytes_, std::nullopt, std::nullopt)
+    {
+        batch::Record header;
+        if (!csv_.next(header, batch::maxColumns)) throw batch::CsvError(1, "the file is empty");
+        if (csv_.recordCells() > batch::maxColumns)
+            throw batch::CsvError(csv_.recordLine(), "the header has " + std::to_string(csv_.recordCells()) +
+                                                         " columns, more than the " + std::to_string(batch::maxColumns) +
+                                                         " the tool takes");
+        header_ = std::move(header.cells);
+        map_ = batch::mapHeader(header_, csv_.recordLine());
+        lines_ = lineColumnsOf(header_, map_);
+    }
+    const LineColumns& lineColumns() const { return lines_; }
+    bool hadUnitsRow() const { return unitsRow_; }
+
+    // The next row of corbel data, a units row under the header skipped; false at the end.
+    bool next(batch::Record& row)
+    {
+        const std::size_t width = header_.size();
+        while (csv_.next(row, width)) {
+            if (csv_.recordCells() != width)
+                throw batch::CsvError(csv_.recordLine(),
+                                      std::to_string(csv_.recordCells()) + " cells where the header has " +
+                                          std::to_string(width) + batch::separatorHint(csv_.conventions().separator, false));
+            if (first_) {
+                first_ = false;
+                if (batch::isUnitsRow(row.cells, map_, csv_.recordLine())) {
+                    unitsRow_ = true;
+                    continue;
+                }
+            }
+            return true;
+        }
+        return false;
+    }
+    long long line() const { return csv_.recordLine(); }
+
+    // The corbel of `row`: its inputs' texts (the window's defaults where the file has no column),
+    // and its project lines.
+    ui::DesignFile designOf(const batch::Record& row) const
+    {
+        ui::DesignFile design;
+        for (const InputField& field : inputFields) {
+            const std::optional<std::size_t> column = map_.columnOf[indexOf(field.input)];
+            design.texts[indexOf(field.input)] =
+                column ? textOf(row.cells[*column])
+                       : QString::fromUtf8(field.defaultText.data(), static_cast<qsizetype>(field.defaultText.size()));
+        }
+        auto line = [&](const std::optional<std::size_t>& column) { return column ? textOf(row.cells[*column]) : QString(); };
+        design.lines = {line(lines_.project), line(lines_.mark), line(lines_.designedBy), line(lines_.checkedBy)};
+        return design;
+    }
+
+    // How the user picks the row: by its mark, or by its line where it has none.
+    QString labelOf(const batch::Record& row) const
+    {
+        const QString mark = lines_.mark ? textOf(row.cells[*lines_.mark]).trimmed() : QString();
+        return mark.isEmpty() ? QStringLiteral("line %1").arg(line()) : mark;
+    }
+
+private:
+    std::string name_;
+    ReadFile file_;
+    batch::FdSource bytes_;
+    batch::CsvSource csv_;
+    std::vector<std::string> header_;
+    batch::HeaderMap map_;
+    LineColumns lines_;
+    bool first_ = true;
+    bool unitsRow_ = false;
+};
+
+bool isSpreadsheet(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("xlsx") || suffix == QLatin1String("ods") || suffix == QLatin1String("xls");
+}
+
+// Labels that tell each row apart: a mark that stands on more rows gets each one's line.
+QStringList distinct(const QStringList& labels, const std::vector<long long>& lines)
+{
+    QHash<QString, int> seen;
+    for (const QString& label : labels) ++seen[label];
+    QStringList out;
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        out << (seen[labels[i]] > 1 ? QStringLiteral("%1 (line %2)").arg(labels[i]).arg(lines[static_cast<std::size_t>(i)])
+                                    : labels[i]);
+    return out;
+}
+
+} // namespace
+
+ui::OpenedFile CsvDesignFiles::open(const QString& path, const ChooseRow& choose)
+{
+    ui::OpenedFile opened;
+    const QString cannot = QStringLiteral("\"%1\" cannot be opened: ").arg(path);
+    if (isSpreadsheet(path)) {
+        opened.error = cannot + QStringLiteral("it is a spreadsheet, and the window opens CSV files. Save its first "
+                                               "sheet as CSV, or design it with corbel-batch.");
+        return opened;
+    }
+    try {
+        // The rows' labels first: a schedule of many corbels is read twice rather than held.
+        QStringList labels;
+        std::vector<long long> lines;
+        std::optional<ui::DesignFile> first;
+        bool savedWhole = false;
+        {
+            Schedule schedule(path);
+            batch::Record row;
+            while (schedule.next(row)) {
+                if (!first) first = schedule.designOf(row);
+                labels << schedule.labelOf(row);
+                lines.push_back(schedule.line());
+            }
+            savedWhole = labels.size() == 1 && !schedule.hadUnitsRow() && schedule.lineColumns().onlyOwnColumns;
+        }
+        if (labels.isEmpty()) {
+            opened.error = cannot + QStringLiteral("it holds a header and no corbel.");
+            return opened;
+        }
+        if (labels.size() == 1) {
+            opened.design = first;
+            opened.savedWhole = savedWhole;
+            return opened;
+        }
+
+        const std::optional<int> chosen = choose(distinct(labels, lines));
+        if (!chosen || *chosen < 0 || *chosen >= labels.size()) return opened;
+        Schedule schedule(path);
+        batch::Record row;
+        for (int i = 0; schedule.next(row); ++i) {
+            if (i != *chosen) continue;
+            if (schedule.line() == lines[static_cast<std::size_t>(i)] && schedule.labelOf(row) == labels[i])
+                opened.design = schedule.designOf(row);
+            break;
+        }
+        if (!opened.design) opened.error = cannot + QStringLiteral("it changed while it was being read; open it again.");
+    } catch (const std::runtime_error& error) {
+        opened.error = cannot + QString::fromStdString(error.what()) + QLatin1Char('.');
+    }
+    return opened;
+}
+
+QString CsvDesignFiles::save(const QString& path, const ui::DesignFile& design, DecimalMark mark)
+{
+    const char separator = mark == DecimalMark::PeriodOrComma ? ';' : ',';
+    const std::string name = QFile::encodeName(path).toStdString();
+    try {
+        batch::OutputFile file(name);
+        batch::FdSink sink(file.fd(), name);
+        batch::CsvWriter csv(sink, separator);
+        csv.cell(markColumn);
+        for (const InputField& field : inputFields) csv.cell(field.symbol);
+        for (const std::string_view column : {projectColumn, designedByColumn, checkedByColumn}) csv.cell(column);
+        csv.endRecord();
+        csv.cell(bytesOf(design.lines.mark));
+        for (const InputField& field : inputFields) csv.cell(bytesOf(design.text(field.input)));
+        for (const QString* line : {&design.lines.project, &design.lines.designedBy, &design.lines.checkedBy})
+            csv.cell(bytesOf(*line));
+        csv.endRecord();
+        csv.flush();
+        file.commit();
+    } catch (const std::runtime_error& error) {
+        return QStringLiteral("The design cannot be saved as \"%1\": %2. The file on disk is as it was.")
+            .arg(path, QString::fromStdString(error.what()));
+    }
+    return {};
+}
+
+} // namespace corbel::designfile

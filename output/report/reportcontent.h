@@ -1,0 +1,65 @@
+#pragma once
+// What the design report says, worked out before anything is laid out on its page: the project
+// lines and the date, the inputs with their units, each step of the design with its formula in
+// words, its value and the code check it answers, the bars and stirrups chosen, and the code
+// checks as the window tells them beside its results (the engine's words, design/codechecks.h,
+// then the fields not read whole). Plain texts, so that the tests read them without a page.
+//
+// It is made for a standing design only: the inputs are read again from the field texts as the
+// design read them, the results come from the DesignState that design kept.
+
+#include "design/designdata.h"
+#include "design/inputfields.h"
+#include "output/localenumbers.h"
+#include "output/projectlines.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace corbel::output {
+
+struct ReportInput {
+    QString symbol; // "Fcu"
+    QString role;   // "concrete strength"
+    QString value;  // as the design read it, in the locale's numbers
+    QString unit;   // "kg/cm2"; empty for a count
+};
+
+struct ReportStep {
+    QString what;    // "Design moment at the column face"
+    QString formula; // "Mu = Qu × a / 100 + Nu × (y + cover) / 100"
+    QString value;   // "12.9 t.m"
+    QString check;   // the code check the step answers, with its verdict; empty when none
+    bool broken = false;
+};
+
+struct DesignReport {
+    std::vector<std::pair<QString, QString>> heading; // caption and text: the project, the mark, the date, designed and checked by
+    std::vector<ReportInput> inputs;                  // in the input table's order
+    std::vector<ReportStep> steps;                    // in the order the design takes them
+    QStringList reinforcement;                        // the bars and stirrups chosen, one a line
+    QStringList resultLines;                          // the window's three result lines
+    QStringList told; // the window's "code checks" box, one a line; empty when it shows none
+};
+
+struct ReportRequestData {
+    FieldTexts fields;      // the texts the standing design was made from
+    DesignState state;      // that design
+    ProjectLines project;
+    QString date;           // as the report shows it
+    LocaleNumbers numbers;  // how the fields were read and how numbers are written
+    // How the window names a field in its messages ("Fy (kg/cm2)"), for the fields not read whole.
+    std::function<QString(Input)> fieldName;
+};
+
+DesignReport designReport(const ReportRequestData& data);
+
+// The inputs as the design read them (each field read again with the leading-number rule); a
+// field beyond the range of numbers, which no standing design has, reads 0.
+DesignInputs inputsAsRead(const FieldTexts& fields, DecimalMark mark);
+
+} // namespace corbel::output

@@ -1,0 +1,58 @@
+#pragma once
+// How the window keeps a design in a file and opens one again, behind an interface that the
+// program hands it: the program's implementation reads and writes corbel-batch's CSV
+// (app/designfile/), so that a design file is a schedule of one corbel that the batch tool
+// designs as any other, and the window opens a row of any schedule the tool reads, by the tool's
+// own rules (its separator and decimal mark, its header's names and units, near misses refused).
+
+#include "design/inputfields.h"
+#include "design/readnumber.h"
+#include "output/projectlines.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace corbel::ui {
+
+// One corbel as a file keeps it: the seventeen texts exactly as typed, and its project lines.
+struct DesignFile {
+    std::array<QString, inputCount> texts; // by Input
+    output::ProjectLines lines;
+
+    const QString& text(Input input) const { return texts[indexOf(input)]; }
+};
+
+struct OpenedFile {
+    // The corbel opened; none when the file was refused (`error` says why, naming the file) or the
+    // user cancelled the choice of a row (`error` empty). Inputs the file has no column for take
+    // the window's defaults, as corbel-batch gives them.
+    std::optional<DesignFile> design;
+    QString error;
+    // The file holds this corbel and nothing a save would not write again (one row, no units row,
+    // no column of its own), so that saving over it loses nothing; a schedule's row is saved under
+    // a name of its own.
+    bool savedWhole = false;
+};
+
+class DesignFiles {
+public:
+    virtual ~DesignFiles() = default;
+
+    // Asked when the file holds several corbels: `labels` names each ("C12", or "line 7" where it
+    // has no mark), all different; the index of the one picked, or nothing when cancelled.
+    using ChooseRow = std::function<std::optional<int>(const QStringList& labels)>;
+
+    virtual OpenedFile open(const QString& path, const ChooseRow& choose) = 0;
+
+    // Writes `design` as a design file under `path`, whole or not at all: an earlier file of that
+    // name stays as it was until the new one is complete. Numbers typed for `mark` are kept so
+    // that the batch reads them as the window does (a file of decimal commas is separated by
+    // semicolons). What went wrong, naming the file; empty when it was written.
+    virtual QString save(const QString& path, const DesignFile& design, DecimalMark mark) = 0;
+};
+
+} // namespace corbel::ui
