@@ -25,11 +25,11 @@ const QColor dimensionEnd(0xC0, 0x00, 0x00);
 const QColor extensionColour(0x80, 0x80, 0xFF);
 
 // Room on the paper around the corbel, in mm: for the dimensions, the loads and the legend.
-constexpr double leftRoom = 12, topRoom = 14, gapRoom = 30, rightRoom = 16, bottomRoom = 20;
+constexpr double leftRoom = 11, topRoom = 13, gapRoom = 26, rightRoom = 14, bottomRoom = 20;
 constexpr double textPoints = 6.5;
 
 // How far into the column the bars are anchored, and the column drawn above and below the corbel.
-double columnRun(const CorbelDrawing& g) { return std::max(0.3 * g.t, 10.0); }
+double columnRun(const CorbelDrawing& g) { return std::max(0.15 * g.t, 8.0); }
 double deepest(const CorbelDrawing& g) { return std::max(g.t, g.outerDepth); }
 
 // Where a horizontal stirrup at `depth` meets the bottom face, less the cover; the outer end, less
@@ -70,7 +70,7 @@ CorbelDrawing corbelDrawing(const DesignInputs& in, const DesignState& state)
     g.b = in.b;
     g.d = in.t - in.cover;
     g.length = in.a + std::max(2 * in.cover, 15.0);
-    g.columnWidth = std::max(in.t / 2, 20.0);
+    g.columnWidth = std::max(in.t / 3, 15.0);
     g.outerDepth = std::max(in.te, 0.0);
     g.nMain = state.nMain;
     g.nH = state.nH;
@@ -197,16 +197,19 @@ QString drawCorbel(QPainter& painter, const QRectF& box, double unitsPerMm, cons
     painter.setPen(pen(outlineColour, 0.35));
     painter.drawPolyline(QPolygonF({at(0, 0), at(g.length, 0), at(g.length, g.outerDepth), at(0, g.t)}));
 
-    // The bearing plate under Qu, and the two loads.
+    // The bearing plate under Qu, and the two loads: Qu from above the dimension a, Nu at its height y.
     const double plate = std::min(10.0, g.length);
     const double plateLeft = std::clamp(g.a - plate / 2, 0.0, g.length - plate);
     painter.fillRect(QRectF(at(plateLeft, 0) - QPointF(0, 0.8 * mm), at(plateLeft + plate, 0)), outlineColour);
-    const QPointF quTop = at(g.a, 0) - QPointF(0, std::min(12.0 * mm, at(g.a, 0).y() - box.top() - 4 * mm));
+    const double aboveLoads = at(0, -std::max(g.y, 0.0)).y(); // the level of Nu, or the top face when y is below it
+    const QPointF quTop(at(g.a, 0).x(), std::max(aboveLoads - 9 * mm, box.top() + 3 * mm));
     arrow(quTop, at(g.a, 0) - QPointF(0, 0.8 * mm));
-    text(quTop - QPointF(0.8 * mm, 0), Qt::AlignRight | Qt::AlignTop, QStringLiteral("Qu = %1 t").arg(number(g.Qu)), outlineColour);
-    const QPointF nuFrom = at(g.a, -g.y), nuTo = nuFrom + QPointF(10 * mm, 0);
+    text(quTop - QPointF(0.8 * mm, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Qu = %1 t").arg(number(g.Qu)),
+         outlineColour);
+    const QPointF nuFrom = at(g.a, -g.y), nuTo = nuFrom + QPointF(8 * mm, 0);
     arrow(nuFrom, nuTo);
-    text(nuTo + QPointF(0.8 * mm, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Nu = %1 t").arg(number(g.Nu)), outlineColour);
+    text(nuFrom + QPointF(1.5 * mm, -0.4 * mm), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Nu = %1 t").arg(number(g.Nu)),
+         outlineColour);
 
     // The main bars along the top at the cover, anchored down into the column and down the outer end.
     const double anchorDepth = std::min(columnBottom - g.cover, g.cover + 0.8 * g.t);
@@ -228,32 +231,31 @@ QString drawCorbel(QPainter& painter, const QRectF& box, double unitsPerMm, cons
     painter.setPen(pen(verticalStirrupColour, 0.25));
     for (const double x : g.verticalStirrups) painter.drawLine(at(x, g.cover), at(x, bottomDepthAt(g, x) - g.cover));
 
-    // The dimensions: a above the loads, y and te at the outer end, t from the column face.
-    const double aLevel = -std::max(g.y, 0.0);
-    const QPointF aFrom = at(0, aLevel) - QPointF(0, 4 * mm), aTo = at(g.a, aLevel) - QPointF(0, 4 * mm);
-    extension(at(0, 0), aFrom);
+    // The dimensions: a above the loads; y, te and t beyond the outer end and the head of Nu.
+    const QPointF aFrom(at(0, 0).x(), aboveLoads - 4 * mm), aTo(at(g.a, 0).x(), aboveLoads - 4 * mm);
     dimension(aFrom, aTo);
     text((aFrom + aTo) / 2 - QPointF(0, 0.3 * mm), Qt::AlignHCenter | Qt::AlignBottom,
          QStringLiteral("a = ") + number(g.a), dimensionColour);
-    const QPointF endX = at(g.length, 0) + QPointF(4 * mm, 0);
-    extension(at(g.length, 0), endX + QPointF(11 * mm, 0));
-    extension(at(g.a, -g.y), QPointF(endX.x(), at(0, -g.y).y()));
-    dimension(QPointF(endX.x(), at(0, -g.y).y()), endX);
-    text(QPointF(endX.x() + 0.8 * mm, at(0, -g.y / 2).y()), Qt::AlignLeft | Qt::AlignVCenter,
-         QStringLiteral("y = ") + number(g.y), dimensionColour);
-    extension(at(g.length, g.outerDepth), QPointF(endX.x(), at(0, g.outerDepth).y()));
-    dimension(endX, QPointF(endX.x(), at(0, g.outerDepth).y()));
-    text(QPointF(endX.x() + 0.8 * mm, at(0, g.outerDepth / 2).y()), Qt::AlignLeft | Qt::AlignVCenter,
+    const double endX = std::max(at(g.length, 0).x(), nuTo.x() + 1 * mm) + 3 * mm;
+    const double tX = endX + 9 * mm;
+    auto level = [&](double depth) { return at(0, depth).y(); };
+    extension(at(g.length, 0), QPointF(tX + 1 * mm, level(0)));
+    extension(nuTo, QPointF(endX, level(-g.y)));
+    dimension(QPointF(endX, level(-g.y)), QPointF(endX, level(0)));
+    text(QPointF(endX + 0.8 * mm, level(-g.y / 2)), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("y = ") + number(g.y),
+         dimensionColour);
+    extension(at(g.length, g.outerDepth), QPointF(endX, level(g.outerDepth)));
+    dimension(QPointF(endX, level(0)), QPointF(endX, level(g.outerDepth)));
+    text(QPointF(endX + 0.8 * mm, level(g.outerDepth / 2)), Qt::AlignLeft | Qt::AlignVCenter,
          QStringLiteral("te = ") + number(g.te), dimensionColour);
-    const double tX = endX.x() + 11 * mm;
-    extension(at(0, g.t), QPointF(tX, at(0, g.t).y()));
-    dimension(QPointF(tX, at(0, 0).y()), QPointF(tX, at(0, g.t).y()));
-    text(QPointF(tX + 0.8 * mm, at(0, g.t / 2).y()), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("t = ") + number(g.t),
+    extension(at(0, g.t), QPointF(tX, level(g.t)));
+    dimension(QPointF(tX, level(0)), QPointF(tX, level(g.t)));
+    text(QPointF(tX + 0.8 * mm, level(g.t / 2)), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("t = ") + number(g.t),
          dimensionColour);
 
     // The section at the column face: b wide, t deep, the main bars at the cover, the outline of a
     // vertical stirrup and the horizontal stirrups across it.
-    const QPointF s0(faceX + g.length * k + gapRoom * mm, topY);
+    const QPointF s0(tX + 13 * mm, topY);
     auto sat = [&](double x, double depth) { return s0 + QPointF(x * k, depth * k); };
     painter.setPen(pen(outlineColour, 0.35));
     painter.drawRect(QRectF(sat(0, 0), sat(g.b, g.t)));
@@ -300,7 +302,7 @@ QString drawCorbel(QPainter& painter, const QRectF& box, double unitsPerMm, cons
            g.sV > 0 ? QStringLiteral("vertical stirrups: φ%1, %2 branches, @ %3 cm").arg(number(g.phiV), number(g.brV)).arg(g.sV)
                     : QStringLiteral("vertical stirrups: φ%1, %2 branches: no spacing fits").arg(number(g.phiV), number(g.brV)));
     text(QPointF(box.left() + leftRoom * mm, legendY), Qt::AlignLeft | Qt::AlignVCenter,
-         QStringLiteral("elevation and section at the column face, %1; cm%2").arg(scaleText,
+         QStringLiteral("elevation and section at the column face, scale %1, dimensions in cm%2").arg(scaleText,
              g.stirrupsLeftOut ? QStringLiteral("; the first %1 stirrups of a kind drawn").arg(mostStirrupsDrawn) : QString()),
          outlineColour);
     return scaleText;

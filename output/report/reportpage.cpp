@@ -110,16 +110,16 @@ void inputsAndDrawing(Page& page, const DesignReport& report, const CorbelDrawin
                       const std::string& decimalSeparator)
 {
     const QFont body = reportFont(bodyPoints), small = reportFont(smallPoints), bold = reportFont(bodyPoints, true);
-    const double top = page.y(), tableWidth = 66;
+    const double top = page.y(), tableWidth = 60, valueWidth = 19, roleLeft = margin + 11 + valueWidth;
     page.line(QStringLiteral("Inputs"), bold, margin, tableWidth, page.y());
     page.down(page.lineHeight(bold) + 0.8);
-    const double row = page.lineHeight(body) + 0.45;
     for (const ReportInput& input : report.inputs) {
         page.line(input.symbol, bold, margin, 11, page.y());
-        page.write(input.value + (input.unit.isEmpty() ? QString() : QLatin1Char(' ') + input.unit), body, margin + 11, 22,
-                   page.y());
-        page.line(input.role, small, margin + 34, tableWidth - 34, page.y() + 0.3, QColor(0x40, 0x40, 0x40));
-        page.down(row);
+        page.line(input.value + (input.unit.isEmpty() ? QString() : QLatin1Char(' ') + input.unit), body, margin + 11,
+                  valueWidth, page.y());
+        const double role = page.write(input.role, small, roleLeft, margin + tableWidth - roleLeft, page.y() + 0.3,
+                                       Qt::AlignLeft, QColor(0x40, 0x40, 0x40));
+        page.down(std::max(page.lineHeight(body), role + 0.3) + 0.5);
     }
     const double drawingLeft = margin + tableWidth + 2, drawingWidth = pageWidth - margin - drawingLeft;
     const double drawingHeight = std::max(page.y() - top, 92.0);

@@ -1,11 +1,13 @@
-// screenshot MAIN [ABOUT [CHECKS]]: the main window after a design on its default texts, the about
-// window, and the "code checks" box that follows a design with a = 80 and te = 20, rendered
-// offscreen, for the README.
+// screenshot MAIN [ABOUT [CHECKS [REPORT]]]: the main window after a design on its default texts,
+// the about window, the "code checks" box that follows a design with a = 80 and te = 20, rendered
+// offscreen, and the design report of the window's design as a PDF (with placeholder project
+// lines), for the README.
 
 #include "testdialogs.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -22,8 +24,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: screenshot MAIN [ABOUT [CHECKS]]\n");
+    if (argc < 2 || argc > 5) {
+        std::fprintf(stderr, "usage: screenshot MAIN [ABOUT [CHECKS [REPORT]]]\n");
         return 2;
     }
     QString error;
@@ -42,7 +44,7 @@ int main(int argc, char** argv)
         window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
         if (!window.aboutWindow()->grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
     }
-    if (argc == 4) {
+    if (argc >= 4) {
         corbel::test::TestDialogs told;
         corbel::ui::Form1 checked(*settings, told);
         checked.show();
@@ -54,6 +56,17 @@ int main(int argc, char** argv)
         QMessageBox box(QMessageBox::Information, told.messages[0].title, told.messages[0].text, QMessageBox::Ok);
         box.show();
         if (!box.grab().save(QString::fromLocal8Bit(argv[3]))) return 1;
+    }
+    if (argc == 5) {
+        // The report as Ctrl+R writes it, of the design the main window shows.
+        window.show();
+        dialogs.projectAnswers = {corbel::output::ProjectLines{QStringLiteral("Example project, block B"), QStringLiteral("C12"),
+                                                               QStringLiteral("Designer"), QStringLiteral("Checker")}};
+        window.findChild<QAction*>(QStringLiteral("projectLinesAction"))->trigger();
+        dialogs.messages.clear();
+        dialogs.saveAnswers = {QString::fromLocal8Bit(argv[4])};
+        window.findChild<QAction*>(QStringLiteral("reportAction"))->trigger();
+        if (!dialogs.messages.empty() || dialogs.opened.size() != 1) return 1;
     }
     return 0;
 }
