@@ -1,0 +1,437 @@
+// The window's design files, through the real window and the program's own DesignFiles: saved and
+// opened again with every text as typed, designed by the built corbel-batch (run as a process)
+// with the window's result, a schedule's row picked and opened, bad files refused with the window
+// left as it was, saves that fail told; and the shortcuts that reach them.
+
+#include "installedsettings.h"
+#include "testdialogs.h"
+#include "uitestmain.h"
+#include "batch/csvreader.h"
+#include "batch/conventions.h"
+#include "design/readnumber.h"
+#include "designfile/csvdesignfiles.h"
+#include "ui/form1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+using namespace corbel;
+
+namespace {
+
+const QString mainTitle = QStringLiteral("Corbel Design Based on ECP 203-2007");
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// corbel-batch's results for a file, by row and column, with the separator its header line has.
+struct BatchResults {
+    QString error;
+    std::vector<std::map<std::string, std::string>> rows;
+    batch::Conventions conventions;
+};
+
+BatchResults designByBatch(const QString& schedule, const QString& results)
+{
+    BatchResults r;
+    QProcess tool;
+    tool.start(QStringLiteral(CORBEL_BATCH_PATH), {schedule, QStringLiteral("-o"), results});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
+        r.error = QStringLiteral("corbel-batch: ") + QString::fromLocal8Bit(tool.readAllStandardError());
+        return r;
+    }
+    const std::string bytes = contentOf(results).toStdString();
+    r.conventions = batch::conventionsOf(bytes, std::nullopt, std::nullopt);
+    batch::StringSource source(bytes);
+    batch::CsvReader reader(source, batch::CsvFormat{r.conventions.separator});
+    std::vector<std::string> header, cells;
+    reader.next(header);
+    while (reader.next(cells)) {
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
+        r.rows.push_back(row);
+    }
+    return r;
+}
+
+} // namespace
+
+class DesignFileTest : public QObject {
+    Q_OBJECT
+
+private:
+    Settings settings_ = test::installedSettings();
+    designfile::CsvDesignFiles files_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<test::TestDialogs> dialogs_;
+    std::unique_ptr<ui::Form1> window_;
+
+    QString inFolder(const QString& name) const { return QDir(folder_->path()).filePath(name); }
+    QStringList fieldTexts() const
+    {
+        QStringList texts;
+        for (int n = 1; n <= static_cast<int>(inputCount); ++n) texts << window_->field(n)->text();
+        return texts;
+    }
+    QString label(const char* name) const { return window_->findChild<QLabel*>(QLatin1String(name))->text(); }
+    QStringList resultLines() const { return {label("Label25"), label("Label26"), label("Label27")}; }
+    void keys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(window_->field(7), key, modifiers);
+    }
+    void setTexts(const QStringList& typed) // symbol, text, ...
+    {
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+            window_->field(*inputNamed(typed[i].toStdString()))->setText(typed[i + 1]);
+    }
+    void setProjectLines(const output::ProjectLines& lines)
+    {
+        dialogs_->projectAnswers = {lines};
+        window_->findChild<QAction*>(QStringLiteral("projectLinesAction"))->trigger();
+    }
+    void newWindow()
+    {
+        window_.reset();
+        dialogs_ = std::make_unique<test::TestDialogs>();
+        window_ = std::make_unique<ui::Form1>(settings_, *dialogs_, &files_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void openWithCtrlO(const QString& path)
+    {
+        dialogs_->openAnswers = {path};
+        keys(Qt::Key_O);
+    }
+
+private slots:
+    void init()
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        newWindow();
+    }
+    void cleanup()
+    {
+        window_.reset();
+        dialogs_.reset();
+        folder_.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Ctrl+S asks for a name the first time, writes the fields as they are (designed or not) and
+    // the project lines; Ctrl+O in another window gives every text back as typed.
+    void aSavedDesignOpensAsTyped_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("lines"); // project, mark, designed by, checked by
+        QTest::addColumn<QByteArray>("header");
+        const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+        const QByteArray commas = "mark,Qu,Nu,Fcu,Fy,Fyv,Fyh,a,y,t,te,cover,b,brV,brH,phiMain,phiV,phiH,project,designed_by,"
+                                  "checked_by\n";
+        QByteArray semicolons = commas;
+        semicolons.replace(',', ';');
+        QTest::newRow("numbers, as the window opens")
+            << english << QStringList() << QStringList{"Depot", "C12", "Designer A", "Checker B"} << commas;
+        QTest::newRow("commas, quotes and blanks")
+            << english << QStringList{"Fy", "3,600", "Qu", " 30 ", "a", "40\"", "Nu", "6,5", "phiV", "", "te", "  "}
+            << QStringList{"Tower \"B\", level 3", " C 12 ", "", "a, b; c"} << commas;
+        QTest::newRow("what a CSV cell must be quoted for")
+            << english << QStringList{"Fcu", "\"250\"", "b", "35;36", "cover", "\xEF\xBB\xBF" "5", "t", "=70", "y", "#10"}
+            << QStringList{"\"", ",", "", "φ16 über 3 m²"} << commas;
+        QTest::newRow("decimal commas, in a locale that writes them")
+            << german << QStringList{"Qu", "32,5", "Fy", "3,600", "Nu", "6.5", "a", "40;5"}
+            << QStringList{"Halle 3; Achse B", "K1", "Designer A", "Checker B"} << semicolons;
+    }
+    void aSavedDesignOpensAsTyped()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, header);
+        QLocale::setDefault(locale);
+        setTexts(typed);
+        const output::ProjectLines project{lines[0], lines[1], lines[2], lines[3]};
+        setProjectLines(project);
+        const QStringList texts = fieldTexts();
+
+        dialogs_->saveAnswers = {inFolder(QStringLiteral("c12"))};
+        keys(Qt::Key_S);
+        QCOMPARE(dialogs_->saveFilters, QStringList{QStringLiteral("Design file, CSV (*.csv);;All Files (*)")});
+        for (const test::ShownMessage& m : dialogs_->messages) QFAIL(qPrintable(m.text));
+        const QString file = inFolder(QStringLiteral("c12.csv"));
+        QCOMPARE(window_->filePath(), file);
+        QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — c12.csv"));
+        QVERIFY(contentOf(file).startsWith(header));
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("c12.csv")});
+
+        // Saved again without a question, over the same file.
+        keys(Qt::Key_S);
+        QCOMPARE(dialogs_->saveFilters.size(), 1);
+
+        // Another window, with a design standing, opens it as if typed.
+        newWindow();
+        window_->designButton()->click();
+        QVERIFY(window_->designState().designed);
+        dialogs_->messages.clear();
+        openWithCtrlO(file);
+        for (const test::ShownMessage& m : dialogs_->messages) QFAIL(qPrintable(m.text));
+        QCOMPARE(fieldTexts(), texts);
+        QCOMPARE(window_->projectLines(), project);
+        QVERIFY(!window_->designState().designed);
+        QCOMPARE(resultLines(), QStringList({"", "", ""}));
+        QCOMPARE(label("Label6"), QStringLiteral("Qu = ") + window_->field(1)->text() + QStringLiteral(" ton"));
+        QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — c12.csv"));
+    }
+
+    // The same file designed by corbel-batch gives the window's result lines, its As to the bit,
+    // and the code checks the window tells among its warnings; a design that stops, stops there too.
+    void theBatchDesignsTheFileAsTheWindowDoes_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("typed");
+        const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("the defaults") << english << QStringList();
+        QTest::newRow("other sizes") << english << QStringList{"Qu", "45.5", "a", "30", "phiMain", "18", "b", "40"};
+        QTest::newRow("broken checks") << english << QStringList{"a", "80", "te", "20", "phiV", "4"};
+        QTest::newRow("a comma a period locale does not read") << english << QStringList{"Nu", "6,5", "Fy", "3,600 "};
+        QTest::newRow("decimal commas") << german << QStringList{"Qu", "32,5", "Nu", "6,5", "t", "75,5", "Fy", "3600.5"};
+        QTest::newRow("a depth that stops the design") << english << QStringList{"t", "30"};
+    }
+    void theBatchDesignsTheFileAsTheWindowDoes()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, typed);
+        QLocale::setDefault(locale);
+        setTexts(typed);
+        window_->designButton()->click();
+        QStringList told; // the code checks the window's box tells, one a line
+        for (const test::ShownMessage& m : dialogs_->messages)
+            if (m.title == QLatin1String("code checks")) told = m.text.split(u'\n');
+        dialogs_->messages.clear();
+        dialogs_->saveAnswers = {inFolder(QStringLiteral("corbel.csv"))};
+        window_->findChild<QAction*>(QStringLiteral("saveAsAction"))->trigger();
+        QCOMPARE(dialogs_->messages.size(), 0u);
+
+        const BatchResults batch = designByBatch(inFolder(QStringLiteral("corbel.csv")), inFolder(QStringLiteral("results.csv")));
+        QVERIFY2(batch.error.isEmpty(), qPrintable(batch.error));
+        QCOMPARE(batch.rows.size(), 1u);
+        const auto& row = batch.rows[0];
+        const DesignState& state = window_->designState();
+        QCOMPARE(row.at("status") == "designed", state.designed);
+        QCOMPARE(QString::fromStdString(row.at("main_line")), label("Label25"));
+        QCOMPARE(QString::fromStdString(row.at("vertical_line")), label("Label26"));
+        QCOMPARE(QString::fromStdString(row.at("horizontal_line")), label("Label27"));
+        if (!state.designed) return;
+        QCOMPARE(readNumber(row.at("As"), batch.conventions.mark), std::optional<double>(state.As));
+        const QString warnings = QString::fromStdString(row.at("warnings"));
+        for (const QString& line : told)
+            if (!line.contains(QLatin1String(" read as ")) && !line.contains(QLatin1String(" blank")))
+                QVERIFY2(warnings.contains(line), qPrintable(line + QStringLiteral(" not in: ") + warnings));
+    }
+
+    // A schedule of several corbels offers their marks; the row picked opens with the window's
+    // defaults where the schedule has no column, and designs as corbel-batch designs it. Saving
+    // it asks for a name of its own: the schedule is never written over with one row.
+    void aSchedulesRowPickedOpens()
+    {
+        const QString schedule = inFolder(QStringLiteral("schedule.csv"));
+        const QByteArray bytes = "mark,Qu (t),Nu,level,a [cm]\n"
+                                 ",t,t,,cm\n"
+                                 "A,30,6,first,40\n"
+                                 "B,45,9,second,35\n"
+                                 "C,50,10,third,30\n";
+        write(schedule, bytes);
+        dialogs_->choiceAnswers = {1};
+        openWithCtrlO(schedule);
+        QCOMPARE(dialogs_->choiceItems.size(), 1u);
+        QCOMPARE(dialogs_->choiceItems[0], (QStringList{"A", "B", "C"}));
+        QCOMPARE(dialogs_->choicePrompts, QStringList{QStringLiteral("schedule.csv holds 3 corbels. Open the corbel: | open")});
+        QCOMPARE(window_->field(Input::Qu)->text(), QStringLiteral("45"));
+        QCOMPARE(window_->field(Input::Nu)->text(), QStringLiteral("9"));
+        QCOMPARE(window_->field(Input::a)->text(), QStringLiteral("35"));
+        QCOMPARE(window_->field(Input::Fcu)->text(), QStringLiteral("250"));
+        QCOMPARE(window_->projectLines(), (output::ProjectLines{QString(), QStringLiteral("B"), QString(), QString()}));
+        QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — schedule.csv"));
+
+        window_->designButton()->click();
+        const BatchResults batch = designByBatch(schedule, inFolder(QStringLiteral("results.csv")));
+        QVERIFY2(batch.error.isEmpty(), qPrintable(batch.error));
+        QCOMPARE(batch.rows.size(), 4u); // the units row, copied, then the three corbels
+        QCOMPARE(QString::fromStdString(batch.rows[2].at("main_line")), label("Label25"));
+        QCOMPARE(QString::fromStdString(batch.rows[2].at("vertical_line")), label("Label26"));
+
+        dialogs_->saveAnswers = {std::nullopt};
+        keys(Qt::Key_S);
+        QCOMPARE(dialogs_->saveStartNames, QStringList{inFolder(QStringLiteral("B.csv"))});
+        QCOMPARE(contentOf(schedule), bytes);
+    }
+
+    void rowsAreOfferedByMarkOrLine_data()
+    {
+        QTest::addColumn<QByteArray>("schedule");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("no mark column") << QByteArray("Qu\n30\n31\n") << QStringList{"line 2", "line 3"};
+        QTest::newRow("a mark on two rows, and none")
+            << QByteArray("Qu,mark\n30,A\n31, A \n32,\n\n33,B\n") << QStringList{"A (line 2)", "A (line 3)", "line 4", "B"};
+        QTest::newRow("a quoted cell over two lines")
+            << QByteArray("mark,Qu\n\"C\n1\",30\nC2,31\n") << QStringList{"C\n1", "C2"};
+    }
+    void rowsAreOfferedByMarkOrLine()
+    {
+        QFETCH(QByteArray, schedule);
+        QFETCH(QStringList, offered);
+        write(inFolder(QStringLiteral("s.csv")), schedule);
+        const QStringList before = fieldTexts();
+        dialogs_->choiceAnswers = {std::nullopt}; // cancelled: nothing changes
+        openWithCtrlO(inFolder(QStringLiteral("s.csv")));
+        QCOMPARE(dialogs_->choiceItems.size(), 1u);
+        QCOMPARE(dialogs_->choiceItems[0], offered);
+        QCOMPARE(dialogs_->messages.size(), 0u);
+        QCOMPARE(fieldTexts(), before);
+        QCOMPARE(window_->windowTitle(), mainTitle);
+
+        dialogs_->choiceAnswers = {static_cast<int>(offered.size() - 1)};
+        openWithCtrlO(inFolder(QStringLiteral("s.csv")));
+        QVERIFY(window_->field(Input::Qu)->text() != before[0]);
+    }
+
+    // A file that cannot be read, or that corbel-batch would refuse, is told, naming it; the
+    // window keeps its fields, its design, its project lines and its file.
+    void aBadFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // none: the file is not there
+        QTest::addColumn<QString>("told");
+        QTest::newRow("not there") << "missing.csv" << QByteArray() << "No such file or directory.";
+        QTest::newRow("a folder") << "folder.csv" << QByteArray() << "it is a folder.";
+        QTest::newRow("empty") << "empty.csv" << QByteArray("") << "line 1: the file is empty.";
+        QTest::newRow("a header naming no input")
+            << "marks.csv" << QByteArray("mark,level\nC1,3\n") << "line 1: the header names none of the inputs";
+        QTest::newRow("a near miss of an input")
+            << "near.csv" << QByteArray("mark,QU\nC1,30\n") << "line 1: the column \"QU\" names no input";
+        QTest::newRow("a unit the tool does not read")
+            << "kn.csv" << QByteArray("Qu (kN)\n300\n") << "line 1: the column \"Qu (kN)\" gives \"kN\" as the unit of Qu";
+        QTest::newRow("corbel-batch's results")
+            << "results.csv" << QByteArray("Qu,status\n30,designed\n") << "line 1: the column \"status\" is one that the tool writes";
+        QTest::newRow("a header alone") << "header.csv" << QByteArray("mark,Qu\n") << "it holds a header and no corbel.";
+        QTest::newRow("a quote not closed")
+            << "quote.csv" << QByteArray("mark,Qu\nC1,\"30\n") << "line 2: a quoted cell is not closed before the end of the input.";
+        QTest::newRow("a row of another width")
+            << "wide.csv" << QByteArray("mark,Qu\nC1,30\nC2,31,6\n") << "line 3: 3 cells where the header has 2";
+        QTest::newRow("a spreadsheet") << "schedule.xlsx" << QByteArray("PK") << "it is a spreadsheet";
+        QTest::newRow("UTF-16") << "utf16.csv" << QByteArray("\xFF\xFEQ\0u\0\n\0", 8) << "UTF-16";
+        QTest::newRow("a text longer than a field holds")
+            << "long.csv" << QByteArray("Qu\n") + QByteArray(40000, '3') + "\n" << "its Qu is longer than the field holds.";
+    }
+    void aBadFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, told);
+        const QString good = inFolder(QStringLiteral("C7.csv"));
+        write(good, "mark,Qu,Nu,project\nC7,31,7,Depot\n");
+        openWithCtrlO(good);
+        window_->field(Input::b)->setText(QStringLiteral("36"));
+        window_->designButton()->click();
+        QVERIFY(window_->designState().designed);
+        const QStringList texts = fieldTexts(), lines = resultLines();
+        const output::ProjectLines project = window_->projectLines();
+        const double As = window_->designState().As;
+        dialogs_->messages.clear();
+
+        const QString bad = inFolder(name);
+        if (name == QLatin1String("folder.csv")) QVERIFY(QDir(folder_->path()).mkdir(name));
+        else if (!content.isNull()) write(bad, content);
+        openWithCtrlO(bad);
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        const test::ShownMessage& m = dialogs_->messages[0];
+        QVERIFY2(m.text.startsWith(QStringLiteral("\"%1\" cannot be opened: ").arg(bad)), qPrintable(m.text));
+        QVERIFY2(m.text.contains(told), qPrintable(m.text));
+        QCOMPARE(m.title, QStringLiteral("open"));
+        QCOMPARE(m.icon, output::MessageIcon::Stop);
+        QCOMPARE(fieldTexts(), texts);
+        QVERIFY(window_->designState().designed);
+        QCOMPARE(window_->designState().As, As);
+        QCOMPARE(resultLines(), lines);
+        QCOMPARE(window_->projectLines(), project);
+        QCOMPARE(window_->filePath(), good);
+        QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — C7.csv"));
+    }
+
+    // A save that cannot be made is told with the file's name; whatever the name held stays, and
+    // nothing is left beside it.
+    void aFailedSaveIsTold_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a folder not there") << "missing/c1.csv" << "No such file or directory";
+        QTest::newRow("a folder of that name") << "taken.csv" << "it is a folder";
+    }
+    void aFailedSaveIsTold()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, told);
+        QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("taken.csv")));
+        dialogs_->saveAnswers = {inFolder(chosen)};
+        keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        const test::ShownMessage& m = dialogs_->messages[0];
+        QVERIFY2(m.text.startsWith(QStringLiteral("The design cannot be saved as \"%1\": ").arg(inFolder(chosen))),
+                 qPrintable(m.text));
+        QVERIFY2(m.text.contains(told), qPrintable(m.text));
+        QCOMPARE(m.title, QStringLiteral("save"));
+        QCOMPARE(m.icon, output::MessageIcon::Stop);
+        QCOMPARE(window_->windowTitle(), mainTitle);
+        QVERIFY(window_->filePath().isEmpty());
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("taken.csv")});
+    }
+
+    // The commands answer their shortcuts from a field; exit and Esc still end the program at
+    // once with a file open, asking nothing.
+    void theShortcutsReachTheCommands()
+    {
+        keys(Qt::Key_O);
+        QCOMPARE(dialogs_->openFilters, QStringList{QStringLiteral("Design files and schedules, CSV (*.csv);;All Files (*)")});
+        keys(Qt::Key_S);
+        keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->saveFilters.size(), 2);
+        keys(Qt::Key_R);
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("print aborted"));
+
+        const QString file = inFolder(QStringLiteral("C3.csv"));
+        write(file, "mark,Qu\nC3,33\n");
+        openWithCtrlO(file);
+        QSignalSpy exit(window_.get(), &ui::Form1::exitRequested);
+        const std::size_t asked = dialogs_->messages.size() + dialogs_->saveFilters.size() + dialogs_->openFilters.size();
+        keys(Qt::Key_Escape, Qt::NoModifier);
+        window_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QCOMPARE(exit.count(), 2);
+        QCOMPARE(dialogs_->messages.size() + dialogs_->saveFilters.size() + dialogs_->openFilters.size(), asked);
+    }
+};
+
+CORBEL_UI_TEST_MAIN(DesignFileTest)
+#include "designfile_test.moc"
