@@ -2,7 +2,10 @@
 # Fails when a file includes what its layer may not see: the engine (design/) no Qt header and
 # nothing of a higher layer; the settings (settings/) nothing of the outputs, the windows or the
 # programs; the outputs (output/) nothing of the windows or the programs; the windows (ui/) nothing
-# of the programs. No file of these layers reaches out of its folder with "../" or a full path.
+# of the programs; the window's design files (app/designfile/) nothing but corbel-batch's CSV, the
+# engine and the window's interface to them (ui/designfiles.h): no office, no spreadsheet, no
+# output, so that the window's start-up loads none of them. No file of these layers reaches out of
+# its folder with "../" or a full path.
 
 if(NOT DEFINED ROOT)
   message(FATAL_ERROR "checklayers.cmake needs -DROOT=<source tree>")
@@ -13,13 +16,16 @@ set(design_forbidden "^<Q" "^<Qt" "^\"settings/" "^\"output/" "^\"ui/" "^\"app/"
 set(settings_forbidden "^\"output/" "^\"ui/" "^\"app/" "^\"batch/")
 set(output_forbidden "^\"ui/" "^\"app/" "^\"batch/")
 set(ui_forbidden "^\"app/" "^\"batch/")
+# Of the windows, only ui/designfiles.h (the one header of ui/ whose name begins with a d).
+set(app/designfile_forbidden "^\"output/" "^\"settings/" "^\"batch/sheet" "^\"ui/[^d]" "^\"app/")
 set(escapes "^\"\\.\\./" "/\\.\\./" "^\"/" "^</")
 
-set(layer_names design settings output ui)
+set(layer_names design settings output ui app/designfile)
 set(design_says "the design engine may include no Qt header and nothing of a higher layer")
 set(settings_says "the settings may not include the outputs, the windows or the programs")
 set(output_says "the outputs may not include the windows or the programs")
 set(ui_says "the windows may not include the programs")
+set(app/designfile_says "the design files may include only corbel-batch's CSV, the engine and ui/designfiles.h")
 
 set(broken "")
 foreach(layer IN LISTS layer_names)

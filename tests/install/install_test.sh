@@ -2,8 +2,8 @@
 # install_test.sh BUILD TESTABILITY_FOLDER: installs the build into a temporary prefix and uses the
 # installed programs from another folder: corbel-batch on a small schedule, corbel-design
 # offscreen on its default texts (driven through Qt's -testability library, from
-# TESTABILITY_FOLDER), then the same tree moved elsewhere, without its outputs' module, and with
-# its banner gone. Checks too the installed files against installed-files.txt, the desktop entry,
+# TESTABILITY_FOLDER), then the same tree moved elsewhere, opening a design file named at start-up,
+# without its outputs' module, and with its banner gone. Checks too the installed files against installed-files.txt, the desktop entry,
 # the icons' sizes and that corbel-batch(1) says what corbel-batch --help says.
 set -euo pipefail
 build=$(realpath "$1")
@@ -59,7 +59,7 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 run_design() {
   gui_status=0
-  LD_LIBRARY_PATH=$testability${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} timeout 120 "$1" -testability \
+  LD_LIBRARY_PATH=$testability${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} timeout 120 "$@" -testability \
     > "$work/gui.out" 2> "$work/gui.err" || gui_status=$?
 }
 defaults_designed='line: As= 8.59 cm2   use 5 bars
@@ -85,6 +85,16 @@ mv "$prefix" "$work/moved"
 expect_design "$work/moved/bin/corbel-design"
 echo "== the build's own corbel-design, with its data beside it"
 expect_design "$build/bin/corbel-design"
+
+echo "== a design file named at start-up, designed as corbel-batch designs it"
+printf 'mark,Qu,Nu,a\nC12,31,6.2,35\n' > C12.csv
+"$work/moved/bin/corbel-batch" C12.csv --columns main_line,vertical_line,horizontal_line -o - | tail -n 1 |
+  tr ',' '\n' | sed 's/^/line: /' > "$work/C12.lines"
+run_design "$work/moved/bin/corbel-design" C12.csv
+[ "$gui_status" -eq 0 ] && [ "$(grep '^line: ' "$work/gui.out")" = "$(cat "$work/C12.lines")" ] ||
+  { cat "$work/gui.out" "$work/gui.err" "$work/C12.lines"; fail "C12.csv opened at start-up does not design as corbel-batch does"; }
+grep -qxF "title: Corbel Design Based on ECP 203-2007 — C12.csv" "$work/gui.out" ||
+  { cat "$work/gui.out"; fail "the title does not name the open file"; }
 
 echo "== the moved tree without its outputs' module"
 module=$work/moved/lib/corbel-design/libcorbel-outputs.so

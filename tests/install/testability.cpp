@@ -5,6 +5,7 @@
 // program is started with -testability; the installed program is driven as it is, with no hook of
 // its own. Started so (with LD_LIBRARY_PATH naming this library's folder), the program prints
 //   print: <the message print shows with no design standing>
+//   title: <the main window's title>
 //   line: <each of the three result lines>
 // and ends with 0 once the main window is up. print is pressed first, before any design, so that
 // it only loads the outputs' module and says why it does not print (no design, or no printer):
@@ -60,6 +61,7 @@ void designAndQuit(QWidget* window)
         QCoreApplication::exit(3);
         return;
     }
+    std::printf("title: %s\n", qPrintable(window->windowTitle()));
     design->click();
     for (const char* name : {"Label25", "Label26", "Label27"}) {
         const auto* label = window->findChild<QLabel*>(QLatin1String(name));

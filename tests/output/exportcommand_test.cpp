@@ -147,6 +147,9 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
 {
     const Export& e = GetParam();
     ExportRun run(e.changes);
+    // The mark as a formula would be typed: the title block holds it as text.
+    run.request.project = {QStringLiteral("Depot, hall 2"), QStringLiteral("=C12"), QStringLiteral("Designer A"),
+                           QStringLiteral("Checker B")};
     run.dialogs.standingSave = test::testFolder() + QLatin1Char('/') + QLatin1String(e.fileName);
     run.dialogs.chosenFilter = QLatin1String(e.chosenFilter);
     const QString name = test::testFolder() + QLatin1Char('/') + QLatin1String(e.savedAs ? e.savedAs : e.fileName);
@@ -188,6 +191,12 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
             EXPECT_EQ(test::cellText(sheet, QStringLiteral("f") + QLatin1String(row)).contains(QLatin1String("governs")),
                       QLatin1String(row) == QLatin1String(e.governs)) << "row " << row;
         EXPECT_EQ(test::cellText(sheet, QStringLiteral("d57")), QLatin1String(e.allChecks));
+        // The title block: the project lines as the window keeps them.
+        for (const auto& [reference, text] : {std::pair{"c3", "Depot, hall 2"}, std::pair{"j3", "=C12"},
+                                              std::pair{"c4", "Designer A"}, std::pair{"j4", "Checker B"}}) {
+            EXPECT_EQ(test::cellContent(sheet, QLatin1String(reference)), test::CellContent::Text) << reference;
+            EXPECT_EQ(test::cellText(sheet, QLatin1String(reference)), QLatin1String(text)) << reference;
+        }
 
         const QString pdf = name + QStringLiteral(".pdf");
         saved.storeCopy(pdf, QStringLiteral("calc_pdf_Export"));

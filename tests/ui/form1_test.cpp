@@ -11,8 +11,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
@@ -412,6 +414,42 @@ private slots:
         QCOMPARE(window_->aboutWindow(), about);
         about->backButton()->click();
         QVERIFY(window_->isVisible() && !about->isVisible());
+    }
+
+    // The commands no button shows are in the context menu of the window's background, on the
+    // window itself and on a frame alike, each with its shortcut; a field keeps its own menu.
+    void theBackgroundsMenuHoldsTheCommands_data()
+    {
+        QTest::addColumn<QPoint>("twips");
+        QTest::addColumn<bool>("windowsMenu");
+        QTest::newRow("the window's white") << QPoint(9000, 600) << true;
+        QTest::newRow("a frame") << QPoint(200, 2000) << true;
+        QTest::newRow("a sketch label") << QPoint(8100, 1550) << true;
+        QTest::newRow("a field, Text7") << QPoint(1000, 700) << false;
+    }
+    void theBackgroundsMenuHoldsTheCommands()
+    {
+        QFETCH(QPoint, twips);
+        QFETCH(bool, windowsMenu);
+        QStringList shown;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    shown << (action->shortcut().isEmpty() ? action->text()
+                                                           : action->text() + u'\t' + action->shortcut().toString());
+            poll.stop();
+            menu->close();
+        });
+        poll.start(10);
+        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, QPoint(twips.x() / 15, twips.y() / 15));
+        QTRY_VERIFY(!shown.isEmpty());
+        const QStringList commands{"open…\tCtrl+O", "save\tCtrl+S", "save as…\tCtrl+Shift+S", "project lines…",
+                                   "design report…\tCtrl+R"};
+        QCOMPARE(shown == commands, windowsMenu);
+        QVERIFY(dialogs_->messages.empty());
     }
 
     void captionsFitBeforeTheirFields()
