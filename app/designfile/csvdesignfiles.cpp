@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -167,7 +168,8 @@ bool isSpreadsheet(const QString& path)
     return suffix == QLatin1String("xlsx") || suffix == QLatin1String("ods") || suffix == QLatin1String("xls");
 }
 
-// Labels that tell each row apart: a mark that stands on more rows gets each one's line.
+// Labels that tell each row apart: a mark that stands on more rows gets each one's line. Should
+// that still leave two alike (a mark spelt as another's label), every row is named by its line.
 QStringList distinct(const QStringList& labels, const std::vector<long long>& lines)
 {
     QHash<QString, int> seen;
@@ -176,6 +178,9 @@ QStringList distinct(const QStringList& labels, const std::vector<long long>& li
     for (qsizetype i = 0; i < labels.size(); ++i)
         out << (seen[labels[i]] > 1 ? QStringLiteral("%1 (line %2)").arg(labels[i]).arg(lines[static_cast<std::size_t>(i)])
                                     : labels[i]);
+    if (QSet<QString>(out.begin(), out.end()).size() == out.size()) return out;
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        out[i] = QStringLiteral("line %1: %2").arg(lines[static_cast<std::size_t>(i)]).arg(labels[i]);
     return out;
 }
 

@@ -294,6 +294,8 @@ private slots:
         QTest::newRow("no mark column") << QByteArray("Qu\n30\n31\n") << QStringList{"line 2", "line 3"};
         QTest::newRow("a mark on two rows, and none")
             << QByteArray("Qu,mark\n30,A\n31, A \n32,\n\n33,B\n") << QStringList{"A (line 2)", "A (line 3)", "line 4", "B"};
+        QTest::newRow("a mark spelt as another row's label")
+            << QByteArray("mark,Qu\nA (line 3),30\nA,31\nA,32\n") << QStringList{"line 2: A (line 3)", "line 3: A", "line 4: A"};
         QTest::newRow("a quoted cell over two lines")
             << QByteArray("mark,Qu\n\"C\n1\",30\nC2,31\n") << QStringList{"C\n1", "C2"};
     }
