@@ -36,6 +36,9 @@ struct OpenedFile {
     // no column of its own), so that saving over it loses nothing; a schedule's row is saved under
     // a name of its own.
     bool savedWhole = false;
+    // How corbel-batch reads the file's numbers: with a decimal comma in a file separated by
+    // semicolons or tabs. The window reads its fields as its locale does, which may differ.
+    DecimalMark mark = DecimalMark::Period;
 };
 
 class DesignFiles {

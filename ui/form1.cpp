@@ -4,6 +4,8 @@
 #include "buttonface.h"
 #include "checksbox.h"
 #include "design/designcommand.h"
+#include "design/numberformat.h"
+#include "design/readnumber.h"
 #include "designfiles.h"
 #include "fieldnames.h"
 #include "form1layout.h"
@@ -374,7 +376,33 @@ bool Form1::openFile(const QString& path)
     filePath_ = QFileInfo(path).absoluteFilePath();
     savesOverFile_ = opened.savedWhole;
     showFileInTitle();
+    tellNumbersReadOtherwise(name, opened.mark);
     return true;
+}
+
+void Form1::tellNumbersReadOtherwise(const QString& name, DecimalMark fileMark)
+{
+    // A file of decimal commas opened where the locale writes a period, or the other way round:
+    // a field whose number the window reads otherwise than corbel-batch would design otherwise.
+    const output::LocaleNumbers numbers = output::localeNumbers();
+    if (fileMark == numbers.mark) return;
+    auto shown = [&](const std::optional<double>& value) {
+        return value ? QString::fromStdString(formatGeneral(*value, numbers.decimalSeparator)) : QStringLiteral("no number");
+    };
+    QStringList lines;
+    for (const InputField& input : inputFields) {
+        const std::string text = field(input.input)->text().toStdString();
+        const std::optional<double> here = readNumber(text, numbers.mark), there = readNumber(text, fileMark);
+        if (here == there) continue;
+        lines << QStringLiteral("%1 \"%2\": %3 here, %4 in corbel-batch")
+                     .arg(fieldName(input.input), field(input.input)->text(), shown(here), shown(there));
+    }
+    if (lines.isEmpty()) return;
+    const QString how = fileMark == DecimalMark::PeriodOrComma ? QStringLiteral("a comma as the decimal point")
+                                                               : QStringLiteral("the period alone as the decimal point");
+    dialogs_.message(QStringLiteral("corbel-batch reads %1 with %2, and this window reads these fields otherwise:\n")
+                         .arg(name, how) + lines.join(u'\n'),
+                     QStringLiteral("open"), output::MessageIcon::Information);
 }
 
 void Form1::save()

@@ -19,6 +19,7 @@
 
 #include "design/designdata.h"
 #include "design/inputfields.h"
+#include "design/readnumber.h"
 #include "output/dialogs.h"
 #include "output/projectlines.h"
 #include "settings/settings.h"
@@ -95,6 +96,7 @@ private:
 
     bool saveTo(const QString& path);
     void showFileInTitle();
+    void tellNumbersReadOtherwise(const QString& name, DecimalMark fileMark);
 
     const Settings& settings_;
     output::Dialogs& dialogs_;

@@ -103,6 +103,7 @@ public:
         lines_ = lineColumnsOf(header_, map_);
     }
     const LineColumns& lineColumns() const { return lines_; }
+    DecimalMark mark() const { return csv_.conventions().mark; }
     bool hadUnitsRow() const { return unitsRow_; }
 
     // The next row of corbel data, a units row under the header skipped; false at the end.
@@ -203,6 +204,7 @@ ui::OpenedFile CsvDesignFiles::open(const QString& path, const ChooseRow& choose
         bool savedWhole = false;
         {
             Schedule schedule(path);
+            opened.mark = schedule.mark();
             batch::Record row;
             while (schedule.next(row)) {
                 if (!first) first = schedule.designOf(row);

@@ -202,6 +202,12 @@ private slots:
         QCOMPARE(resultLines(), QStringList({"", "", ""}));
         QCOMPARE(label("Label6"), QStringLiteral("Qu = ") + window_->field(1)->text() + QStringLiteral(" ton"));
         QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — c12.csv"));
+
+        // The file opened is the design's: saved again without a question, to the same bytes.
+        const QByteArray saved = contentOf(file);
+        keys(Qt::Key_S);
+        QVERIFY(dialogs_->saveFilters.isEmpty());
+        QCOMPARE(contentOf(file), saved);
     }
 
     // The same file designed by corbel-batch gives the window's result lines, its As to the bit,
@@ -316,6 +322,41 @@ private slots:
         dialogs_->choiceAnswers = {static_cast<int>(offered.size() - 1)};
         openWithCtrlO(inFolder(QStringLiteral("s.csv")));
         QVERIFY(window_->field(Input::Qu)->text() != before[0]);
+    }
+
+    // A file whose numbers corbel-batch reads with another decimal mark than the window's locale:
+    // the texts open as they are, and the fields the window reads otherwise are told.
+    void numbersReadOtherwiseAreTold_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("told"); // empty: nothing to tell
+        const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("decimal commas where the locale writes a period")
+            << english << QByteArray("mark;Qu;Nu;a\nC1;30,5;6;40.5\n")
+            << "corbel-batch reads c.csv with a comma as the decimal point, and this window reads these fields "
+               "otherwise:\nQu (ton) \"30,5\": 30 here, 30.5 in corbel-batch";
+        QTest::newRow("a comma where the locale writes one")
+            << german << QByteArray("mark,Fy,Qu\nC1,\"3,600\",30.5\n")
+            << "corbel-batch reads c.csv with the period alone as the decimal point, and this window reads these fields "
+               "otherwise:\nFy (kg/cm2) \"3,600\": 3,6 here, 3 in corbel-batch";
+        QTest::newRow("periods alone read alike") << german << QByteArray("mark,Qu\nC1,30.5\n") << "";
+    }
+    void numbersReadOtherwiseAreTold()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, told);
+        QLocale::setDefault(locale);
+        write(inFolder(QStringLiteral("c.csv")), content);
+        openWithCtrlO(inFolder(QStringLiteral("c.csv")));
+        QCOMPARE(window_->filePath(), inFolder(QStringLiteral("c.csv")));
+        if (told.isEmpty()) {
+            QCOMPARE(dialogs_->messages.size(), 0u);
+            return;
+        }
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QCOMPARE(dialogs_->messages[0], (test::ShownMessage{told, QStringLiteral("open"), output::MessageIcon::Information}));
     }
 
     // A file that cannot be read, or that corbel-batch would refuse, is told, naming it; the
