@@ -20,7 +20,7 @@ public:
     // The longest line of a design with a separator of up to 8 bytes fits.
     static constexpr std::size_t inlineCapacity = 70;
 
-    LineText() = default;
+    LineText() {} // NOLINT: the room in place is left unwritten until a text is put there
     explicit LineText(std::string_view text) { append(text); }
 
     std::string_view view() const

@@ -11,6 +11,7 @@
 #include "recordsource.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,22 @@ struct ResultValue {
     std::int64_t count = 0;
 };
 
+// The input's cells of one row, as views (into a CSV file's bytes, or a record's strings), and
+// for a spreadsheet the numbers its cells hold.
+struct RowCells {
+    const std::string_view* cells = nullptr;
+    std::size_t size = 0;
+    const std::vector<std::optional<double>>* numbers = nullptr;
+
+    std::string_view operator[](std::size_t i) const { return cells[i]; }
+    std::optional<double> numberAt(std::size_t i) const
+    {
+        return numbers && i < numbers->size() ? (*numbers)[i] : std::nullopt;
+    }
+};
+
 struct BatchRow {
-    const Record& input;
+    RowCells input;
     RunStatus status;
     std::string_view message;  // what the window's message box would say; empty when designed
     std::string_view warnings; // each doubtful reading and broken code check, joined by "; "
@@ -41,11 +56,14 @@ public:
     RowMaker(const HeaderMap& map, Conventions conventions, bool strict)
         : map_(map), conventions_(conventions), strict_(strict) {}
 
-    // The row of one design run on `input`; valid until the next call.
-    BatchRow rowOf(const Record& input, const DesignOutcome& outcome, const DesignState& state);
+    // The row of one design run on `input`; valid until the next call. Once its words have
+    // been as long, it allocates nothing.
+    BatchRow rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state);
 
 private:
-    void addWarning(std::string_view words);
+    // Appends the words `write` adds to the warnings, after "; " when there are some before.
+    template <class Write>
+    void addWarning(Write write);
 
     const HeaderMap& map_;
     Conventions conventions_;

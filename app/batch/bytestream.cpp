@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace corbel::batch {
@@ -26,6 +27,14 @@ void FdSink::write(std::string_view bytes)
             throw std::runtime_error("cannot write " + name_ + ": " + std::strerror(errno));
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
+        written_ += static_cast<std::uint64_t>(n);
+    }
+    if (writeBehind_ && written_ - handedToDisk_ >= writeBehindEvery) {
+        // Only a start of the writing: its errors, if any, are told by the sync at the end.
+        if (::sync_file_range(fd_, static_cast<off_t>(handedToDisk_), static_cast<off_t>(written_ - handedToDisk_),
+                              SYNC_FILE_RANGE_WRITE) != 0)
+            writeBehind_ = false;
+        handedToDisk_ = written_;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,14 +39,22 @@ private:
     const std::atomic<bool>* stop_;
 };
 
+// `writeBehind`, for a regular file that will be synced at the end: the kernel is asked to start
+// writing each few megabytes to the disk as soon as they are written, so that the disk works while
+// the run goes on and the sync at the end has little left to wait for.
 class FdSink : public ByteSink {
 public:
-    explicit FdSink(int fd, std::string name = "the output") : fd_(fd), name_(std::move(name)) {}
+    explicit FdSink(int fd, std::string name = "the output", bool writeBehind = false)
+        : fd_(fd), name_(std::move(name)), writeBehind_(writeBehind) {}
     void write(std::string_view bytes) override;
 
 private:
+    static constexpr std::uint64_t writeBehindEvery = 8u << 20;
+
     int fd_;
     std::string name_;
+    bool writeBehind_;
+    std::uint64_t written_ = 0, handedToDisk_ = 0;
 };
 
 class StringSource : public ByteSource {

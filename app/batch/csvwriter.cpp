@@ -7,20 +7,56 @@ namespace corbel::batch {
 
 namespace {
 
+// Bare at the start of the output, a byte-order mark would be dropped (UTF-8) or refused
+// (UTF-16) by the reader.
+bool beginsAsAMark(std::string_view text)
+{
+    if (text.size() < 2) return false;
+    const std::string_view start2 = text.substr(0, 2);
+    return text.substr(0, 3) == "\xEF\xBB\xBF" || start2 == "\xFF\xFE" || start2 == "\xFE\xFF";
+}
+
+char* copy(char* at, std::string_view text)
+{
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+char* writeQuoted(char* at, std::string_view text)
+{
+    *at++ = '"';
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
+        at = copy(at, text.substr(0, quote + 1));
+        *at++ = '"'; // a quote inside a cell is doubled
+    }
+    at = copy(at, text);
+    *at++ = '"';
+    return at;
+}
+
+} // namespace
+
 bool needsQuotes(std::string_view text, char separator)
 {
-    // Bare at the start of the output, a byte-order mark would be dropped (UTF-8) or refused
-    // (UTF-16) by the reader.
-    const std::string_view start2 = text.substr(0, 2);
-    if (text.substr(0, 3) == "\xEF\xBB\xBF" || start2 == "\xFF\xFE" || start2 == "\xFE\xFF") return true;
+    if (beginsAsAMark(text)) return true;
     for (char c : text)
         if (c == separator || c == '"' || c == '\n' || c == '\r') return true;
     return false;
 }
 
-} // namespace
+char* writeCell(char* at, std::string_view text, char separator)
+{
+    return needsQuotes(text, separator) ? writeQuoted(at, text) : copy(at, text);
+}
 
-CsvWriter::CsvWriter(ByteSink& sink, char separator) : sink_(sink), separator_(separator), buffer_(new char[capacity]) {}
+char* writePlainCell(char* at, std::string_view text, char)
+{
+    const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    if ((first == 0xEF || first == 0xFF || first == 0xFE) && beginsAsAMark(text)) return writeQuoted(at, text);
+    return copy(at, text);
+}
+
+CsvWriter::CsvWriter(ByteSink& sink, char separator) : sink_(sink), separator_(separator) {}
 
 CsvWriter::~CsvWriter()
 {
@@ -31,31 +67,9 @@ CsvWriter::~CsvWriter()
     }
 }
 
-void CsvWriter::put(std::string_view bytes)
-{
-    // An empty view may have no data at all, and memcpy from a null pointer is undefined even
-    // for no bytes.
-    if (bytes.empty()) return;
-    if (bytes.size() > capacity - used_) {
-        flush();
-        if (bytes.size() > capacity) {
-            sink_.write(bytes); // a cell longer than the buffer goes straight through
-            return;
-        }
-    }
-    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
-    used_ += bytes.size();
-}
-
-void CsvWriter::put(char c)
-{
-    if (used_ == capacity) flush();
-    buffer_[used_++] = c;
-}
-
 void CsvWriter::separate()
 {
-    if (!firstCell_) put(separator_);
+    if (!firstCell_) buffer_.append(std::string_view(&separator_, 1));
     firstCell_ = false;
     loneEmptyCell_ = false;
 }
@@ -65,23 +79,14 @@ void CsvWriter::cell(std::string_view text)
     const bool first = firstCell_;
     separate();
     if (first && text.empty()) loneEmptyCell_ = true;
-    if (!needsQuotes(text, separator_)) {
-        put(text);
-        return;
-    }
-    put('"');
-    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
-        put(text.substr(0, quote + 1));
-        put('"'); // a quote inside a cell is doubled
-    }
-    put(text);
-    put('"');
+    buffer_.wrote(writeCell(buffer_.room(cellRoom(text.size())), text, separator_));
+    if (buffer_.size() >= flushAt) flush();
 }
 
 void CsvWriter::bare(std::string_view text)
 {
     separate();
-    put(text);
+    buffer_.append(text);
 }
 
 void CsvWriter::number(double value)
@@ -89,7 +94,7 @@ void CsvWriter::number(double value)
     separate();
     char digits[32];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    buffer_.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void CsvWriter::number(long long value)
@@ -97,24 +102,25 @@ void CsvWriter::number(long long value)
     separate();
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    buffer_.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void CsvWriter::endRecord()
 {
     // A record of one empty cell written as nothing would be an empty line, which readers skip.
-    if (loneEmptyCell_) put(std::string_view("\"\""));
-    put('\n');
+    if (loneEmptyCell_) buffer_.append("\"\"");
+    buffer_.append("\n");
     firstCell_ = true;
     loneEmptyCell_ = false;
+    if (buffer_.size() >= flushAt) flush();
 }
 
 void CsvWriter::flush()
 {
-    if (used_ == 0) return;
-    const std::size_t pending = used_;
-    used_ = 0; // never handed over twice, even when the sink fails
-    sink_.write(std::string_view(buffer_.get(), pending));
+    if (buffer_.size() == 0) return;
+    const std::string_view pending = buffer_.view();
+    buffer_.clear(); // never handed over twice, even when the sink fails
+    sink_.write(pending);
 }
 
 } // namespace corbel::batch

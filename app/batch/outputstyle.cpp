@@ -1,6 +1,11 @@
 #include "outputstyle.h"
 
+#include <dragonbox/dragonbox.h>
+
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace corbel::batch {
@@ -87,9 +92,10 @@ std::string_view columnUnit(const OutputColumn& column, const std::vector<std::s
 std::string_view quantityText(double value, const NumberStyle& style, char (&buffer)[512])
 {
     char* const end = buffer + sizeof buffer;
-    std::to_chars_result r = style.digits ? std::to_chars(buffer, end, value, std::chars_format::fixed, *style.digits)
-                                          : std::to_chars(buffer, end, value);
-    std::string_view text(buffer, static_cast<std::size_t>(r.ptr - buffer));
+    const char* const textEnd = style.digits
+                                    ? std::to_chars(buffer, end, value, std::chars_format::fixed, *style.digits).ptr
+                                    : writeShortest(buffer, value);
+    std::string_view text(buffer, static_cast<std::size_t>(textEnd - buffer));
     // Rounded to nothing, a small negative value would read "-0.00".
     if (style.digits && text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos)
         text.remove_prefix(1);
@@ -99,6 +105,81 @@ std::string_view quantityText(double value, const NumberStyle& style, char (&buf
             if (buffer[i] == '.') buffer[i] = ',';
     }
     return text;
+}
+
+namespace {
+
+char* writeDigits(char* out, std::uint64_t n, int count)
+{
+    for (int i = count - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return out + count;
+}
+
+int digitCount(std::uint64_t n)
+{
+    int count = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+char* writeShortest(char* out, double value)
+{
+    // Zero, the values that are not finite and whole numbers past 2^53, whose fixed form to_chars
+    // writes with every digit of the exact value, go to the library itself.
+    if (!(std::fabs(value) < 9007199254740992.0) || value == 0)
+        return std::to_chars(out, out + shortestRoom, value).ptr;
+    const auto decimal = jkj::dragonbox::to_decimal(value);
+    const std::uint64_t significand = decimal.significand; // no trailing zeros
+    const int n = digitCount(significand);
+    const int e = decimal.exponent; // value = significand x 10^e
+    const int x = n - 1 + e;        // the scientific form's exponent
+    const int scientificLength = n + (n > 1) + 2 + (x >= 100 || x <= -100 ? 3 : 2);
+    const int fixedLength = e >= 0 ? n + e : n + e > 0 ? n + 1 : 2 - e;
+    if (decimal.is_negative) *out++ = '-';
+    char digits[20];
+    writeDigits(digits, significand, n);
+    if (fixedLength <= scientificLength) {
+        if (e >= 0) {
+            std::memcpy(out, digits, static_cast<std::size_t>(n));
+            std::memset(out + n, '0', static_cast<std::size_t>(e));
+            return out + n + e;
+        }
+        if (n + e > 0) {
+            const int whole = n + e;
+            std::memcpy(out, digits, static_cast<std::size_t>(whole));
+            out[whole] = '.';
+            std::memcpy(out + whole + 1, digits + whole, static_cast<std::size_t>(-e));
+            return out + n + 1;
+        }
+        out[0] = '0';
+        out[1] = '.';
+        std::memset(out + 2, '0', static_cast<std::size_t>(-(n + e)));
+        std::memcpy(out + 2 - (n + e), digits, static_cast<std::size_t>(n));
+        return out + 2 - e;
+    }
+    *out++ = digits[0];
+    if (n > 1) {
+        *out++ = '.';
+        std::memcpy(out, digits + 1, static_cast<std::size_t>(n - 1));
+        out += n - 1;
+    }
+    *out++ = 'e';
+    *out++ = x < 0 ? '-' : '+';
+    const int magnitude = x < 0 ? -x : x; // at least two digits
+    if (magnitude < 10) {
+        *out++ = '0';
+        *out++ = static_cast<char>('0' + magnitude);
+        return out;
+    }
+    return std::to_chars(out, out + 4, magnitude).ptr;
 }
 
 double quantityValue(double value, const NumberStyle& style)

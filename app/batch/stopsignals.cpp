@@ -64,13 +64,13 @@ void setTemporaryToRemove(const char* path)
 BlockedStopSignals::BlockedStopSignals()
 {
     const sigset_t set = stopSet();
-    ::sigprocmask(SIG_BLOCK, &set, nullptr);
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
 BlockedStopSignals::~BlockedStopSignals()
 {
     const sigset_t set = stopSet();
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 void endByStopSignal()
@@ -78,7 +78,7 @@ void endByStopSignal()
     const int s = signalNumber ? signalNumber : SIGTERM;
     std::signal(s, SIG_DFL);
     const sigset_t set = stopSet();
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     ::raise(s);
     std::_Exit(128 + s);
 }
