@@ -5,6 +5,13 @@
 
 namespace corbel::batch {
 
+RowMaker::RowMaker(const HeaderMap& map, Conventions conventions, bool strict)
+    : map_(map), conventions_(conventions), strict_(strict)
+{
+    for (std::size_t i = 0; i < map.inputOf.size(); ++i)
+        if (map.inputOf[i]) inputColumns_.emplace_back(i, indexOf(*map.inputOf[i]));
+}
+
 template <class Write>
 void RowMaker::addWarning(Write write)
 {
@@ -22,9 +29,10 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
 
     // Each doubtful reading of a column the file has; a missing column takes the default.
     warnings_.clear();
-    for (std::size_t i = 0; i < map_.inputOf.size() && i < input.size; ++i) {
-        if (!map_.inputOf[i]) continue;
-        const std::size_t k = indexOf(*map_.inputOf[i]);
+    const bool doubtful = (outcome.blank | outcome.notReadWhole).any();
+    for (const auto& [i, k] : inputColumns_) {
+        if (!doubtful && !conventions_.decimalComma()) break; // nothing to say of any cell
+        if (i >= input.size) break;
         const std::string_view text = input[i];
         if (outcome.blank[k] || outcome.notReadWhole[k]) {
             addWarning([&](std::string& out) { appendReadingWords(out, map_.names[i], text, conventions_.mark, separator); });

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corbel::batch {
@@ -31,8 +32,12 @@ struct RowCells {
     const std::string_view* cells = nullptr;
     std::size_t size = 0;
     const std::vector<std::optional<double>>* numbers = nullptr;
+    // Of the first 64 cells, those known to hold no separator, quote or line end (they were not
+    // quoted in a CSV file), which a CSV writer need not look through.
+    std::uint64_t plain = 0;
 
     std::string_view operator[](std::size_t i) const { return cells[i]; }
+    bool isPlain(std::size_t i) const { return i < 64 && (plain >> i & 1); }
     std::optional<double> numberAt(std::size_t i) const
     {
         return numbers && i < numbers->size() ? (*numbers)[i] : std::nullopt;
@@ -53,8 +58,7 @@ struct BatchRow {
 // input error, not designed.
 class RowMaker {
 public:
-    RowMaker(const HeaderMap& map, Conventions conventions, bool strict)
-        : map_(map), conventions_(conventions), strict_(strict) {}
+    RowMaker(const HeaderMap& map, Conventions conventions, bool strict);
 
     // The row of one design run on `input`; valid until the next call. Once its words have
     // been as long, it allocates nothing.
@@ -68,6 +72,7 @@ private:
     const HeaderMap& map_;
     Conventions conventions_;
     bool strict_;
+    std::vector<std::pair<std::size_t, std::size_t>> inputColumns_; // each column that gives an input, and which
     std::string message_, warnings_;
 };
 

@@ -85,13 +85,15 @@ ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const Ru
 RowDesigner::RowDesigner(const HeaderMap& map, const RunOptions& options)
     : map_(map), conventions_(options.conventions), maker_(map, options.conventions, options.strict)
 {
+    for (std::size_t i = 0; i < map.inputOf.size(); ++i)
+        if (map.inputOf[i]) inputColumns_.emplace_back(i, *map.inputOf[i]);
 }
 
 BatchRow RowDesigner::design(RowCells cells)
 {
-    FieldTexts fields = FieldTexts::defaults();
-    for (std::size_t i = 0; i < cells.size && i < map_.inputOf.size(); ++i)
-        if (map_.inputOf[i]) fields.set(*map_.inputOf[i], cells[i]);
+    FieldTexts fields = defaults_;
+    for (const auto& [i, input] : inputColumns_)
+        if (i < cells.size) fields.set(input, cells[i]);
     state_ = DesignState{}; // each row starts afresh: nothing carries over from the row before
     outcome_ = designCommand(fields, state_, conventions_.decimalSeparator(), conventions_.mark);
     return maker_.rowOf(cells, outcome_, state_);

@@ -80,6 +80,7 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
     std::size_t counted = 0; // the record's bytes so far, its line end not included
     std::size_t n = 0;
     bool doubledQuotes = false;
+    std::uint64_t plain = 0;
     fields.cells.clear();
     for (;;) {
         std::string_view cell;
@@ -118,6 +119,7 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
             if (counted > limit) lineTooLong(recordLine, limit);
             if (p != end && *p == '"') throw CsvError(ln, "a quote inside a cell that does not begin with one");
             cell = std::string_view(text, static_cast<std::size_t>(p - text));
+            if (n < 64) plain |= std::uint64_t(1) << n;
         }
         if (n < keep) fields.cells.push_back(cell);
         ++n;
@@ -156,6 +158,7 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
         }
     }
     fields.count = n;
+    fields.plain = plain;
     fields.line = recordLine;
     fields.bytes = static_cast<std::size_t>(p - at);
     at = p;

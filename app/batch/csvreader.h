@@ -45,6 +45,7 @@ struct CsvFormat {
 struct CsvFields {
     std::vector<std::string_view> cells; // at most as many as asked to keep
     std::size_t count = 0;               // every cell, kept or not
+    std::uint64_t plain = 0;             // of the first 64 cells, those that were not quoted
     long long line = 0;                  // where the record began
     std::size_t bytes = 0;               // its bytes, its line end included
 };

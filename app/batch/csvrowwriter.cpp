@@ -7,14 +7,14 @@ namespace corbel::batch {
 
 namespace {
 
-// The most a number takes: a shortest form, or one rounded to --digits decimals.
-constexpr std::size_t numberRoom = 40;
+// The most a number takes: a shortest form with its scratch, or one rounded to --digits decimals.
+constexpr std::size_t numberRoom = shortestRoom + 8;
 
 } // namespace
 
 CsvRowFormat::CsvRowFormat(char separator, NumberStyle style, OutputColumns columns)
     : separator_(separator), style_(style), quoteNumbers_(style.decimalComma && separator == ','),
-      columns_(std::move(columns))
+      plainNumbers_(!style.decimalComma && !style.digits), columns_(std::move(columns))
 {
 }
 
@@ -77,10 +77,10 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
         case Kind::Input: {
             const std::string_view text = row.input[column.index];
             loneEmpty = text.empty();
-            p = writeCell(p, text, separator_);
+            p = row.input.isPlain(column.index) ? writePlainCell(p, text, separator_) : writeCell(p, text, separator_);
             break;
         }
-        case Kind::Status: p = writeCell(p, statusName(row.status), separator_); break;
+        case Kind::Status: p = writePlainCell(p, statusName(row.status), separator_); break;
         case Kind::Message:
             loneEmpty = row.message.empty();
             p = writeCell(p, row.message, separator_);
@@ -93,9 +93,14 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
             const ResultValue& value = row.quantities[column.index];
             loneEmpty = value.kind == ResultValue::Kind::Empty;
             if (value.kind == ResultValue::Kind::Number) {
-                char digits[512];
-                const std::string_view text = quantityText(value.number, style_, digits);
-                p = quoteNumbers_ ? writeCell(p, text, separator_) : static_cast<char*>(std::memcpy(p, text.data(), text.size())) + text.size();
+                if (plainNumbers_) {
+                    p = writeShortest(p, value.number);
+                } else {
+                    char digits[512];
+                    const std::string_view text = quantityText(value.number, style_, digits);
+                    p = quoteNumbers_ ? writeCell(p, text, separator_)
+                                      : static_cast<char*>(std::memcpy(p, text.data(), text.size())) + text.size();
+                }
             } else if (value.kind == ResultValue::Kind::Count) {
                 p = std::to_chars(p, p + numberRoom, value.count).ptr;
             }

@@ -28,6 +28,7 @@ private:
     char separator_;
     NumberStyle style_;
     bool quoteNumbers_; // a decimal comma in a file separated by commas
+    bool plainNumbers_; // the shortest form with a decimal point, written in place
     OutputColumns columns_;
 };
 

@@ -66,7 +66,8 @@ public:
                 }
                 if (fields_.count != width_)
                     throw CsvError(fields_.line, cellCountWords(fields_.count, width_, options_.separatorHint));
-                const BatchRow row = designer_.design(RowCells{fields_.cells.data(), fields_.cells.size(), nullptr});
+                const BatchRow row =
+                    designer_.design(RowCells{fields_.cells.data(), fields_.cells.size(), nullptr, fields_.plain});
                 format_.row(slot.out, row);
                 count(slot.counts, row);
                 if (options_.stop && options_.stop->load(std::memory_order_relaxed)) {
@@ -120,10 +121,10 @@ public:
         for (std::size_t i = 0; i < counts.byStatus.size(); ++i) counts.byStatus[i] += slot.counts.byStatus[i];
         counts.withWarnings += slot.counts.withWarnings;
         if (options_.progress) {
+            // The last multiple of `every` that the block passed, as a run that writes row by row
+            // would tell it last.
             const long long every = options_.progressEvery;
-            // Each multiple of `every` passed, as a run that writes row by row tells it.
-            for (long long rows = (before / every + 1) * every; rows <= counts.rows; rows += every)
-                options_.progress(rows, in_.fractionRead());
+            if (counts.rows / every > before / every) options_.progress(counts.rows / every * every, in_.fractionRead());
         }
         if (slot.stopped) throw Stopped{};
         if (slot.error) throw *slot.error;

@@ -16,11 +16,37 @@ bool beginsAsAMark(std::string_view text)
     return text.substr(0, 3) == "\xEF\xBB\xBF" || start2 == "\xFF\xFE" || start2 == "\xFE\xFF";
 }
 
+// Short cells, as most are, copied without a call: two overlapping moves of a fixed size.
 char* copy(char* at, std::string_view text)
 {
-    if (!text.empty()) std::memcpy(at, text.data(), text.size());
-    return at + text.size();
+    const std::size_t n = text.size();
+    const char* const from = text.data();
+    if (n >= 8 && n <= 16) {
+        std::memcpy(at, from, 8);
+        std::memcpy(at + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(at, from, 4);
+        std::memcpy(at + n - 4, from + n - 4, 4);
+    } else if (n > 0 && n < 4) {
+        at[0] = from[0];
+        at[n / 2] = from[n / 2];
+        at[n - 1] = from[n - 1];
+    } else if (n > 16) {
+        std::memcpy(at, from, n);
+    }
+    return at + n;
 }
+
+struct QuoteBytes {
+    bool quote[256] = {};
+    constexpr QuoteBytes()
+    {
+        quote[static_cast<unsigned char>('"')] = true;
+        quote[static_cast<unsigned char>('\n')] = true;
+        quote[static_cast<unsigned char>('\r')] = true;
+    }
+};
+constexpr QuoteBytes quoteBytes;
 
 char* writeQuoted(char* at, std::string_view text)
 {
@@ -40,7 +66,7 @@ bool needsQuotes(std::string_view text, char separator)
 {
     if (beginsAsAMark(text)) return true;
     for (char c : text)
-        if (c == separator || c == '"' || c == '\n' || c == '\r') return true;
+        if (c == separator || quoteBytes.quote[static_cast<unsigned char>(c)]) return true;
     return false;
 }
 

@@ -109,24 +109,43 @@ std::string_view quantityText(double value, const NumberStyle& style, char (&buf
 
 namespace {
 
-char* writeDigits(char* out, std::uint64_t n, int count)
-{
-    for (int i = count - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
-    return out + count;
-}
+constexpr char twoDigits[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                             "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                             "8081828384858687888990919293949596979899";
+
+constexpr std::uint64_t powersOfTen[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                         100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+                                         1000000000000ull, 10000000000000ull, 100000000000000ull,
+                                         1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+                                         1000000000000000000ull, 10000000000000000000ull};
 
 int digitCount(std::uint64_t n)
 {
-    int count = 1;
-    while (n >= 10) {
-        n /= 10;
-        ++count;
-    }
-    return count;
+    const int estimate = (64 - __builtin_clzll(n | 1)) * 1233 >> 12; // log10 from log2, at most one short
+    return estimate + (n >= powersOfTen[estimate]);
 }
+
+// Eight digits of `v` (below 10^8), leading zeros included, with 32-bit arithmetic.
+void writeEight(char* out, std::uint32_t v)
+{
+    const std::uint32_t high = v / 10000, low = v % 10000;
+    std::memcpy(out, twoDigits + 2 * (high / 100), 2);
+    std::memcpy(out + 2, twoDigits + 2 * (high % 100), 2);
+    std::memcpy(out + 4, twoDigits + 2 * (low / 100), 2);
+    std::memcpy(out + 6, twoDigits + 2 * (low % 100), 2);
+}
+
+// The seventeen digits of `n` (below 10^17), leading zeros included.
+void writeSeventeen(char* out, std::uint64_t n)
+{
+    const std::uint64_t top = n / 100000000;
+    out[0] = static_cast<char>('0' + top / 100000000);
+    writeEight(out + 1, static_cast<std::uint32_t>(top % 100000000));
+    writeEight(out + 9, static_cast<std::uint32_t>(n - top * 100000000));
+}
+
+// Up to 32 bytes moved at once: the digits are at most 17, and both ends have room to spare.
+void copyShort(char* to, const char* from) { std::memcpy(to, from, 32); }
 
 } // namespace
 
@@ -144,40 +163,40 @@ char* writeShortest(char* out, double value)
     const int scientificLength = n + (n > 1) + 2 + (x >= 100 || x <= -100 ? 3 : 2);
     const int fixedLength = e >= 0 ? n + e : n + e > 0 ? n + 1 : 2 - e;
     if (decimal.is_negative) *out++ = '-';
-    char digits[20];
-    writeDigits(digits, significand, n);
+    char digits[64];
+    writeSeventeen(digits, significand); // a double's shortest digits are at most 17
+    const char* const first = digits + 17 - n;
     if (fixedLength <= scientificLength) {
         if (e >= 0) {
-            std::memcpy(out, digits, static_cast<std::size_t>(n));
+            copyShort(out, first);
             std::memset(out + n, '0', static_cast<std::size_t>(e));
             return out + n + e;
         }
         if (n + e > 0) {
             const int whole = n + e;
-            std::memcpy(out, digits, static_cast<std::size_t>(whole));
+            copyShort(out, first);
             out[whole] = '.';
-            std::memcpy(out + whole + 1, digits + whole, static_cast<std::size_t>(-e));
+            copyShort(out + whole + 1, first + whole);
             return out + n + 1;
         }
         out[0] = '0';
         out[1] = '.';
         std::memset(out + 2, '0', static_cast<std::size_t>(-(n + e)));
-        std::memcpy(out + 2 - (n + e), digits, static_cast<std::size_t>(n));
+        copyShort(out + 2 - (n + e), first);
         return out + 2 - e;
     }
-    *out++ = digits[0];
+    *out++ = *first;
     if (n > 1) {
         *out++ = '.';
-        std::memcpy(out, digits + 1, static_cast<std::size_t>(n - 1));
+        copyShort(out, first + 1);
         out += n - 1;
     }
     *out++ = 'e';
     *out++ = x < 0 ? '-' : '+';
     const int magnitude = x < 0 ? -x : x; // at least two digits
-    if (magnitude < 10) {
-        *out++ = '0';
-        *out++ = static_cast<char>('0' + magnitude);
-        return out;
+    if (magnitude < 100) {
+        std::memcpy(out, twoDigits + 2 * magnitude, 2);
+        return out + 2;
     }
     return std::to_chars(out, out + 4, magnitude).ptr;
 }
