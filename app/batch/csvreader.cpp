@@ -261,24 +261,41 @@ bool CsvReader::nextBlock(CsvBlock& block, std::size_t bytes, std::size_t record
         const char* const start = at_;
         const std::size_t heldNow = held();
         bool full = false;
-        for (; scanned < heldNow; ++scanned) {
-            const char c = start[scanned];
-            if (c == '"') {
-                quoted = !quoted;
-            } else if (c == '\n') {
-                ++lines;
-                if (quoted) continue;
-                if (scanned + 1 > bytes && cuts > 0) {
-                    full = true; // the last cut stands
-                    break;
-                }
-                lastCut = scanned + 1;
-                linesToCut = lines;
-                if (++cuts == records) {
-                    full = true;
-                    break;
-                }
+        // memchr finds the next line end and the next quote; the bytes between are passed over.
+        while (scanned < heldNow && !full) {
+            const char* const from = start + scanned;
+            const std::size_t left = heldNow - scanned;
+            if (quoted) {
+                const char* const quote = static_cast<const char*>(std::memchr(from, '"', left));
+                const std::size_t upTo = quote ? static_cast<std::size_t>(quote - from) : left;
+                for (const char* nl = from; (nl = static_cast<const char*>(std::memchr(nl, '\n', upTo - static_cast<std::size_t>(nl - from)))); ++nl)
+                    ++lines; // a line end inside quotes: a line, not a record's end
+                scanned += quote ? upTo + 1 : upTo;
+                if (quote) quoted = false;
+                continue;
             }
+            const char* const nl = static_cast<const char*>(std::memchr(from, '\n', left));
+            const std::size_t toEnd = nl ? static_cast<std::size_t>(nl - from) : left;
+            if (const char* quote = static_cast<const char*>(std::memchr(from, '"', toEnd))) {
+                scanned += static_cast<std::size_t>(quote - from) + 1;
+                quoted = true;
+                continue;
+            }
+            if (!nl) {
+                scanned = heldNow;
+                break;
+            }
+            const std::size_t at = scanned + toEnd; // the line end
+            if (at + 1 > bytes && cuts > 0) {
+                scanned = at;
+                full = true; // the last cut stands
+                break;
+            }
+            ++lines;
+            scanned = at + 1;
+            lastCut = scanned;
+            linesToCut = lines;
+            if (++cuts == records) full = true;
         }
         if (full || (cuts > 0 && heldNow >= bytes)) {
             cut = true;

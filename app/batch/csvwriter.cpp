@@ -1,6 +1,7 @@
 #include "csvwriter.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace corbel::batch {
@@ -60,13 +61,33 @@ char* writeQuoted(char* at, std::string_view text)
     return at;
 }
 
+// Whether any byte of the word is `c` (as broadcast to every byte): the classic test for a zero
+// byte, on the word with `c` taken out.
+bool holds(std::uint64_t word, std::uint64_t c)
+{
+    const std::uint64_t x = word ^ c;
+    return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
+}
+
 } // namespace
 
 bool needsQuotes(std::string_view text, char separator)
 {
     if (beginsAsAMark(text)) return true;
-    for (char c : text)
+    // Eight bytes at a time, then the rest one by one.
+    const std::uint64_t every = 0x0101010101010101ull;
+    const std::uint64_t sep = every * static_cast<unsigned char>(separator);
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (holds(word, sep) || holds(word, every * '"') || holds(word, every * '\n') || holds(word, every * '\r'))
+            return true;
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == separator || quoteBytes.quote[static_cast<unsigned char>(c)]) return true;
+    }
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "writeEight stores the digits of a word in little-endian order");
+
 namespace corbel::batch {
 
 namespace {
@@ -125,14 +127,19 @@ int digitCount(std::uint64_t n)
     return estimate + (n >= powersOfTen[estimate]);
 }
 
-// Eight digits of `v` (below 10^8), leading zeros included, with 32-bit arithmetic.
+// Eight digits of `v` (below 10^8), leading zeros included, worked out side by side in the lanes
+// of one 64-bit word: two halves of four digits, then four pairs, then eight digits, each split by
+// a multiplication that divides exactly in its range (x * 10486 >> 20 is x / 100 below 10^4, and
+// x * 103 >> 10 is x / 10 below 100), and stored at once.
 void writeEight(char* out, std::uint32_t v)
 {
-    const std::uint32_t high = v / 10000, low = v % 10000;
-    std::memcpy(out, twoDigits + 2 * (high / 100), 2);
-    std::memcpy(out + 2, twoDigits + 2 * (high % 100), 2);
-    std::memcpy(out + 4, twoDigits + 2 * (low / 100), 2);
-    std::memcpy(out + 6, twoDigits + 2 * (low % 100), 2);
+    const std::uint64_t high = v / 10000;
+    const std::uint64_t halves = high | (static_cast<std::uint64_t>(v - high * 10000) << 32);
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
+    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
+    const std::uint64_t digits = (tens | ((pairs - tens * 10) << 8)) + 0x3030303030303030ull;
+    std::memcpy(out, &digits, 8); // the first digit in the lowest byte: little-endian
 }
 
 // The seventeen digits of `n` (below 10^17), leading zeros included.
