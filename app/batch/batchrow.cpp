@@ -30,7 +30,8 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
     // Each doubtful reading of a column the file has; a missing column takes the default.
     warnings_.clear();
     const bool doubtful = (outcome.blank | outcome.notReadWhole).any();
-    for (const auto& [i, k] : inputColumns_) {
+    for (const auto& column : inputColumns_) {
+        const std::size_t i = column.first, k = column.second; // named, so that the lambdas can take them
         if (!doubtful && !conventions_.decimalComma()) break; // nothing to say of any cell
         if (i >= input.size) break;
         const std::string_view text = input[i];
