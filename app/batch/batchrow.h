@@ -35,6 +35,8 @@ struct RowCells {
     // Of the first 64 cells, those known to hold no separator, quote or line end (they were not
     // quoted in a CSV file), which a CSV writer need not look through.
     std::uint64_t plain = 0;
+    // At least the bytes of all the cells' texts (a CSV record's own bytes).
+    std::size_t textBytes = 0;
 
     std::string_view operator[](std::size_t i) const { return cells[i]; }
     bool isPlain(std::size_t i) const { return i < 64 && (plain >> i & 1); }

@@ -52,7 +52,9 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
             }
         }
         views.assign(record.cells.begin(), record.cells.end());
-        const BatchRow row = designer.design(RowCells{views.data(), views.size(), &record.numbers});
+        std::size_t bytes = 0;
+        for (std::string_view cell : views) bytes += cell.size();
+        const BatchRow row = designer.design(RowCells{views.data(), views.size(), &record.numbers, 0, bytes});
         out.row(row);
         count(result.counts, row);
         if (options.stop && options.stop->load(std::memory_order_relaxed)) throw Stopped{};

@@ -16,6 +16,10 @@ CsvRowFormat::CsvRowFormat(char separator, NumberStyle style, OutputColumns colu
     : separator_(separator), style_(style), quoteNumbers_(style.decimalComma && separator == ','),
       plainNumbers_(!style.decimalComma && !style.digits), columns_(std::move(columns))
 {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (runs_.empty() || runs_.back().kind != columns_[i].kind) runs_.push_back({columns_[i].kind, i, i});
+        runs_.back().to = i + 1;
+    }
 }
 
 template <class CellText>
@@ -56,64 +60,69 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
                                                                 : lines.verticalStirrups.view();
     };
 
-    // Room for the most the record can take, made once.
-    std::size_t room = 3 + columns_.size() * (numberRoom + 3);
-    for (const OutputColumn& column : columns_) {
-        switch (column.kind) {
-        case Kind::Input: room += cellRoom(row.input[column.index].size()); break;
-        case Kind::Message: room += cellRoom(row.message.size()); break;
-        case Kind::Warnings: room += cellRoom(row.warnings.size()); break;
-        case Kind::Line: room += cellRoom(line(column.index).size()); break;
-        case Kind::Status:
-        case Kind::Quantity: break;
-        }
-    }
+    // Room for the most the record can take, made once: every input cell as given at most once.
+    const std::size_t room = 8 + columns_.size() * (numberRoom + 3) + cellRoom(row.input.textBytes) +
+                             cellRoom(row.message.size()) + cellRoom(row.warnings.size()) +
+                             cellRoom(line(0).size()) + cellRoom(line(1).size()) + cellRoom(line(2).size());
     char* p = out.room(room);
     bool loneEmpty = false;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        const OutputColumn& column = columns_[i];
-        if (i > 0) *p++ = separator_;
-        switch (column.kind) {
-        case Kind::Input: {
-            const std::string_view text = row.input[column.index];
-            loneEmpty = text.empty();
-            p = row.input.isPlain(column.index) ? writePlainCell(p, text, separator_) : writeCell(p, text, separator_);
+    // Each cell is followed by the separator; the last one's becomes the line end.
+    for (const Run& run : runs_) {
+        switch (run.kind) {
+        case Kind::Input:
+            for (std::size_t i = run.from; i < run.to; ++i) {
+                const std::size_t index = columns_[i].index;
+                const std::string_view text = row.input[index];
+                loneEmpty = text.empty();
+                p = row.input.isPlain(index) ? writePlainCell(p, text, separator_) : writeCell(p, text, separator_);
+                *p++ = separator_;
+            }
             break;
-        }
-        case Kind::Status: p = writePlainCell(p, statusName(row.status), separator_); break;
+        case Kind::Status:
+            p = writePlainCell(p, statusName(row.status), separator_);
+            *p++ = separator_;
+            break;
         case Kind::Message:
             loneEmpty = row.message.empty();
             p = writeCell(p, row.message, separator_);
+            *p++ = separator_;
             break;
         case Kind::Warnings:
             loneEmpty = row.warnings.empty();
             p = writeCell(p, row.warnings, separator_);
+            *p++ = separator_;
             break;
-        case Kind::Quantity: {
-            const ResultValue& value = row.quantities[column.index];
-            loneEmpty = value.kind == ResultValue::Kind::Empty;
-            if (value.kind == ResultValue::Kind::Number) {
-                if (plainNumbers_) {
-                    p = writeShortest(p, value.number);
-                } else {
-                    char digits[512];
-                    const std::string_view text = quantityText(value.number, style_, digits);
-                    p = quoteNumbers_ ? writeCell(p, text, separator_)
-                                      : static_cast<char*>(std::memcpy(p, text.data(), text.size())) + text.size();
+        case Kind::Quantity:
+            for (std::size_t i = run.from; i < run.to; ++i) {
+                const ResultValue& value = row.quantities[columns_[i].index];
+                loneEmpty = value.kind == ResultValue::Kind::Empty;
+                if (value.kind == ResultValue::Kind::Number) {
+                    if (plainNumbers_) {
+                        p = writeShortest(p, value.number);
+                    } else {
+                        char digits[512];
+                        const std::string_view text = quantityText(value.number, style_, digits);
+                        p = quoteNumbers_ ? writeCell(p, text, separator_)
+                                          : static_cast<char*>(std::memcpy(p, text.data(), text.size())) + text.size();
+                    }
+                } else if (value.kind == ResultValue::Kind::Count) {
+                    p = std::to_chars(p, p + numberRoom, value.count).ptr;
                 }
-            } else if (value.kind == ResultValue::Kind::Count) {
-                p = std::to_chars(p, p + numberRoom, value.count).ptr;
+                *p++ = separator_;
+            }
+            break;
+        case Kind::Line:
+            for (std::size_t i = run.from; i < run.to; ++i) {
+                const std::string_view text = line(columns_[i].index);
+                loneEmpty = text.empty();
+                p = writeCell(p, text, separator_);
+                *p++ = separator_;
             }
             break;
         }
-        case Kind::Line: {
-            const std::string_view text = line(column.index);
-            loneEmpty = text.empty();
-            p = writeCell(p, text, separator_);
-            break;
-        }
-        }
     }
+    --p; // the last separator
+    // A record of one empty cell written as nothing would be an empty line, which readers skip.
     if (columns_.size() == 1 && loneEmpty) {
         *p++ = '"';
         *p++ = '"';

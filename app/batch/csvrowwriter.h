@@ -25,11 +25,19 @@ private:
     template <class CellText>
     void textRecord(OutBuffer& out, CellText cellText) const;
 
+    // Columns of one kind that follow each other, written by one loop: a row of the usual columns
+    // is six runs, not some forty turns of a switch.
+    struct Run {
+        OutputColumn::Kind kind;
+        std::size_t from, to; // in columns_
+    };
+
     char separator_;
     NumberStyle style_;
     bool quoteNumbers_; // a decimal comma in a file separated by commas
     bool plainNumbers_; // the shortest form with a decimal point, written in place
     OutputColumns columns_;
+    std::vector<Run> runs_;
 };
 
 class CsvRowWriter : public RowWriter {

@@ -31,6 +31,13 @@ struct Slot {
     std::uint64_t sequence = 0;
 };
 
+std::size_t textBytes(const std::vector<std::string_view>& cells)
+{
+    std::size_t bytes = 0;
+    for (std::string_view cell : cells) bytes += cell.size();
+    return bytes;
+}
+
 std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint)
 {
     return std::to_string(cells) + " cells where the header has " + std::to_string(width) + hint;
@@ -67,7 +74,7 @@ public:
                 if (fields_.count != width_)
                     throw CsvError(fields_.line, cellCountWords(fields_.count, width_, options_.separatorHint));
                 const BatchRow row =
-                    designer_.design(RowCells{fields_.cells.data(), fields_.cells.size(), nullptr, fields_.plain});
+                    designer_.design(RowCells{fields_.cells.data(), fields_.cells.size(), nullptr, fields_.plain, fields_.bytes});
                 format_.row(slot.out, row);
                 count(slot.counts, row);
                 if (options_.stop && options_.stop->load(std::memory_order_relaxed)) {
@@ -370,7 +377,7 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
         if (any && !units) {
             RowDesigner firstDesigner(map, options);
             const std::vector<std::string_view> views(first.cells.begin(), first.cells.end());
-            const BatchRow row = firstDesigner.design(RowCells{views.data(), views.size(), nullptr});
+            const BatchRow row = firstDesigner.design(RowCells{views.data(), views.size(), nullptr, 0, textBytes(views)});
             format.row(start, row);
             count(result.counts, row);
             if (o.progress && o.progressEvery == 1) o.progress(1, in.fractionRead());

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <stdexcept>
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "writeEight stores the digits of a word in little-endian order");
 
 namespace corbel::batch {
 
@@ -127,32 +126,36 @@ int digitCount(std::uint64_t n)
     return estimate + (n >= powersOfTen[estimate]);
 }
 
-// Eight digits of `v` (below 10^8), leading zeros included, worked out side by side in the lanes
-// of one 64-bit word: two halves of four digits, then four pairs, then eight digits, each split by
-// a multiplication that divides exactly in its range (x * 10486 >> 20 is x / 100 below 10^4, and
-// x * 103 >> 10 is x / 10 below 100), and stored at once.
-void writeEight(char* out, std::uint32_t v)
+// The digits of `v` written right to left so that they end at `end`, two at a time from a table,
+// the low eight of a long number with 32-bit arithmetic. Each byte is stored once and never read
+// back, so that no load waits on the stores before it.
+void writeDigitsEndingAt(char* end, std::uint64_t v)
 {
-    const std::uint64_t high = v / 10000;
-    const std::uint64_t halves = high | (static_cast<std::uint64_t>(v - high * 10000) << 32);
-    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
-    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
-    const std::uint64_t digits = (tens | ((pairs - tens * 10) << 8)) + 0x3030303030303030ull;
-    std::memcpy(out, &digits, 8); // the first digit in the lowest byte: little-endian
+    if (v >= 100000000) {
+        const std::uint64_t high = v / 100000000;
+        std::uint32_t low = static_cast<std::uint32_t>(v - high * 100000000);
+        const std::uint32_t lowFour = low % 10000;
+        low /= 10000;
+        std::memcpy(end - 2, twoDigits + 2 * (lowFour % 100), 2);
+        std::memcpy(end - 4, twoDigits + 2 * (lowFour / 100), 2);
+        std::memcpy(end - 6, twoDigits + 2 * (low % 100), 2);
+        std::memcpy(end - 8, twoDigits + 2 * (low / 100), 2);
+        end -= 8;
+        v = high;
+    }
+    std::uint32_t w = static_cast<std::uint32_t>(v); // below 10^9
+    while (w >= 100) {
+        const std::uint32_t pair = w % 100;
+        w /= 100;
+        end -= 2;
+        std::memcpy(end, twoDigits + 2 * pair, 2);
+    }
+    if (w >= 10) {
+        std::memcpy(end - 2, twoDigits + 2 * w, 2);
+    } else {
+        end[-1] = static_cast<char>('0' + w);
+    }
 }
-
-// The seventeen digits of `n` (below 10^17), leading zeros included.
-void writeSeventeen(char* out, std::uint64_t n)
-{
-    const std::uint64_t top = n / 100000000;
-    out[0] = static_cast<char>('0' + top / 100000000);
-    writeEight(out + 1, static_cast<std::uint32_t>(top % 100000000));
-    writeEight(out + 9, static_cast<std::uint32_t>(n - top * 100000000));
-}
-
-// Up to 32 bytes moved at once: the digits are at most 17, and both ends have room to spare.
-void copyShort(char* to, const char* from) { std::memcpy(to, from, 32); }
 
 } // namespace
 
@@ -170,33 +173,33 @@ char* writeShortest(char* out, double value)
     const int scientificLength = n + (n > 1) + 2 + (x >= 100 || x <= -100 ? 3 : 2);
     const int fixedLength = e >= 0 ? n + e : n + e > 0 ? n + 1 : 2 - e;
     if (decimal.is_negative) *out++ = '-';
-    char digits[64];
-    writeSeventeen(digits, significand); // a double's shortest digits are at most 17
-    const char* const first = digits + 17 - n;
     if (fixedLength <= scientificLength) {
         if (e >= 0) {
-            copyShort(out, first);
+            writeDigitsEndingAt(out + n, significand);
             std::memset(out + n, '0', static_cast<std::size_t>(e));
             return out + n + e;
         }
         if (n + e > 0) {
+            // The digits one place to the right, then the whole part moved back over the point's place.
             const int whole = n + e;
-            copyShort(out, first);
+            writeDigitsEndingAt(out + n + 1, significand);
+            for (int i = 0; i < whole; ++i) out[i] = out[i + 1];
             out[whole] = '.';
-            copyShort(out + whole + 1, first + whole);
             return out + n + 1;
         }
         out[0] = '0';
         out[1] = '.';
         std::memset(out + 2, '0', static_cast<std::size_t>(-(n + e)));
-        copyShort(out + 2 - (n + e), first);
+        writeDigitsEndingAt(out + 2 - e, significand);
         return out + 2 - e;
     }
-    *out++ = *first;
+    writeDigitsEndingAt(out + n + 1, significand);
+    out[0] = out[1];
     if (n > 1) {
-        *out++ = '.';
-        copyShort(out, first + 1);
-        out += n - 1;
+        out[1] = '.';
+        out += n + 1;
+    } else {
+        out += 1;
     }
     *out++ = 'e';
     *out++ = x < 0 ? '-' : '+';
