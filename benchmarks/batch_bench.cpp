@@ -129,7 +129,7 @@ void CsvScheduleInMemory(benchmark::State& state)
     state.counters["out_MB/s"] =
         benchmark::Counter(static_cast<double>(written) / 1e6, benchmark::Counter::kIsRate);
 }
-BENCHMARK(CsvScheduleInMemory)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CsvScheduleInMemory)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Arg(7)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int allocationTable()
 {

@@ -83,7 +83,10 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
     std::uint64_t plain = 0;
     fields.cells.clear();
     for (;;) {
-        std::string_view cell;
+        // The cell as two scalars, stored once into its place in the vector (a view built on the
+        // stack and copied would make each cell wait on its own stores).
+        const char* cellText;
+        std::size_t cellSize;
         if (p != end && *p == '"') {
             const long long opened = ln;
             if (++counted > limit) quotedTooLong(opened, limit);
@@ -106,11 +109,12 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
                     ++ln;
                 }
             }
-            cell = std::string_view(text, static_cast<std::size_t>(p - 1 - text));
+            cellText = text;
+            cellSize = static_cast<std::size_t>(p - 1 - text);
             if (doubled && n < keep) {
                 // Marked by a size past the end: made plain once the record is known to be whole.
                 doubledQuotes = true;
-                cell = std::string_view(text, cell.size() | (std::size_t(1) << 62));
+                cellSize |= std::size_t(1) << 62;
             }
         } else {
             char* const text = p;
@@ -118,10 +122,11 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
             counted += static_cast<std::size_t>(p - text);
             if (counted > limit) lineTooLong(recordLine, limit);
             if (p != end && *p == '"') throw CsvError(ln, "a quote inside a cell that does not begin with one");
-            cell = std::string_view(text, static_cast<std::size_t>(p - text));
+            cellText = text;
+            cellSize = static_cast<std::size_t>(p - text);
             if (n < 64) plain |= std::uint64_t(1) << n;
         }
-        if (n < keep) fields.cells.push_back(cell);
+        if (n < keep) fields.cells.emplace_back(cellText, cellSize);
         ++n;
 
         if (p == end) {

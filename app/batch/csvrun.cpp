@@ -145,7 +145,8 @@ private:
     RunResult& result_;
 };
 
-// The blocks in hand, between the reading thread, the designing threads and the writing one.
+// The blocks in hand, between the reading thread, the designing threads and the writing one. Each
+// waits on a condition of its own, woken only by what it waits for.
 class Pipeline {
 public:
     Pipeline(std::size_t slots, const std::atomic<bool>* stop) : stop_(stop)
@@ -161,11 +162,18 @@ public:
     Slot* takeFree()
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        waitUntil(lock, [&] { return ending_ || !free_.empty(); });
+        waitUntil(freed_, lock, [&] { return ending_ || !free_.empty(); });
         if (ending_) return nullptr;
         Slot* slot = free_.back();
         free_.pop_back();
         return slot;
+    }
+
+    // A slot taken and not used.
+    void giveBack(Slot* slot)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        free_.push_back(slot);
     }
 
     void toDesign(Slot* slot)
@@ -175,25 +183,25 @@ public:
             slot->sequence = read_++;
             queued_.push_back(slot);
         }
-        changed_.notify_all();
+        queuedCv_.notify_one();
     }
 
-    // The input has no more blocks: `failure` when reading it failed after the blocks read.
-    void endOfInput(std::exception_ptr failure)
+    // The input has no more blocks (it has ended, or reading it failed after the blocks read).
+    void endOfInput()
     {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             inputEnded_ = true;
-            readFailure_ = failure;
         }
-        changed_.notify_all();
+        queuedCv_.notify_all();
+        designedCv_.notify_all();
     }
 
     // A block to design; null when there are no more.
     Slot* takeToDesign()
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        waitUntil(lock, [&] { return ending_ || !queued_.empty() || inputEnded_; });
+        waitUntil(queuedCv_, lock, [&] { return ending_ || !queued_.empty() || inputEnded_; });
         if (ending_ || queued_.empty()) return nullptr;
         Slot* slot = queued_.front();
         queued_.pop_front();
@@ -202,11 +210,13 @@ public:
 
     void designed(Slot* slot)
     {
+        bool next = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             designed_[slot->sequence % designed_.size()] = slot;
+            next = slot->sequence == written_;
         }
-        changed_.notify_all();
+        if (next) designedCv_.notify_one(); // only the next block in order wakes the writer
     }
 
     // The next block in the order read, once designed; null when every block is written or the
@@ -215,21 +225,12 @@ public:
     {
         std::unique_lock<std::mutex> lock(mutex_);
         Slot*& next = designed_[written_ % designed_.size()];
-        waitUntil(lock, [&] { return ending_ || (next && next->sequence == written_) || (inputEnded_ && written_ == read_); });
+        waitUntil(designedCv_, lock,
+                  [&] { return ending_ || (next && next->sequence == written_) || (inputEnded_ && written_ == read_); });
         if (ending_ || !next || next->sequence != written_) return nullptr;
         Slot* slot = next;
         next = nullptr;
         return slot;
-    }
-
-    // A slot taken and not used.
-    void giveBack(Slot* slot)
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            free_.push_back(slot);
-        }
-        changed_.notify_all();
     }
 
     void written(Slot* slot)
@@ -239,7 +240,7 @@ public:
             ++written_;
             free_.push_back(slot);
         }
-        changed_.notify_all();
+        freed_.notify_one();
     }
 
     // Every thread stops at its next step.
@@ -249,29 +250,25 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             ending_ = true;
         }
-        changed_.notify_all();
-    }
-
-    std::exception_ptr readFailure()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return readFailure_;
+        freed_.notify_all();
+        queuedCv_.notify_all();
+        designedCv_.notify_all();
     }
 
 private:
     // Waits for `ready`, looking at the stop flag now and then: a signal wakes no waiting thread.
     template <class Ready>
-    void waitUntil(std::unique_lock<std::mutex>& lock, Ready ready)
+    void waitUntil(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, Ready ready)
     {
         while (!ready()) {
             if (stop_ && stop_->load(std::memory_order_relaxed)) ending_ = true;
             if (ready()) return;
-            changed_.wait_for(lock, std::chrono::milliseconds(50));
+            changed.wait_for(lock, std::chrono::milliseconds(50));
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable freed_, queuedCv_, designedCv_;
     const std::atomic<bool>* stop_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<Slot*> free_;
@@ -280,7 +277,6 @@ private:
     std::uint64_t read_ = 0, written_ = 0;
     bool inputEnded_ = false;
     bool ending_ = false;
-    std::exception_ptr readFailure_;
 };
 
 // The most records of a block: fewer where the header's names, which the words of a row repeat,
@@ -346,7 +342,7 @@ void designOnThreads(CsvSource& in, const std::vector<std::unique_ptr<BlockDesig
     } catch (...) {
         readFailure = std::current_exception();
     }
-    pipeline.endOfInput(readFailure);
+    pipeline.endOfInput();
     for (std::thread& thread : threads) thread.join();
     if (writeFailure) std::rethrow_exception(writeFailure);
     if (readFailure) std::rethrow_exception(readFailure);
