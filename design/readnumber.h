@@ -50,6 +50,20 @@ inline bool readShortDecimal(std::string_view s, DecimalMark mark, double& value
     const std::size_t n = s.size();
     if (n - 1 >= 17) return false; // empty (n - 1 wraps round) or too long
     const char* const p = s.data();
+    // The commonest of all, a whole number of one to four digits, without a loop.
+    const auto digitAt = [p](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(p[i])) - '0'; };
+    if (n <= 4) {
+        const unsigned d0 = digitAt(0), dLast = digitAt(n - 1), dMiddle1 = digitAt(n > 2 ? 1 : 0),
+                       dMiddle2 = digitAt(n > 3 ? 2 : 0);
+        if (d0 < 10 && dLast < 10 && dMiddle1 < 10 && dMiddle2 < 10) {
+            unsigned whole = d0;
+            if (n > 2) whole = whole * 10 + dMiddle1;
+            if (n > 3) whole = whole * 10 + dMiddle2;
+            if (n > 1) whole = whole * 10 + dLast;
+            value = static_cast<double>(whole);
+            return true;
+        }
+    }
     const bool negative = p[0] == '-';
     const char comma = mark == DecimalMark::PeriodOrComma ? ',' : '.';
     std::uint64_t digits = 0;

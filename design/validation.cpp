@@ -69,12 +69,17 @@ StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, DesignIn
     std::array<double, inputCount> values;
     std::uint32_t blank = 0, notWhole = 0, noValue = 0, negative = 0, notPositive = 0; // one bit an input
     for (std::size_t i = 0; i < inputCount; ++i) {
-        const NumberReading reading = readNumberText(fields.text(inputFields[i].input), mark);
-        const double value = reading.value ? *reading.value : 0;
+        const std::string_view text = fields.text(inputFields[i].input);
+        double value = 0;
+        // A short decimal reads whole, not blank, with a value; any other text by the whole rule.
+        if (!detail::readShortDecimal(text, mark, value)) {
+            const NumberReading reading = detail::readAnyText(text, mark);
+            value = reading.value ? *reading.value : 0;
+            blank |= static_cast<std::uint32_t>(reading.blank) << i;
+            notWhole |= static_cast<std::uint32_t>(!reading.whole) << i;
+            noValue |= static_cast<std::uint32_t>(!reading.value) << i;
+        }
         values[i] = value;
-        blank |= static_cast<std::uint32_t>(reading.blank) << i;
-        notWhole |= static_cast<std::uint32_t>(!reading.whole) << i;
-        noValue |= static_cast<std::uint32_t>(!reading.value) << i;
         negative |= static_cast<std::uint32_t>(value < 0) << i;
         notPositive |= static_cast<std::uint32_t>(value <= 0) << i;
     }
