@@ -79,6 +79,15 @@ struct CsvBytes {
     std::size_t size = 0;
 
     void reserve(std::size_t n); // keeps the bytes held
+    // Emptied, and its memory given back if it has grown past `most`.
+    void trim(std::size_t most)
+    {
+        size = 0;
+        if (capacity > most) {
+            data.reset();
+            capacity = 0;
+        }
+    }
 };
 
 // A run of whole records, the first beginning at `firstLine`. Unless `final`, it ends at a record

@@ -23,6 +23,7 @@ struct Stopped {};
 // One block of the schedule on its way through: its bytes, then the records made of its rows.
 struct Slot {
     CsvBlock block;
+    std::size_t bytes = 0; // of the block, while it is in hand
     OutBuffer out;
     RunCounts counts;
     std::optional<CsvError> error; // the malformed line that ended the block's rows
@@ -36,6 +37,18 @@ std::size_t textBytes(const std::vector<std::string_view>& cells)
     std::size_t bytes = 0;
     for (std::string_view cell : cells) bytes += cell.size();
     return bytes;
+}
+
+// What the blocks in hand may hold between them, beyond one: far more than blocks of ordinary
+// records need, so that only records of megabytes wait for the blocks before them.
+constexpr std::size_t bytesInHand = 4u << 20;
+// A slot's buffers past this, grown for a long record, are given back once it is written.
+constexpr std::size_t keptBuffer = 1u << 20;
+
+void trim(Slot& slot)
+{
+    slot.out.trim(keptBuffer);
+    slot.block.bytes.trim(keptBuffer);
 }
 
 std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint)
@@ -158,11 +171,13 @@ public:
         designed_.resize(slots);
     }
 
-    // A slot to read a block into; null once the run is ending.
+    // A slot to read a block into, once the blocks in hand hold little enough; null once the run
+    // is ending.
     Slot* takeFree()
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        waitUntil(freed_, lock, [&] { return ending_ || !free_.empty(); });
+        waitUntil(freed_, lock,
+                  [&] { return ending_ || (!free_.empty() && (inHand_ < bytesInHand || read_ == written_)); });
         if (ending_) return nullptr;
         Slot* slot = free_.back();
         free_.pop_back();
@@ -181,6 +196,8 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             slot->sequence = read_++;
+            slot->bytes = slot->block.bytes.size;
+            inHand_ += slot->bytes;
             queued_.push_back(slot);
         }
         queuedCv_.notify_one();
@@ -238,6 +255,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             ++written_;
+            inHand_ -= slot->bytes;
             free_.push_back(slot);
         }
         freed_.notify_one();
@@ -275,6 +293,7 @@ private:
     std::deque<Slot*> queued_;
     std::vector<Slot*> designed_; // by sequence, modulo the slots
     std::uint64_t read_ = 0, written_ = 0;
+    std::size_t inHand_ = 0; // the bytes of the blocks read and not yet written
     bool inputEnded_ = false;
     bool ending_ = false;
 };
@@ -297,6 +316,7 @@ void designAlone(CsvSource& in, BlockDesigner& designer, Delivery& delivery, con
     while (in.reader().nextBlock(slot.block, options.blockBytes, records)) {
         designer.design(slot);
         if (!delivery.deliver(slot)) return;
+        trim(slot);
     }
 }
 
@@ -320,6 +340,7 @@ void designOnThreads(CsvSource& in, const std::vector<std::unique_ptr<BlockDesig
             try {
                 while (Slot* slot = pipeline.takeNextInOrder()) {
                     const bool goOn = delivery.deliver(*slot);
+                    trim(*slot);
                     pipeline.written(slot);
                     if (!goOn) break;
                 }

@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -288,6 +289,10 @@ int Program::finish(RunResult result)
 
 int main(int argc, char** argv)
 {
+    // Buffers of a megabyte and more (grown for records of megabytes) are mapped on their own and
+    // given back whole when freed, whichever thread made them, so that the memory of a run stays
+    // what its blocks in hand need.
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     BatchOptions options;
     if (const std::optional<int> done = parseCommandLine(argc, argv, options, std::cout, std::cerr)) return *done;
     return Program(options).run();

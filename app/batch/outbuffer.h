@@ -32,6 +32,15 @@ public:
     std::string_view view() const { return {data_.get(), size_}; }
     std::size_t size() const { return size_; }
     void clear() { size_ = 0; }
+    // Emptied, and its memory given back if it has grown past `most` (for one long record).
+    void trim(std::size_t most)
+    {
+        size_ = 0;
+        if (capacity_ > most) {
+            data_.reset();
+            capacity_ = 0;
+        }
+    }
 
 private:
     void grow(std::size_t n)
