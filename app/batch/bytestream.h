@@ -25,8 +25,10 @@ public:
     virtual void write(std::string_view bytes) = 0;
 };
 
-// Errors name the file as `name` says it. A read that a signal interrupts gives up once `stop`
-// is set, so that a run waiting on a pipe still ends.
+// Errors name the file as `name` says it. With `stop`, a read gives up ("interrupted") once it is
+// set, also when the stop signal came while the thread was busy elsewhere: it waits for input
+// with the stop signals let through only inside the wait (ppoll), so that none comes unseen
+// between a look at the flag and the wait.
 class FdSource : public ByteSource {
 public:
     explicit FdSource(int fd, std::string name = "the input", const std::atomic<bool>* stop = nullptr)
@@ -34,6 +36,8 @@ public:
     std::size_t read(char* buffer, std::size_t size) override;
 
 private:
+    void waitForInput() const;
+
     int fd_;
     std::string name_;
     const std::atomic<bool>* stop_;

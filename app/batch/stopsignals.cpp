@@ -48,6 +48,8 @@ const std::atomic<bool>& stopOnSignals()
     return stopped;
 }
 
+sigset_t stopSignalSet() { return stopSet(); }
+
 int stopSignal()
 {
     return signalNumber;
