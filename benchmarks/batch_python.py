@@ -6,9 +6,11 @@ module, float() on every cell, the design formulas written out in Python.
 
 It is the alternative that corbel-batch is timed against (benchmarks/batch-speed.sh). It reads a
 schedule that gives all seventeen inputs as plain numbers (make-realistic-schedule writes one) and
-writes the same result columns as corbel-batch, each formula evaluated in the same order, so that
-its numbers are the same doubles. It leaves out what the tool does beyond that: the leading-number
-rule of the window's fields, the warnings, the checks of the file itself.
+writes the same columns as corbel-batch, each formula evaluated in the same order, so that its
+numbers are the same doubles, its messages and the code checks' warnings the same words: on such
+a schedule its output is corbel-batch's byte for byte. It leaves out what the tool does beyond
+that: the leading-number rule of the window's fields and the warnings of doubtful readings, the
+checks of the file itself.
 """
 
 import csv
@@ -38,18 +40,54 @@ def shortest(value):
 
 
 def general(value):
-    text = "%.15g" % value
-    return "0" if text == "-0" else text
+    """At most 15 significant digits, as the result lines write them."""
+    if value == 0:
+        return "0"
+    return ("%.15g" % value).replace("e", "E")
+
+
+def shown(value, limit):
+    """A value for the words, to two decimals, or to as many as tell it from its limit."""
+    for places in range(2, 16):
+        factor = 10.0 ** places
+        rounded = round(value * factor) / factor  # halves to even, as the engine rounds
+        if rounded != limit or value == limit:
+            return general(rounded)
+    return general(value)
+
+
+def check_words(v, q):
+    """The code checks a completed design breaks, in the engine's words."""
+    words = []
+    a_over_d = v["a"] / (v["t"] - v["cover"])
+    if not a_over_d <= 1:
+        words.append("a/d = %s is above 1: the member is not a short corbel" % shown(a_over_d, 1))
+    ratio = v["Nu"] / v["Qu"] if v["Qu"] != 0 else math.inf
+    below = ratio < 0.2
+    if below or not ratio <= 1:
+        if not math.isfinite(ratio):
+            words.append("Nu/Qu has no value with Qu = 0: Nu may not exceed Qu")
+        elif below:
+            words.append("Nu/Qu = %s is below 0.2: Nu is to be taken as at least 0.2 Qu" % shown(ratio, 0.2))
+        else:
+            words.append("Nu/Qu = %s is above 1: Nu may not exceed Qu" % shown(ratio, 1))
+    half_t = v["t"] / 2
+    if not v["te"] >= half_t:
+        words.append("te = %s is below t/2 = %s: the outer end is too shallow" % (shown(v["te"], half_t), general(half_t)))
+    if not q["sV"] > 0:
+        words.append("no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups")
+    return "; ".join(words)
 
 
 def design(v):
-    """The quantities worked out, the status and message, and the three lines."""
+    """The quantities worked out, the status, message and warnings, and the three lines."""
     q = {}
     for name in INPUTS:
         if name == "te":
             continue
         if v[name] < 0 or (v[name] == 0 and name not in NOT_NEGATIVE):
-            return q, "input-error", "input data error", ("", "", "")
+            rule = "must not be negative" if name in NOT_NEGATIVE else "must be above 0"
+            return q, "input-error", "input data error: %s %s" % (name, rule), "", ("", "", "")
     Qu, Nu, Fcu, Fy, Fyv = v["Qu"], v["Nu"], v["Fcu"], v["Fy"], v["Fyv"]
     a, y, t, cover, b = v["a"], v["y"], v["t"], v["cover"], v["b"]
     d = t - cover
@@ -57,12 +95,12 @@ def design(v):
     q["Mu"] = (Qu * a) / 100.0 + (Nu * yArm) / 100.0
     q["qu"] = (Qu * 1000.0) / (d * b)
     if q["qu"] > 50 or q["qu"] > 0.15 * Fcu:
-        return q, "shear-friction-unsafe", "shear friction is unsafe , increase dimension", ("", "", "")
+        return q, "shear-friction-unsafe", "shear friction is unsafe , increase dimension", "", ("", "", "")
     q["An"] = ((Nu * 1000.0) * 1.15) / Fy
     q["Asf"] = q["An"] + ((Qu * 1000.0) * 1.15) / (1.2 * Fy)
     q["C1"] = d / math.sqrt((q["Mu"] * 100000.0) / (Fcu * b))
     if q["C1"] < 2.2:
-        return q, "depth-unsafe", "depth is unsafe , please increase depth and redesign", ("", "", "")
+        return q, "depth-unsafe", "depth is unsafe , please increase depth and redesign", "", ("", "", "")
     xi = (2.5 - math.sqrt(6.25 - 28.0 / (q["C1"] * q["C1"]))) / 2.0
     xi = max(xi, 0.125)
     q["J"] = (1.0 - (0.4 * xi)) / 1.15
@@ -85,21 +123,22 @@ def design(v):
     q["sV"] = sV
     lines = ("As= %s cm2   use %d bars" % (general(round(q["As"] * 100) / 100), q["nMain"]),
              "use %d stirrups" % q["nH"], "stirrup @ %d cm" % sV)
-    return q, "designed", "", lines
+    return q, "designed", "", check_words(v, q), lines
 
 
 def main():
     with open(sys.argv[1], newline="") as schedule:
         reader = csv.DictReader(schedule)
         out = csv.writer(sys.stdout, lineterminator="\n")
-        out.writerow(reader.fieldnames + ["status", "message"] + QUANTITIES +
+        out.writerow(reader.fieldnames + ["status", "message", "warnings"] + QUANTITIES +
                      ["main_line", "horizontal_line", "vertical_line"])
         for row in reader:
             values = {name: float(row[name]) for name in INPUTS}
-            q, status, message, lines = design(values)
+            q, status, message, warnings, lines = design(values)
             cells = [shortest(q[name]) if isinstance(q.get(name), float) else str(q.get(name, ""))
                      for name in QUANTITIES]
-            out.writerow([row[name] for name in reader.fieldnames] + [status, message] + cells + list(lines))
+            out.writerow([row[name] for name in reader.fieldnames] + [status, message, warnings] + cells +
+                         list(lines))
 
 
 if __name__ == "__main__":

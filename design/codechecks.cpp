@@ -9,13 +9,13 @@ namespace corbel {
 namespace {
 
 // A value for the words, to two decimals, or to as many as tell it from its limit.
-std::string shown(double value, double limit, std::string_view separator)
+void appendShown(std::string& out, double value, double limit, std::string_view separator)
 {
     for (int places = 2; places <= 15; ++places) {
         const double rounded = roundHalfEven(value, places);
-        if (rounded != limit || value == limit) return formatGeneral(rounded, separator);
+        if (rounded != limit || value == limit) return appendGeneral(out, rounded, separator);
     }
-    return formatGeneral(value, separator);
+    appendGeneral(out, value, separator);
 }
 
 } // namespace
@@ -40,25 +40,50 @@ CodeChecks codeChecks(const DesignInputs& in, const DesignState& state)
     return c;
 }
 
-std::string checkWords(const CheckResult& r, std::string_view separator)
+void appendCheckWords(std::string& out, const CheckResult& r, std::string_view separator)
 {
-    if (r.holds) return {};
+    if (r.holds) return;
     switch (r.check) {
     case CodeCheck::ShortCorbel:
-        return "a/d = " + shown(r.value, r.limit, separator) + " is above 1: the member is not a short corbel";
+        out += "a/d = ";
+        appendShown(out, r.value, r.limit, separator);
+        out += " is above 1: the member is not a short corbel";
+        return;
     case CodeCheck::LoadRatio:
-        if (!std::isfinite(r.value)) return "Nu/Qu has no value with Qu = 0: Nu may not exceed Qu";
-        if (r.limit < 1)
-            return "Nu/Qu = " + shown(r.value, r.limit, separator) + " is below " + formatGeneral(0.2, separator) +
-                   ": Nu is to be taken as at least " + formatGeneral(0.2, separator) + " Qu";
-        return "Nu/Qu = " + shown(r.value, r.limit, separator) + " is above 1: Nu may not exceed Qu";
+        if (!std::isfinite(r.value)) {
+            out += "Nu/Qu has no value with Qu = 0: Nu may not exceed Qu";
+            return;
+        }
+        out += "Nu/Qu = ";
+        appendShown(out, r.value, r.limit, separator);
+        if (r.limit < 1) {
+            out += " is below ";
+            appendGeneral(out, 0.2, separator);
+            out += ": Nu is to be taken as at least ";
+            appendGeneral(out, 0.2, separator);
+            out += " Qu";
+        } else {
+            out += " is above 1: Nu may not exceed Qu";
+        }
+        return;
     case CodeCheck::OuterDepth:
-        return "te = " + shown(r.value, r.limit, separator) + " is below t/2 = " + formatGeneral(r.limit, separator) +
-               ": the outer end is too shallow";
+        out += "te = ";
+        appendShown(out, r.value, r.limit, separator);
+        out += " is below t/2 = ";
+        appendGeneral(out, r.limit, separator);
+        out += ": the outer end is too shallow";
+        return;
     case CodeCheck::StirrupSpacing:
-        return "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups";
+        out += "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups";
+        return;
     }
-    return {};
+}
+
+std::string checkWords(const CheckResult& r, std::string_view separator)
+{
+    std::string words;
+    appendCheckWords(words, r, separator);
+    return words;
 }
 
 } // namespace corbel

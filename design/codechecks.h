@@ -39,5 +39,7 @@ CodeChecks codeChecks(const DesignInputs& in, const DesignState& state);
 // What a broken check says, with numbers in `decimalSeparator`: "a/d = 1.23 is above 1: the
 // member is not a short corbel". Empty for a check that holds.
 std::string checkWords(const CheckResult& result, std::string_view decimalSeparator);
+// The same words appended to `out`, which allocates only when `out` has no room for them.
+void appendCheckWords(std::string& out, const CheckResult& result, std::string_view decimalSeparator);
 
 } // namespace corbel

@@ -33,7 +33,9 @@ DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, std::s
     outcome.stop = runStages(fields, mark, state, decimalSeparator, outcome);
     if (outcome.stop) {
         outcome.status = outcome.stop->status();
-        outcome.lines = ResultLines{};
+        outcome.lines.mainSteel.clear();
+        outcome.lines.verticalStirrups.clear();
+        outcome.lines.horizontalStirrups.clear();
     }
     // The one place that says a design stands: every stage has completed.
     state.designed = !outcome.stop;

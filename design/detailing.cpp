@@ -41,7 +41,7 @@ StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& writt
     bool scaled = true;
     const double roundedAs = roundHalfEven(state.As, 2, &scaled);
     if (!scaled) return StopReason::outOfRange("As");
-    lines.mainSteel = mainSteelLine(roundedAs, state.nMain, decimalSeparator);
+    writeMainSteelLine(lines.mainSteel, roundedAs, state.nMain, decimalSeparator);
 
     // Horizontal stirrups.
     const Real phiH = in.phiH;
@@ -52,7 +52,7 @@ StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& writt
     if (!nH) return StopReason::because(StopReason::Cause::TooManyHorizontalStirrups);
     state.nH = *nH;
     markWritten(written, Kept::nH);
-    lines.horizontalStirrups = horizontalStirrupLine(state.nH);
+    writeHorizontalStirrupLine(lines.horizontalStirrups, state.nH);
 
     // Vertical stirrups: the largest of 20, 15, 10, 5 and 0 cm at which one stirrup provides
     // the area required; at 0 the requirement is 0, so the search ends there at the latest.
@@ -71,7 +71,7 @@ StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& writt
     }
     state.sV = sV;
     markWritten(written, Kept::sV);
-    lines.verticalStirrups = verticalStirrupLine(state.sV);
+    writeVerticalStirrupLine(lines.verticalStirrups, state.sV);
     return std::nullopt;
 }
 

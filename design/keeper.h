@@ -6,6 +6,8 @@
 #include "realnumber.h"
 #include "stopreason.h"
 
+#include <cassert>
+
 namespace corbel {
 
 class Keeper {
@@ -14,7 +16,15 @@ public:
 
     // Writes `value` into the state's slot for `which` and marks it written, unless some step of
     // its formula left the range of doubles: then the slot keeps its older value.
-    StageResult operator()(Kept which, Real value);
+    StageResult operator()(Kept which, Real value)
+    {
+        const KeptQuantity& slot = keptQuantity(which);
+        assert(slot.value && "counts are written by the detailing itself");
+        if (value.outOfRange()) return StopReason::outOfRange(slot.name);
+        state_.*slot.value = value.value();
+        markWritten(written_, which);
+        return std::nullopt;
+    }
 
 private:
     DesignState& state_;

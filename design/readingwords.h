@@ -13,5 +13,9 @@ namespace corbel {
 // Nothing when the text reads whole; numbers in `decimalSeparator`.
 std::string readingWords(std::string_view name, std::string_view text, DecimalMark mark,
                          std::string_view decimalSeparator);
+// The same words appended to `out` (nothing when the text reads whole), which allocates only when
+// `out` has no room for them.
+void appendReadingWords(std::string& out, std::string_view name, std::string_view text, DecimalMark mark,
+                        std::string_view decimalSeparator);
 
 } // namespace corbel

@@ -184,42 +184,12 @@ Read readSqueezed(std::string_view s, DecimalMark mark)
     return {convert(plain, mantissa, exponent), end};
 }
 
-// The texts most fields hold: an optional minus, at most 15 digits in all with at most one point,
-// nothing else. Their value is the whole number of their digits divided by a power of ten, both
-// exact doubles, so that the one rounding of the division gives the very double that the general
-// conversion gives for the decimal. Empty for any other text.
-std::optional<double> readShortDecimal(std::string_view s, DecimalMark mark)
-{
-    const std::size_t n = s.size();
-    if (n == 0 || n > 17) return std::nullopt;
-    std::size_t i = s[0] == '-' ? 1 : 0;
-    std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool seenPoint = false;
-    for (; i < n; ++i) {
-        const char c = s[i];
-        if (isDigit(c)) {
-            digits = digits * 10 + static_cast<unsigned>(c - '0');
-            ++count;
-            decimals += seenPoint;
-        } else if ((c == '.' || (c == ',' && mark == DecimalMark::PeriodOrComma)) && !seenPoint) {
-            seenPoint = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (count == 0 || count > 15) return std::nullopt;
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double v = static_cast<double>(digits) / powersOfTen[decimals];
-    return s[0] == '-' && digits != 0 ? -v : v;
-}
-
 } // namespace
 
-NumberReading readNumberText(std::string_view text, DecimalMark mark)
+namespace detail {
+
+NumberReading readAnyText(std::string_view text, DecimalMark mark)
 {
-    if (const std::optional<double> shortDecimal = readShortDecimal(text, mark)) return {shortDecimal, false, true};
     // Blanks are dropped wherever they stand; most texts have none and are read where they lie.
     if (!hasBlank(text)) {
         const Read r = readSqueezed(text, mark);
@@ -230,6 +200,8 @@ NumberReading readNumberText(std::string_view text, DecimalMark mark)
     const Read r = readSqueezed(kept, mark);
     return {r.value, kept.empty() && !more, r.end == kept.size() && !more};
 }
+
+} // namespace detail
 
 std::optional<double> readNumber(std::string_view text, DecimalMark mark) { return readNumberText(text, mark).value; }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -33,5 +35,66 @@ struct NumberReading {
 };
 
 NumberReading readNumberText(std::string_view text, DecimalMark mark = DecimalMark::Period);
+
+namespace detail {
+
+inline constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The texts most fields hold: an optional minus, at most 15 digits in all with at most one point,
+// nothing else. Their value is the whole number of their digits divided by a power of ten, both
+// exact doubles, so that the one rounding of the division gives the very double that the general
+// conversion gives for the decimal. False for any other text. Inline, as the seventeen readings of
+// a run are most of its work.
+inline bool readShortDecimal(std::string_view s, DecimalMark mark, double& value)
+{
+    const std::size_t n = s.size();
+    if (n - 1 >= 17) return false; // empty (n - 1 wraps round) or too long
+    const char* const p = s.data();
+    // The commonest of all, a whole number of one to four digits, without a loop.
+    const auto digitAt = [p](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(p[i])) - '0'; };
+    if (n <= 4) {
+        const unsigned d0 = digitAt(0), dLast = digitAt(n - 1), dMiddle1 = digitAt(n > 2 ? 1 : 0),
+                       dMiddle2 = digitAt(n > 3 ? 2 : 0);
+        if (d0 < 10 && dLast < 10 && dMiddle1 < 10 && dMiddle2 < 10) {
+            unsigned whole = d0;
+            if (n > 2) whole = whole * 10 + dMiddle1;
+            if (n > 3) whole = whole * 10 + dMiddle2;
+            if (n > 1) whole = whole * 10 + dLast;
+            value = static_cast<double>(whole);
+            return true;
+        }
+    }
+    const bool negative = p[0] == '-';
+    const char comma = mark == DecimalMark::PeriodOrComma ? ',' : '.';
+    std::uint64_t digits = 0;
+    std::size_t point = n; // none
+    for (std::size_t i = negative; i < n; ++i) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(p[i])) - '0';
+        if (digit < 10) {
+            digits = digits * 10 + digit;
+        } else if ((p[i] == '.' || p[i] == comma) && point == n) {
+            point = i;
+        } else {
+            return false;
+        }
+    }
+    const std::size_t count = n - negative - (point != n);
+    if (count - 1 >= 15) return false; // no digit (count - 1 wraps round), or more than 15
+    double v = static_cast<double>(digits);
+    if (point != n) v /= powersOfTen[n - 1 - point];
+    value = negative && digits != 0 ? -v : v;
+    return true;
+}
+
+// Every other text, by the whole rule.
+NumberReading readAnyText(std::string_view text, DecimalMark mark);
+
+} // namespace detail
+
+inline NumberReading readNumberText(std::string_view text, DecimalMark mark)
+{
+    if (double shortDecimal = 0; detail::readShortDecimal(text, mark, shortDecimal)) return {shortDecimal, false, true};
+    return detail::readAnyText(text, mark);
+}
 
 } // namespace corbel

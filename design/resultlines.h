@@ -1,16 +1,17 @@
 #pragma once
 // The three result lines of the main window, empty while no design stands.
 
+#include "linetext.h"
+
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace corbel {
 
 struct ResultLines {
-    std::string mainSteel;          // Label25
-    std::string verticalStirrups;   // Label26
-    std::string horizontalStirrups; // Label27
+    LineText mainSteel;          // Label25
+    LineText verticalStirrups;   // Label26
+    LineText horizontalStirrups; // Label27
 
     friend bool operator==(const ResultLines& x, const ResultLines& y)
     {
@@ -20,10 +21,15 @@ struct ResultLines {
 };
 
 // "As= 8.59 cm2   use 5 bars": As already rounded to two places.
-std::string mainSteelLine(double roundedAs, std::int64_t nMain, std::string_view decimalSeparator);
+LineText mainSteelLine(double roundedAs, std::int64_t nMain, std::string_view decimalSeparator);
 // "use 3 stirrups"
-std::string horizontalStirrupLine(std::int64_t nH);
+LineText horizontalStirrupLine(std::int64_t nH);
 // "stirrup @ 15 cm"
-std::string verticalStirrupLine(std::int64_t sV);
+LineText verticalStirrupLine(std::int64_t sV);
+
+// The same lines, written into `line` (emptied first).
+void writeMainSteelLine(LineText& line, double roundedAs, std::int64_t nMain, std::string_view decimalSeparator);
+void writeHorizontalStirrupLine(LineText& line, std::int64_t nH);
+void writeVerticalStirrupLine(LineText& line, std::int64_t sV);
 
 } // namespace corbel

@@ -19,28 +19,40 @@ RunStatus StopReason::status() const
     return RunStatus::Undefined;
 }
 
-std::string stopMessage(const StopReason& reason)
+void appendStopMessage(std::string& out, const StopReason& reason)
 {
     using Cause = StopReason::Cause;
     switch (reason.cause) {
-    case Cause::InputRule: return "input data error";
+    case Cause::InputRule: out += "input data error"; return;
     case Cause::ShearStressAbove50:
-    case Cause::ShearStressAbove015Fcu: return "shear friction is unsafe , increase dimension";
-    case Cause::DepthCoefficientBelow22: return "depth is unsafe , please increase depth and redesign";
+    case Cause::ShearStressAbove015Fcu: out += "shear friction is unsafe , increase dimension"; return;
+    case Cause::DepthCoefficientBelow22: out += "depth is unsafe , please increase depth and redesign"; return;
     case Cause::NumberOutOfRange:
-        return "the number given for " + std::string(inputField(reason.input).symbol) +
-               " is beyond the range of numbers";
-    case Cause::ZeroEffectiveDepth: return "the effective depth d = t - cover is zero , please change t or cover";
-    case Cause::NoLoad: return "Qu and Nu are both zero , there is no load to design for";
+        out += "the number given for ";
+        out += inputField(reason.input).symbol;
+        out += " is beyond the range of numbers";
+        return;
+    case Cause::ZeroEffectiveDepth: out += "the effective depth d = t - cover is zero , please change t or cover"; return;
+    case Cause::NoLoad: out += "Qu and Nu are both zero , there is no load to design for"; return;
     case Cause::QuantityOutOfRange:
-        return std::string(reason.quantity) + " is beyond the range of numbers , please check the input data";
+        out += reason.quantity;
+        out += " is beyond the range of numbers , please check the input data";
+        return;
     case Cause::TooManyMainBars:
-        return "more than 2147483647 main bars would be needed , please use a larger bar diameter";
+        out += "more than 2147483647 main bars would be needed , please use a larger bar diameter";
+        return;
     case Cause::TooManyHorizontalStirrups:
-        return "more than 2147483647 horizontal stirrups would be needed , please use a larger diameter or more "
+        out += "more than 2147483647 horizontal stirrups would be needed , please use a larger diameter or more "
                "branches";
+        return;
     }
-    return {};
+}
+
+std::string stopMessage(const StopReason& reason)
+{
+    std::string words;
+    appendStopMessage(words, reason);
+    return words;
 }
 
 std::string_view ruleWords(Rule rule)

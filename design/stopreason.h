@@ -55,6 +55,8 @@ using StageResult = std::optional<StopReason>;
 
 // The words the user reads for a stop.
 std::string stopMessage(const StopReason& reason);
+// The same words appended to `out`, which allocates only when `out` has no room for them.
+void appendStopMessage(std::string& out, const StopReason& reason);
 
 // What an input's validation rule asks of it: "must be above 0", "must not be negative".
 std::string_view ruleWords(Rule rule);

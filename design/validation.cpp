@@ -1,6 +1,8 @@
 #include "validation.h"
 
 #include <array>
+#include <cstdint>
+#include <utility>
 
 namespace corbel {
 
@@ -16,12 +18,45 @@ bool fails(double value, Rule rule)
     return false;
 }
 
-StageResult take(const InputField& field, const std::optional<double>& value, DesignInputs& in, DesignState& state)
+} // namespace
+
+static_assert(inputCount <= 32, "the readings of the inputs are held one bit an input");
+
+namespace {
+constexpr bool lateReadingsAreNotKept()
 {
-    if (!value) return StopReason::of(StopReason::Cause::NumberOutOfRange, field.input);
-    in.*field.value = *value;
-    if (field.kept) state.*field.kept = *value;
-    return std::nullopt;
+    for (const InputField& field : inputFields)
+        if (field.readWhenTested && field.kept) return false;
+    return true;
+}
+} // namespace
+static_assert(lateReadingsAreNotKept(), "an input read just before its test has no copy in the state");
+
+namespace {
+
+constexpr std::uint32_t fieldsWithRule(Rule rule)
+{
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < inputCount; ++i) mask |= static_cast<std::uint32_t>(inputFields[i].rule == rule) << i;
+    return mask;
+}
+
+constexpr bool isKept(std::size_t i) { return inputFields[i].kept != nullptr; }
+
+template <std::size_t I>
+void takeOne(const std::array<double, inputCount>& values, DesignInputs& in, DesignState& state)
+{
+    in.*inputFields[I].value = values[I];
+    if constexpr (isKept(I)) state.*inputFields[I].kept = values[I];
+}
+
+// Every input taken into the run's inputs and the state's copies, each store to a member named
+// at compile time.
+template <std::size_t... I>
+void takeEvery(const std::array<double, inputCount>& values, DesignInputs& in, DesignState& state,
+               std::index_sequence<I...>)
+{
+    (takeOne<I>(values, in, state), ...);
 }
 
 } // namespace
@@ -31,22 +66,52 @@ StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, DesignIn
 {
     // Reading has no effect of its own: every field is read at once, and its number taken in
     // the order of the table.
-    std::array<std::optional<double>, inputCount> values;
-    for (const InputField& field : inputFields) {
-        const NumberReading reading = readNumberText(fields.text(field.input), mark);
-        const std::size_t i = indexOf(field.input);
-        values[i] = reading.value;
-        readings.blank[i] = reading.blank;
-        readings.notWhole[i] = !reading.whole;
+    std::array<double, inputCount> values;
+    std::uint32_t blank = 0, notWhole = 0, noValue = 0, negative = 0, notPositive = 0; // one bit an input
+    for (std::size_t i = 0; i < inputCount; ++i) {
+        const std::string_view text = fields.text(inputFields[i].input);
+        double value = 0;
+        // A short decimal reads whole, not blank, with a value; any other text by the whole rule.
+        if (!detail::readShortDecimal(text, mark, value)) {
+            const NumberReading reading = detail::readAnyText(text, mark);
+            value = reading.value ? *reading.value : 0;
+            blank |= static_cast<std::uint32_t>(reading.blank) << i;
+            notWhole |= static_cast<std::uint32_t>(!reading.whole) << i;
+            noValue |= static_cast<std::uint32_t>(!reading.value) << i;
+        }
+        values[i] = value;
+        negative |= static_cast<std::uint32_t>(value < 0) << i;
+        notPositive |= static_cast<std::uint32_t>(value <= 0) << i;
+    }
+    readings.blank = std::bitset<inputCount>(blank);
+    readings.notWhole = std::bitset<inputCount>(notWhole);
+
+    const auto take = [&](const InputField& field) {
+        const double value = values[indexOf(field.input)];
+        in.*field.value = value;
+        if (field.kept) state.*field.kept = value;
+    };
+    if (noValue == 0) {
+        // Every text holds a number, as nearly always: the bar diameters, which the state does not
+        // keep, can be taken with the rest, and the first input that breaks its rule is told.
+        takeEvery(values, in, state, std::make_index_sequence<inputCount>());
+        const std::uint32_t broken =
+            (negative & fieldsWithRule(Rule::NotNegative)) | (notPositive & fieldsWithRule(Rule::AboveZero));
+        if (broken == 0) return std::nullopt;
+        return StopReason::of(StopReason::Cause::InputRule, inputFields[static_cast<std::size_t>(__builtin_ctz(broken))].input);
     }
 
-    for (const InputField& field : inputFields)
-        if (!field.readWhenTested)
-            if (StageResult failure = take(field, values[indexOf(field.input)], in, state)) return failure;
-
+    const auto hasValue = [&](const InputField& field) { return !(noValue >> indexOf(field.input) & 1); };
     for (const InputField& field : inputFields) {
-        if (field.readWhenTested)
-            if (StageResult failure = take(field, values[indexOf(field.input)], in, state)) return failure;
+        if (field.readWhenTested) continue;
+        if (!hasValue(field)) return StopReason::of(StopReason::Cause::NumberOutOfRange, field.input);
+        take(field);
+    }
+    for (const InputField& field : inputFields) {
+        if (field.readWhenTested) {
+            if (!hasValue(field)) return StopReason::of(StopReason::Cause::NumberOutOfRange, field.input);
+            take(field);
+        }
         if (fails(in.*field.value, field.rule)) return StopReason::of(StopReason::Cause::InputRule, field.input);
     }
     return std::nullopt;

@@ -10,9 +10,10 @@ set -euo pipefail
 # help2man: writes the manual page corbel-batch(1) from corbel-batch --help. dpkg-dev and file:
 # the Debian package's dependencies are read off the programs by dpkg-shlibdeps, which CPack runs
 # on the files that file(1) calls ELF (scripts/package.sh, and the package test).
-# libcli11-dev: CLI11, the header-only parser of corbel-batch's command line.
+# libcli11-dev: CLI11, the header-only parser of corbel-batch's command line. libdragonbox-dev:
+# Dragonbox (header only), the shortest digits of a double, for the numbers corbel-batch writes.
 build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation libcups2-dev
-  libreoffice-calc libreoffice-dev help2man dpkg-dev file libcli11-dev)
+  libreoffice-calc libreoffice-dev help2man dpkg-dev file libcli11-dev libdragonbox-dev)
 # The print tests start a CUPS scheduler of their own with a PDF queue (cups-filters' Generic PDF
 # driver) and read the page back with poppler-utils; xvfb, with the xauth that xvfb-run needs, is
 # a virtual X server for the test of the office as the program starts it, with a display.

@@ -5,6 +5,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <sched.h>
+
 namespace corbel::batch {
 
 namespace {
@@ -18,6 +21,7 @@ std::optional<char> separatorNamed(const std::string& name)
 }
 
 constexpr std::size_t helpWidth = 80, nameWidth = 24;
+constexpr int maxJobs = 1024;
 
 // CLI11's layout, as a manual page has it: the usage line first, then what the program does,
 // the names of an option set apart ("-o, --output"), the argument's name alone after them, and
@@ -71,6 +75,14 @@ int usageError(std::ostream& err, const std::string& message)
 
 } // namespace
 
+unsigned processorsToRunOn()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+}
+
 std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOptions& options, std::ostream& out,
                                     std::ostream& err)
 {
@@ -121,6 +133,14 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
                                                "as read back the same number)")
                                     ->type_name("N")
                                     ->group("Output");
+    int jobs = 0;
+    CLI::Option* jobsOption =
+        app.add_option("-j,--jobs", jobs,
+                       "design a CSV schedule's rows on N threads, each a block of rows at a time, the "
+                       "results written in the input's order, the same bytes for any N (default: the "
+                       "processors the tool may run on)")
+            ->type_name("N")
+            ->group("Running");
     app.add_flag("--keep-partial", options.keepPartial,
                  "after a malformed line, keep the rows before it in FILE (without it FILE is left as it was)")
         ->group("Output");
@@ -158,6 +178,12 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
             return usageError(err, "--digits " + std::to_string(digits) + ": give a whole number from 0 to " +
                                        std::to_string(maxDigits));
         options.digits = digits;
+    }
+    if (jobsOption->count() > 0) {
+        if (jobs < 1 || jobs > maxJobs)
+            return usageError(err, "--jobs " + std::to_string(jobs) + ": give a whole number from 1 to " +
+                                       std::to_string(maxJobs));
+        options.jobs = static_cast<unsigned>(jobs);
     }
     if (options.output == "-") options.output.clear();
     return std::nullopt;

@@ -18,7 +18,11 @@ struct BatchOptions {
     bool keepPartial = false;
     std::optional<std::string> columns;
     std::optional<int> digits;
+    std::optional<unsigned> jobs; // the threads that design a CSV schedule's rows; empty: one a processor
 };
+
+// The processors this process may run on (its CPU affinity), at least 1.
+unsigned processorsToRunOn();
 
 // Reads the arguments into `options`. Returns the status to end with when the program has
 // nothing more to do: after --help or --version (0, the text on `out`) or a usage error (2, the

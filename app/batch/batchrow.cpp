@@ -5,52 +5,73 @@
 
 namespace corbel::batch {
 
-void RowMaker::addWarning(std::string_view words)
+RowMaker::RowMaker(const HeaderMap& map, Conventions conventions, bool strict)
+    : map_(map), conventions_(conventions), strict_(strict)
 {
-    if (words.empty()) return;
-    if (!warnings_.empty()) warnings_ += "; ";
-    warnings_ += words;
+    for (std::size_t i = 0; i < map.inputOf.size(); ++i)
+        if (map.inputOf[i]) inputColumns_.emplace_back(i, indexOf(*map.inputOf[i]));
 }
 
-BatchRow RowMaker::rowOf(const Record& input, const DesignOutcome& outcome, const DesignState& state)
+template <class Write>
+void RowMaker::addWarning(Write write)
+{
+    const std::size_t before = warnings_.size();
+    if (before > 0) warnings_ += "; ";
+    const std::size_t start = warnings_.size();
+    write(warnings_);
+    if (warnings_.size() == start) warnings_.resize(before); // it had nothing to say
+}
+
+BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state)
 {
     static const ResultLines noLines;
     const std::string_view separator = conventions_.decimalSeparator();
 
     // Each doubtful reading of a column the file has; a missing column takes the default.
     warnings_.clear();
-    for (std::size_t i = 0; i < map_.inputOf.size() && i < input.cells.size(); ++i) {
-        if (!map_.inputOf[i]) continue;
-        const std::size_t k = indexOf(*map_.inputOf[i]);
-        const std::string& text = input.cells[i];
+    const bool doubtful = (outcome.blank | outcome.notReadWhole).any();
+    for (const auto& column : inputColumns_) {
+        const std::size_t i = column.first, k = column.second; // named, so that the lambdas can take them
+        if (!doubtful && !conventions_.decimalComma()) break; // nothing to say of any cell
+        if (i >= input.size) break;
+        const std::string_view text = input[i];
         if (outcome.blank[k] || outcome.notReadWhole[k]) {
-            addWarning(readingWords(map_.names[i], text, conventions_.mark, separator));
-        } else if (conventions_.decimalComma() && text.find('.') != std::string::npos) {
+            addWarning([&](std::string& out) { appendReadingWords(out, map_.names[i], text, conventions_.mark, separator); });
+        } else if (conventions_.decimalComma() && text.find('.') != std::string_view::npos) {
             // Where numbers are written with decimal commas, "3.600" is likelier three thousand six
             // hundred than the 3.6 it reads as.
             const NumberReading reading = readNumberText(text, conventions_.mark);
             if (reading.value)
-                addWarning(map_.names[i] + " \"" + text + "\" read as " + formatGeneral(*reading.value, separator) +
-                           ", with a decimal point in a file of decimal commas");
+                addWarning([&](std::string& out) {
+                    out += map_.names[i];
+                    out += " \"";
+                    out += text;
+                    out += "\" read as ";
+                    appendGeneral(out, *reading.value, separator);
+                    out += ", with a decimal point in a file of decimal commas";
+                });
         }
     }
     if (outcome.checks)
-        for (const CheckResult& check : outcome.checks->results) addWarning(checkWords(check, separator));
+        for (const CheckResult& check : outcome.checks->results)
+            if (!check.holds) addWarning([&](std::string& out) { appendCheckWords(out, check, separator); });
 
     message_.clear();
     if (outcome.stop) {
+        appendStopMessage(message_, *outcome.stop);
         if (outcome.stop->cause == StopReason::Cause::InputRule) {
             const Input broken = outcome.stop->input;
             const std::optional<std::size_t> column = map_.columnOf[indexOf(broken)];
-            message_ = stopMessage(*outcome.stop) + ": " +
-                       (column ? map_.names[*column] : std::string(inputField(broken).symbol)) + " " +
-                       std::string(ruleWords(inputField(broken).rule));
-        } else {
-            message_ = stopMessage(*outcome.stop);
+            message_ += ": ";
+            message_ += column ? std::string_view(map_.names[*column]) : inputField(broken).symbol;
+            message_ += " ";
+            message_ += ruleWords(inputField(broken).rule);
         }
     }
     if (strict_ && !warnings_.empty() && outcome.status != RunStatus::InputError) {
-        message_ = "input data error: " + warnings_ + " (--strict)";
+        message_ = "input data error: ";
+        message_ += warnings_;
+        message_ += " (--strict)";
         return BatchRow{input, RunStatus::InputError, message_, warnings_, {}, noLines};
     }
 

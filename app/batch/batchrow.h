@@ -11,8 +11,10 @@
 #include "recordsource.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corbel::batch {
@@ -24,8 +26,28 @@ struct ResultValue {
     std::int64_t count = 0;
 };
 
+// The input's cells of one row, as views (into a CSV file's bytes, or a record's strings), and
+// for a spreadsheet the numbers its cells hold.
+struct RowCells {
+    const std::string_view* cells = nullptr;
+    std::size_t size = 0;
+    const std::vector<std::optional<double>>* numbers = nullptr;
+    // Of the first 64 cells, those known to hold no separator, quote or line end (they were not
+    // quoted in a CSV file), which a CSV writer need not look through.
+    std::uint64_t plain = 0;
+    // At least the bytes of all the cells' texts (a CSV record's own bytes).
+    std::size_t textBytes = 0;
+
+    std::string_view operator[](std::size_t i) const { return cells[i]; }
+    bool isPlain(std::size_t i) const { return i < 64 && (plain >> i & 1); }
+    std::optional<double> numberAt(std::size_t i) const
+    {
+        return numbers && i < numbers->size() ? (*numbers)[i] : std::nullopt;
+    }
+};
+
 struct BatchRow {
-    const Record& input;
+    RowCells input;
     RunStatus status;
     std::string_view message;  // what the window's message box would say; empty when designed
     std::string_view warnings; // each doubtful reading and broken code check, joined by "; "
@@ -38,18 +60,21 @@ struct BatchRow {
 // input error, not designed.
 class RowMaker {
 public:
-    RowMaker(const HeaderMap& map, Conventions conventions, bool strict)
-        : map_(map), conventions_(conventions), strict_(strict) {}
+    RowMaker(const HeaderMap& map, Conventions conventions, bool strict);
 
-    // The row of one design run on `input`; valid until the next call.
-    BatchRow rowOf(const Record& input, const DesignOutcome& outcome, const DesignState& state);
+    // The row of one design run on `input`; valid until the next call. Once its words have
+    // been as long, it allocates nothing.
+    BatchRow rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state);
 
 private:
-    void addWarning(std::string_view words);
+    // Appends the words `write` adds to the warnings, after "; " when there are some before.
+    template <class Write>
+    void addWarning(Write write);
 
     const HeaderMap& map_;
     Conventions conventions_;
     bool strict_;
+    std::vector<std::pair<std::size_t, std::size_t>> inputColumns_; // each column that gives an input, and which
     std::string message_, warnings_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "csvreader.h"
 #include "csvrowwriter.h"
+#include "csvrun.h"
 #include "csvsource.h"
 
 #include <stdexcept>
@@ -28,27 +29,15 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
 {
     Record header;
     if (!in.next(header, maxColumns)) throw CsvError(1, "the input has no header row");
-    if (in.recordCells() > maxColumns)
-        throw CsvError(in.recordLine(), "the header has " + std::to_string(in.recordCells()) +
-                                            " columns, more than the " + std::to_string(maxColumns) +
-                                            " the tool takes");
-    const HeaderMap map = mapHeader(header.cells, in.recordLine());
-    OutputColumns columns = allColumns(header.cells.size());
-    if (options.columns) {
-        try {
-            columns = chosenColumns(*options.columns, map);
-        } catch (const std::invalid_argument& error) {
-            throw CsvError(in.recordLine(), error.what());
-        }
-    }
-    if (options.note)
-        if (const std::string note = defaultsNote(map); !note.empty()) options.note(note);
-    out.header(header.cells, columns);
+    const ScheduleColumns schedule = columnsOf(in, header, options);
+    out.header(header.cells, schedule.columns);
     result.headerWritten = true;
 
+    const HeaderMap& map = schedule.map;
     const std::size_t width = header.cells.size();
-    RowMaker maker(map, options.conventions, options.strict);
+    RowDesigner designer(map, options);
     Record record;
+    std::vector<std::string_view> views;
     bool first = true;
     // A row is kept up to the header's width: a longer one is an error whatever it holds.
     while (in.next(record, width)) {
@@ -62,25 +51,62 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
                 continue;
             }
         }
-        FieldTexts fields = FieldTexts::defaults();
-        for (std::size_t i = 0; i < width; ++i)
-            if (map.inputOf[i]) fields.set(*map.inputOf[i], record.cells[i]);
-        DesignState state; // each row starts afresh: nothing carries over from the row before
-        const DesignOutcome outcome =
-            designCommand(fields, state, options.conventions.decimalSeparator(), options.conventions.mark);
-        const BatchRow row = maker.rowOf(record, outcome, state);
+        views.assign(record.cells.begin(), record.cells.end());
+        std::size_t bytes = 0;
+        for (std::string_view cell : views) bytes += cell.size();
+        const BatchRow row = designer.design(RowCells{views.data(), views.size(), &record.numbers, 0, bytes});
         out.row(row);
-
-        RunCounts& counts = result.counts;
-        ++counts.rows;
-        ++counts.byStatus[static_cast<std::size_t>(row.status)];
-        counts.withWarnings += !row.warnings.empty();
+        count(result.counts, row);
         if (options.stop && options.stop->load(std::memory_order_relaxed)) throw Stopped{};
-        if (options.progress && counts.rows % options.progressEvery == 0) options.progress(counts.rows, in.fractionRead());
+        if (options.progress && result.counts.rows % options.progressEvery == 0)
+            options.progress(result.counts.rows, in.fractionRead());
     }
 }
 
 } // namespace
+
+ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options)
+{
+    if (in.recordCells() > maxColumns)
+        throw CsvError(in.recordLine(), "the header has " + std::to_string(in.recordCells()) +
+                                            " columns, more than the " + std::to_string(maxColumns) +
+                                            " the tool takes");
+    ScheduleColumns schedule{mapHeader(header.cells, in.recordLine()), allColumns(header.cells.size())};
+    if (options.columns) {
+        try {
+            schedule.columns = chosenColumns(*options.columns, schedule.map);
+        } catch (const std::invalid_argument& error) {
+            throw CsvError(in.recordLine(), error.what());
+        }
+    }
+    if (options.note)
+        if (const std::string note = defaultsNote(schedule.map); !note.empty()) options.note(note);
+    return schedule;
+}
+
+RowDesigner::RowDesigner(const HeaderMap& map, const RunOptions& options)
+    : map_(map), conventions_(options.conventions), maker_(map, options.conventions, options.strict)
+{
+    for (std::size_t i = 0; i < map.inputOf.size(); ++i)
+        if (map.inputOf[i]) inputColumns_.emplace_back(i, *map.inputOf[i]);
+}
+
+BatchRow RowDesigner::design(RowCells cells)
+{
+    FieldTexts fields = defaults_;
+    for (const auto& [i, input] : inputColumns_)
+        if (i < cells.size) fields.set(input, cells[i]);
+    state_ = DesignState{}; // each row starts afresh: nothing carries over from the row before
+    outcome_ = designCommand(fields, state_, conventions_.decimalSeparator(), conventions_.mark);
+    return maker_.rowOf(cells, outcome_, state_);
+}
+
+void count(RunCounts& counts, const BatchRow& row)
+{
+    ++counts.rows;
+    ++counts.byStatus[static_cast<std::size_t>(row.status)];
+    counts.withWarnings += !row.warnings.empty();
+}
 
 RunResult runBatch(RecordSource& in, RowWriter& out, const RunOptions& options)
 {
@@ -111,15 +137,15 @@ RunResult runBatch(RecordSource& in, RowWriter& out, const RunOptions& options)
     return result;
 }
 
-ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic)
+ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic, unsigned jobs)
 {
     try {
         CsvSource source(in, std::nullopt, std::nullopt);
-        CsvRowWriter writer(out, source.conventions().separator, NumberStyle{source.conventions().decimalComma(), {}});
         RunOptions options;
         options.conventions = source.conventions();
         options.separatorHint = separatorHint(source.conventions().separator, false);
-        const RunResult result = runBatch(source, writer, options);
+        options.jobs = jobs;
+        const RunResult result = runCsvBatch(source, out, options, NumberStyle{source.conventions().decimalComma(), {}});
         diagnostic = result.diagnostic;
         return result.status;
     } catch (const std::runtime_error& error) {

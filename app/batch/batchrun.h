@@ -7,12 +7,17 @@
 //     --each row--> FieldTexts (defaults where a column is missing) --designCommand-->
 //     BatchRow with its warnings (batchrow.h) --> a RowWriter (CSV: csvrowwriter.h)
 //
+// A CSV schedule with CSV results takes a faster road to the same bytes (csvrun.h): the rows in
+// blocks of whole records, designed on several threads, each row's cells views into the bytes
+// read and its record written straight into the block's output, the blocks written in order.
+//
 // The runner knows nothing of files: what becomes of the output when the run fails is for the
 // program to decide (outputfile.h), from what the run returns.
 
 #include "batchrow.h"
 #include "bytestream.h"
 #include "conventions.h"
+#include "outputstyle.h"
 #include "recordsource.h"
 
 #include <array>
@@ -39,6 +44,11 @@ struct RunOptions {
     long long progressEvery = 1024;
     // Set (by a signal handler) to end the run after the row in hand.
     const std::atomic<bool>* stop = nullptr;
+    // A CSV schedule into CSV results: the threads that design its rows, and the most bytes and
+    // records of a block that one of them takes at a time.
+    unsigned jobs = 1;
+    std::size_t blockBytes = 1 << 16;
+    std::size_t blockRecords = 1024;
 };
 
 struct RunCounts {
@@ -61,7 +71,39 @@ struct RunResult {
 // are handed on; a failing output stops it at once (OutputFailed); so does `stop` (Interrupted).
 RunResult runBatch(RecordSource& in, RowWriter& out, const RunOptions& options);
 
-// A CSV schedule, its conventions found from its header line, with the results as CSV.
-ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic);
+// A CSV schedule, its conventions found from its header line, with the results as CSV, on
+// `jobs` threads.
+ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic, unsigned jobs = 1);
+
+// What the header makes of a run: the columns mapped to inputs, and those to write.
+struct ScheduleColumns {
+    HeaderMap map;
+    OutputColumns columns;
+};
+
+// Maps the header just read from `in` (at most maxColumns cells kept) and chooses the columns;
+// tells the defaults through options.note. Throws CsvError at the header's line.
+ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options);
+
+// One design for each row, the cells of the row given: the window's defaults where a column is
+// missing, a state of its own for every row.
+class RowDesigner {
+public:
+    RowDesigner(const HeaderMap& map, const RunOptions& options);
+    // The row's outcome; valid until the next call.
+    BatchRow design(RowCells cells);
+
+private:
+    const HeaderMap& map_;
+    Conventions conventions_;
+    RowMaker maker_;
+    FieldTexts defaults_ = FieldTexts::defaults();
+    std::vector<std::pair<std::size_t, Input>> inputColumns_; // each column that gives an input, and which
+    DesignState state_;
+    DesignOutcome outcome_;
+};
+
+// The rows' outcomes counted.
+void count(RunCounts& counts, const BatchRow& row);
 
 } // namespace corbel::batch

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,8 +25,10 @@ public:
     virtual void write(std::string_view bytes) = 0;
 };
 
-// Errors name the file as `name` says it. A read that a signal interrupts gives up once `stop`
-// is set, so that a run waiting on a pipe still ends.
+// Errors name the file as `name` says it. With `stop`, a read gives up ("interrupted") once it is
+// set, also when the stop signal came while the thread was busy elsewhere: it waits for input
+// with the stop signals let through only inside the wait (ppoll), so that none comes unseen
+// between a look at the flag and the wait.
 class FdSource : public ByteSource {
 public:
     explicit FdSource(int fd, std::string name = "the input", const std::atomic<bool>* stop = nullptr)
@@ -33,19 +36,29 @@ public:
     std::size_t read(char* buffer, std::size_t size) override;
 
 private:
+    void waitForInput() const;
+
     int fd_;
     std::string name_;
     const std::atomic<bool>* stop_;
 };
 
+// `writeBehind`, for a regular file that will be synced at the end: the kernel is asked to start
+// writing each few megabytes to the disk as soon as they are written, so that the disk works while
+// the run goes on and the sync at the end has little left to wait for.
 class FdSink : public ByteSink {
 public:
-    explicit FdSink(int fd, std::string name = "the output") : fd_(fd), name_(std::move(name)) {}
+    explicit FdSink(int fd, std::string name = "the output", bool writeBehind = false)
+        : fd_(fd), name_(std::move(name)), writeBehind_(writeBehind) {}
     void write(std::string_view bytes) override;
 
 private:
+    static constexpr std::uint64_t writeBehindEvery = 8u << 20;
+
     int fd_;
     std::string name_;
+    bool writeBehind_;
+    std::uint64_t written_ = 0, handedToDisk_ = 0;
 };
 
 class StringSource : public ByteSource {

@@ -2,171 +2,336 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
 namespace corbel::batch {
 
-CsvReader::CsvReader(ByteSource& source, CsvFormat format) : source_(source), format_(format), buffer_(1 << 16)
+namespace {
+
+constexpr std::size_t readSize = 1 << 16;
+constexpr const char* bareReturn = "a carriage return that is not followed by a line feed";
+
+std::size_t plus(std::size_t x, std::size_t y) { return x > SIZE_MAX - y ? SIZE_MAX : x + y; }
+
+[[noreturn]] void lineTooLong(long long line, std::size_t limit)
 {
-    static constexpr char bom[] = "\xEF\xBB\xBF";
-    while (end_ < 3 && !exhausted_) {
-        // Gather the first three bytes even from a source that hands them out one by one.
-        const std::size_t n = source_.read(buffer_.data() + end_, buffer_.size() - end_);
-        if (n == 0) exhausted_ = true;
-        end_ += n;
+    throw CsvError(line, "the line is longer than " + std::to_string(limit) +
+                             " bytes, the most the tool reads in one line");
+}
+
+[[noreturn]] void quotedTooLong(long long opened, std::size_t limit)
+{
+    throw CsvError(opened, "a quoted cell that opens on this line runs on past " + std::to_string(limit) +
+                               " bytes: is its closing quote missing?");
+}
+
+// A quoted cell's text with each doubled quote made one, in place; returns its new length.
+std::size_t unescape(char* text, std::size_t size)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        text[kept++] = text[i];
+        if (text[i] == '"') ++i; // the second of the pair
     }
-    if (end_ >= 3 && std::memcmp(buffer_.data(), bom, 3) == 0) pos_ = 3;
-    // Read byte by byte, UTF-16 would give rows of stray NULs under a header that names nothing,
-    // each designed for the default inputs.
-    const std::string_view start(buffer_.data(), std::min<std::size_t>(end_, 2));
-    utf16_ = start == "\xFF\xFE" || start == "\xFE\xFF";
+    return kept;
 }
 
-bool CsvReader::fill()
+} // namespace
+
+void CsvBytes::reserve(std::size_t n)
 {
-    if (exhausted_) return false;
-    pos_ = 0;
-    end_ = source_.read(buffer_.data(), buffer_.size());
-    if (end_ == 0) exhausted_ = true;
-    return end_ > 0;
+    if (n <= capacity) return;
+    const std::size_t grown = std::max(n, capacity * 2);
+    std::unique_ptr<char[]> more(new char[grown]);
+    if (size > 0) std::memcpy(more.get(), data.get(), size);
+    data = std::move(more);
+    capacity = grown;
 }
 
-int CsvReader::peek()
+CsvScanner::CsvScanner(CsvFormat format) : format_(format)
 {
-    if (pos_ == end_ && !fill()) return endOfInput;
-    return static_cast<unsigned char>(buffer_[pos_]);
+    std::fill(std::begin(special_), std::end(special_), false);
+    for (const char c : {format.separator, '"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
 }
 
-int CsvReader::get()
+CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long& line, CsvFields& fields,
+                                    std::size_t keep) const
 {
-    const int c = peek();
-    if (c != endOfInput) ++pos_;
-    return c;
-}
-
-bool CsvReader::next(std::vector<std::string>& cells, std::size_t keep)
-{
-    if (utf16_)
-        throw CsvError(1, "the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8");
-
-    // Skip empty lines; a record starts at the first line that holds something.
+    // Empty lines: passed over for good.
     for (;;) {
-        const int c = peek();
-        if (c == endOfInput) return false;
-        if (c == '\n') {
-            get();
-            ++line_;
-        } else if (c == '\r') {
-            get();
-            if (peek() != '\n') throw CsvError(line_, "a carriage return that is not followed by a line feed");
-            get();
-            ++line_;
+        if (at == end) return final ? Result::End : Result::NeedMore;
+        if (*at == '\n') {
+            ++at;
+            ++line;
+        } else if (*at == '\r') {
+            if (at + 1 == end && !final) return Result::NeedMore;
+            if (at + 1 == end || at[1] != '\n') throw CsvError(line, bareReturn);
+            at += 2;
+            ++line;
         } else {
             break;
         }
     }
 
-    recordLine_ = line_;
-    recordBytes_ = 0;
+    const std::size_t limit = format_.recordLimit;
+    const char separator = format_.separator;
+    const long long recordLine = line;
+    long long ln = line;
+    char* p = at;
+    std::size_t counted = 0; // the record's bytes so far, its line end not included
     std::size_t n = 0;
-    bool more = true;
-    while (more) {
-        std::string* cell = nullptr;
-        if (n < keep) {
-            if (n == cells.size()) cells.emplace_back();
-            cell = &cells[n];
-            cell->clear();
-        }
-        ++n;
-        if (peek() == '"') {
-            get();
-            readQuoted(cell);
+    bool doubledQuotes = false;
+    std::uint64_t plain = 0;
+    fields.cells.clear();
+    for (;;) {
+        // The cell as two scalars, stored once into its place in the vector (a view built on the
+        // stack and copied would make each cell wait on its own stores).
+        const char* cellText;
+        std::size_t cellSize;
+        if (p != end && *p == '"') {
+            const long long opened = ln;
+            if (++counted > limit) quotedTooLong(opened, limit);
+            char* const text = ++p;
+            bool doubled = false;
+            for (;;) {
+                if (p == end) {
+                    if (!final) return Result::NeedMore;
+                    throw CsvError(opened, "a quoted cell is not closed before the end of the input");
+                }
+                const char c = *p++;
+                if (++counted > limit) quotedTooLong(opened, limit);
+                if (c == '"') {
+                    if (p == end && !final) return Result::NeedMore;
+                    if (p == end || *p != '"') break; // the closing quote
+                    ++p;
+                    if (++counted > limit) quotedTooLong(opened, limit);
+                    doubled = true;
+                } else if (c == '\n') {
+                    ++ln;
+                }
+            }
+            cellText = text;
+            cellSize = static_cast<std::size_t>(p - 1 - text);
+            if (doubled && n < keep) {
+                // Marked by a size past the end: made plain once the record is known to be whole.
+                doubledQuotes = true;
+                cellSize |= std::size_t(1) << 62;
+            }
         } else {
-            readUnquoted(cell);
+            char* const text = p;
+            while (p != end && !special_[static_cast<unsigned char>(*p)]) ++p;
+            counted += static_cast<std::size_t>(p - text);
+            if (counted > limit) lineTooLong(recordLine, limit);
+            if (p != end && *p == '"') throw CsvError(ln, "a quote inside a cell that does not begin with one");
+            cellText = text;
+            cellSize = static_cast<std::size_t>(p - text);
+            if (n < 64) plain |= std::uint64_t(1) << n;
         }
-        more = endOfCell();
+        if (n < keep) fields.cells.emplace_back(cellText, cellSize);
+        ++n;
+
+        if (p == end) {
+            if (!final) return Result::NeedMore;
+            break; // the last record, without a line end
+        }
+        const char c = *p;
+        if (c == separator) {
+            ++p;
+            if (++counted > limit) lineTooLong(recordLine, limit);
+            continue;
+        }
+        if (c == '\n') {
+            ++p;
+            ++ln;
+            break;
+        }
+        if (c == '\r') {
+            if (p + 1 == end && !final) return Result::NeedMore;
+            if (p + 1 == end || p[1] != '\n') throw CsvError(ln, bareReturn);
+            p += 2;
+            ++ln;
+            break;
+        }
+        throw CsvError(ln, "text after the closing quote of a cell");
     }
-    cells.resize(std::min(n, keep));
-    recordCells_ = n;
+
+    if (doubledQuotes) {
+        constexpr std::size_t mark = std::size_t(1) << 62;
+        for (std::string_view& cell : fields.cells) {
+            if (!(cell.size() & mark)) continue;
+            char* const text = const_cast<char*>(cell.data()); // the scanned bytes are writable
+            cell = std::string_view(text, unescape(text, cell.size() & ~mark));
+        }
+    }
+    fields.count = n;
+    fields.plain = plain;
+    fields.line = recordLine;
+    fields.bytes = static_cast<std::size_t>(p - at);
+    at = p;
+    line = ln;
+    return Result::Record;
+}
+
+CsvReader::CsvReader(ByteSource& source, CsvFormat format) : source_(source), format_(format), scanner_(format)
+{
+    buffer_.reserve(readSize);
+    at_ = end_ = buffer_.data.get();
+    while (held() < 3 && !exhausted_) {
+        // Gather the first three bytes even from a source that hands them out one by one.
+        const std::size_t n = source_.read(end_, buffer_.capacity - held());
+        if (n == 0) exhausted_ = true;
+        end_ += n;
+    }
+    static constexpr char bom[] = "\xEF\xBB\xBF";
+    if (held() >= 3 && std::memcmp(at_, bom, 3) == 0) at_ += 3;
+    // Read byte by byte, UTF-16 would give rows of stray NULs under a header that names nothing,
+    // each designed for the default inputs.
+    const std::string_view start(buffer_.data.get(), std::min<std::size_t>(static_cast<std::size_t>(end_ - buffer_.data.get()), 2));
+    utf16_ = start == "\xFF\xFE" || start == "\xFE\xFF";
+}
+
+std::size_t CsvReader::moreThan(std::size_t held) const
+{
+    // Twice as much each time, so that a long record is scanned a few times only, but never much
+    // past the limit: with that much held, a scan ends the record or fails.
+    const std::size_t enough = plus(format_.recordLimit, 3);
+    return std::max(held + 1, std::min(enough, std::max(held * 2, readSize)));
+}
+
+bool CsvReader::fill(std::size_t wanted)
+{
+    char* const start = buffer_.data.get();
+    const std::size_t kept = held();
+    if (at_ != start) {
+        if (kept > 0) std::memmove(start, at_, kept);
+        at_ = start;
+        end_ = start + kept;
+    }
+    buffer_.size = kept;
+    if (wanted > buffer_.capacity) {
+        buffer_.reserve(wanted);
+        at_ = buffer_.data.get();
+        end_ = at_ + kept;
+    }
+    // Reads while the source fills each request (a file); a short read (a pipe with no more for
+    // now) ends the filling, so that the records already there are not kept waiting.
+    while (held() < wanted && !exhausted_) {
+        const std::size_t asked = buffer_.capacity - held();
+        const std::size_t n = source_.read(end_, asked);
+        if (n == 0) exhausted_ = true;
+        end_ += n;
+        if (n < asked) break;
+    }
+    buffer_.size = held();
+    return held() > kept;
+}
+
+bool CsvReader::next(CsvFields& fields, std::size_t keep)
+{
+    if (utf16_)
+        throw CsvError(1, "the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8");
+    for (;;) {
+        switch (scanner_.next(at_, end_, exhausted_, line_, fields, keep)) {
+        case CsvScanner::Result::Record:
+            recordLine_ = fields.line;
+            recordCells_ = fields.count;
+            return true;
+        case CsvScanner::Result::End: return false;
+        case CsvScanner::Result::NeedMore: fill(moreThan(held())); break;
+        }
+    }
+}
+
+bool CsvReader::next(std::vector<std::string>& cells, std::size_t keep)
+{
+    if (!next(fields_, keep)) return false;
+    cells.resize(fields_.cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i].assign(fields_.cells[i].data(), fields_.cells[i].size());
     return true;
 }
 
-void CsvReader::count(std::size_t n)
+bool CsvReader::nextBlock(CsvBlock& block, std::size_t bytes, std::size_t records)
 {
-    recordBytes_ += n;
-    if (recordBytes_ > format_.recordLimit)
-        throw CsvError(recordLine_, "the line is longer than " + std::to_string(format_.recordLimit) +
-                                        " bytes, the most the tool reads in one line");
-}
+    if (utf16_)
+        throw CsvError(1, "the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8");
+    if (held() == 0 && !fill(readSize)) return false;
 
-void CsvReader::countQuoted(std::size_t n, long long opened)
-{
-    recordBytes_ += n;
-    if (recordBytes_ > format_.recordLimit)
-        throw CsvError(opened, "a quoted cell that opens on this line runs on past " +
-                                   std::to_string(format_.recordLimit) + " bytes: is its closing quote missing?");
-}
-
-void CsvReader::readQuoted(std::string* cell)
-{
-    const long long opened = line_;
-    countQuoted(1, opened);
+    // A line end outside quotes ends a record; quotes outside and inside cells alike turn the
+    // state over, which is the grammar's own state wherever the bytes before are well formed. So a
+    // cut never splits a record, unless a malformed record before it, whose scan fails, comes first.
+    std::size_t scanned = 0, lastCut = 0, cuts = 0;
+    long long linesToCut = 0, lines = 0;
+    bool quoted = false;
+    bool cut = false; // else the block takes every byte held
     for (;;) {
-        const int c = get();
-        if (c == endOfInput) throw CsvError(opened, "a quoted cell is not closed before the end of the input");
-        countQuoted(1, opened);
-        if (c == '"') {
-            if (peek() != '"') return;
-            get();
-            countQuoted(1, opened);
-        } else if (c == '\n') {
-            ++line_;
+        const char* const start = at_;
+        const std::size_t heldNow = held();
+        bool full = false;
+        // memchr finds the next line end and the next quote; the bytes between are passed over.
+        while (scanned < heldNow && !full) {
+            const char* const from = start + scanned;
+            const std::size_t left = heldNow - scanned;
+            if (quoted) {
+                const char* const quote = static_cast<const char*>(std::memchr(from, '"', left));
+                const std::size_t upTo = quote ? static_cast<std::size_t>(quote - from) : left;
+                for (const char* nl = from; (nl = static_cast<const char*>(std::memchr(nl, '\n', upTo - static_cast<std::size_t>(nl - from)))); ++nl)
+                    ++lines; // a line end inside quotes: a line, not a record's end
+                scanned += quote ? upTo + 1 : upTo;
+                if (quote) quoted = false;
+                continue;
+            }
+            const char* const nl = static_cast<const char*>(std::memchr(from, '\n', left));
+            const std::size_t toEnd = nl ? static_cast<std::size_t>(nl - from) : left;
+            if (const char* quote = static_cast<const char*>(std::memchr(from, '"', toEnd))) {
+                scanned += static_cast<std::size_t>(quote - from) + 1;
+                quoted = true;
+                continue;
+            }
+            if (!nl) {
+                scanned = heldNow;
+                break;
+            }
+            const std::size_t at = scanned + toEnd; // the line end
+            if (at + 1 > bytes && cuts > 0) {
+                scanned = at;
+                full = true; // the last cut stands
+                break;
+            }
+            ++lines;
+            scanned = at + 1;
+            lastCut = scanned;
+            linesToCut = lines;
+            if (++cuts == records) full = true;
         }
-        if (cell) cell->push_back(static_cast<char>(c));
-    }
-}
-
-void CsvReader::readUnquoted(std::string* cell)
-{
-    for (;;) {
-        if (pos_ == end_ && !fill()) return;
-        // Copy the run of ordinary bytes at once; stop at the first byte with a meaning.
-        const char* begin = buffer_.data() + pos_;
-        const char* stop = begin;
-        const char* limit = buffer_.data() + end_;
-        const char separator = format_.separator;
-        while (stop != limit && *stop != separator && *stop != '\n' && *stop != '\r' && *stop != '"') ++stop;
-        count(static_cast<std::size_t>(stop - begin));
-        if (cell) cell->append(begin, static_cast<std::size_t>(stop - begin));
-        pos_ += static_cast<std::size_t>(stop - begin);
-        if (stop != limit) {
-            if (*stop == '"') throw CsvError(line_, "a quote inside a cell that does not begin with one");
-            return;
+        if (full || (cuts > 0 && heldNow >= bytes)) {
+            cut = true;
+            break;
         }
+        if (exhausted_) break; // the rest of the input, its last record with it
+        if (cuts == 0 && heldNow >= plus(format_.recordLimit, 3)) break; // a record too long: its scan fails
+        fill(cuts > 0 ? plus(heldNow, readSize) : moreThan(heldNow));
     }
-}
 
-bool CsvReader::endOfCell()
-{
-    const int c = get();
-    if (c == format_.separator) {
-        count(1);
-        return true;
-    }
-    switch (c) {
-    case endOfInput:
-        return false;
-    case '\n':
-        ++line_;
-        return false;
-    case '\r':
-        if (peek() != '\n') throw CsvError(line_, "a carriage return that is not followed by a line feed");
-        get();
-        ++line_;
-        return false;
-    default:
-        throw CsvError(line_, "text after the closing quote of a cell");
-    }
+    const std::size_t taken = cut ? lastCut : held();
+    if (!cut) linesToCut = lines; // every byte held was scanned
+    // The block takes the reader's bytes; the reader keeps what follows the cut, in the block's
+    // earlier bytes.
+    const std::size_t rest = held() - taken;
+    const char* const restAt = at_ + taken;
+    block.bytes.size = 0;
+    block.bytes.reserve(std::max(rest, readSize));
+    if (rest > 0) std::memcpy(block.bytes.data.get(), restAt, rest);
+    if (at_ != buffer_.data.get()) std::memmove(buffer_.data.get(), at_, taken);
+    buffer_.size = taken;
+    block.bytes.size = rest;
+    std::swap(block.bytes, buffer_);
+    at_ = buffer_.data.get();
+    end_ = at_ + buffer_.size;
+
+    block.firstLine = line_;
+    line_ += linesToCut;
+    block.final = exhausted_ && rest == 0;
+    block.cut = cut || block.final;
+    return true;
 }
 
 } // namespace corbel::batch

@@ -1,59 +1,156 @@
 #include "csvrowwriter.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace corbel::batch {
 
-void CsvRowWriter::header(const std::vector<std::string>& inputHeader, const OutputColumns& columns)
+namespace {
+
+// The most a number takes: a shortest form with its scratch, or one rounded to --digits decimals.
+constexpr std::size_t numberRoom = shortestRoom + 8;
+
+} // namespace
+
+CsvRowFormat::CsvRowFormat(char separator, NumberStyle style, OutputColumns columns)
+    : separator_(separator), style_(style), quoteNumbers_(style.decimalComma && separator == ','),
+      plainNumbers_(!style.decimalComma && !style.digits), columns_(std::move(columns))
 {
-    columns_ = columns;
-    for (const OutputColumn& column : columns_) out_.cell(columnName(column, inputHeader));
-    out_.endRecord();
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (runs_.empty() || runs_.back().kind != columns_[i].kind) runs_.push_back({columns_[i].kind, i, i});
+        runs_.back().to = i + 1;
+    }
 }
 
-void CsvRowWriter::units(const std::vector<std::string>& inputUnits)
+template <class CellText>
+void CsvRowFormat::textRecord(OutBuffer& out, CellText cellText) const
 {
-    for (const OutputColumn& column : columns_) out_.cell(columnUnit(column, inputUnits));
-    out_.endRecord();
+    std::size_t room = 3;
+    for (const OutputColumn& column : columns_) room += cellRoom(cellText(column).size()) + 1;
+    char* p = out.room(room);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (i > 0) *p++ = separator_;
+        p = writeCell(p, cellText(columns_[i]), separator_);
+    }
+    // A record of one empty cell written as nothing would be an empty line, which readers skip.
+    if (columns_.size() == 1 && cellText(columns_[0]).empty()) {
+        *p++ = '"';
+        *p++ = '"';
+    }
+    *p++ = '\n';
+    out.wrote(p);
 }
+
+void CsvRowFormat::header(OutBuffer& out, const std::vector<std::string>& inputHeader) const
+{
+    textRecord(out, [&](const OutputColumn& column) { return columnName(column, inputHeader); });
+}
+
+void CsvRowFormat::units(OutBuffer& out, const std::vector<std::string>& inputUnits) const
+{
+    textRecord(out, [&](const OutputColumn& column) { return columnUnit(column, inputUnits); });
+}
+
+void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
+{
+    using Kind = OutputColumn::Kind;
+    const ResultLines& lines = row.lines;
+    const auto line = [&](std::size_t index) -> std::string_view {
+        return index == 0 ? lines.mainSteel.view() : index == 1 ? lines.horizontalStirrups.view()
+                                                                : lines.verticalStirrups.view();
+    };
+
+    // Room for the most the record can take, made once: every input cell as given at most once.
+    const std::size_t room = 8 + columns_.size() * (numberRoom + 3) + cellRoom(row.input.textBytes) +
+                             cellRoom(row.message.size()) + cellRoom(row.warnings.size()) +
+                             cellRoom(line(0).size()) + cellRoom(line(1).size()) + cellRoom(line(2).size());
+    char* p = out.room(room);
+    bool loneEmpty = false;
+    // Each cell is followed by the separator; the last one's becomes the line end.
+    for (const Run& run : runs_) {
+        switch (run.kind) {
+        case Kind::Input:
+            for (std::size_t i = run.from; i < run.to; ++i) {
+                const std::size_t index = columns_[i].index;
+                const std::string_view text = row.input[index];
+                loneEmpty = text.empty();
+                p = row.input.isPlain(index) ? writePlainCell(p, text, separator_) : writeCell(p, text, separator_);
+                *p++ = separator_;
+            }
+            break;
+        case Kind::Status:
+            p = writePlainCell(p, statusName(row.status), separator_);
+            *p++ = separator_;
+            break;
+        case Kind::Message:
+            loneEmpty = row.message.empty();
+            p = writeCell(p, row.message, separator_);
+            *p++ = separator_;
+            break;
+        case Kind::Warnings:
+            loneEmpty = row.warnings.empty();
+            p = writeCell(p, row.warnings, separator_);
+            *p++ = separator_;
+            break;
+        case Kind::Quantity:
+            for (std::size_t i = run.from; i < run.to; ++i) {
+                const ResultValue& value = row.quantities[columns_[i].index];
+                loneEmpty = value.kind == ResultValue::Kind::Empty;
+                if (value.kind == ResultValue::Kind::Number) {
+                    if (plainNumbers_) {
+                        p = writeShortest(p, value.number);
+                    } else {
+                        char digits[512];
+                        const std::string_view text = quantityText(value.number, style_, digits);
+                        p = quoteNumbers_ ? writeCell(p, text, separator_)
+                                          : static_cast<char*>(std::memcpy(p, text.data(), text.size())) + text.size();
+                    }
+                } else if (value.kind == ResultValue::Kind::Count) {
+                    p = std::to_chars(p, p + numberRoom, value.count).ptr;
+                }
+                *p++ = separator_;
+            }
+            break;
+        case Kind::Line:
+            for (std::size_t i = run.from; i < run.to; ++i) {
+                const std::string_view text = line(columns_[i].index);
+                loneEmpty = text.empty();
+                p = writeCell(p, text, separator_);
+                *p++ = separator_;
+            }
+            break;
+        }
+    }
+    --p; // the last separator
+    // A record of one empty cell written as nothing would be an empty line, which readers skip.
+    if (columns_.size() == 1 && loneEmpty) {
+        *p++ = '"';
+        *p++ = '"';
+    }
+    *p++ = '\n';
+    out.wrote(p);
+}
+
+void CsvRowWriter::header(const std::vector<std::string>& inputHeader, const OutputColumns& columns)
+{
+    format_.emplace(separator_, style_, columns);
+    format_->header(buffer_, inputHeader);
+}
+
+void CsvRowWriter::units(const std::vector<std::string>& inputUnits) { format_->units(buffer_, inputUnits); }
 
 void CsvRowWriter::row(const BatchRow& row)
 {
-    using Kind = OutputColumn::Kind;
-    char digits[512];
-    for (const OutputColumn& column : columns_) {
-        switch (column.kind) {
-        case Kind::Input: out_.cell(row.input.cells[column.index]); break;
-        case Kind::Status: out_.cell(statusName(row.status)); break;
-        case Kind::Message: out_.cell(row.message); break;
-        case Kind::Warnings: out_.cell(row.warnings); break;
-        case Kind::Quantity: {
-            const ResultValue& value = row.quantities[column.index];
-            switch (value.kind) {
-            case ResultValue::Kind::Empty: out_.cell({}); break;
-            case ResultValue::Kind::Number: {
-                const std::string_view text = quantityText(value.number, style_, digits);
-                if (quoteNumbers_) out_.cell(text);
-                else out_.bare(text);
-                break;
-            }
-            case ResultValue::Kind::Count: {
-                const char* end = std::to_chars(digits, digits + sizeof digits, value.count).ptr;
-                out_.bare(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-                break;
-            }
-            }
-            break;
-        }
-        case Kind::Line: {
-            const ResultLines& lines = row.lines;
-            out_.cell(column.index == 0 ? lines.mainSteel : column.index == 1 ? lines.horizontalStirrups
-                                                                               : lines.verticalStirrups);
-            break;
-        }
-        }
-    }
-    out_.endRecord();
+    format_->row(buffer_, row);
+    if (buffer_.size() >= flushAt) flush();
+}
+
+void CsvRowWriter::flush()
+{
+    if (buffer_.size() == 0) return;
+    const std::string_view pending = buffer_.view();
+    buffer_.clear(); // never handed over twice, even when the sink fails
+    sink_.write(pending);
 }
 
 } // namespace corbel::batch

@@ -3,27 +3,61 @@
 // result columns), one record a row, separated as the input was. Quantities in the shortest form
 // that reads back to the same double, or rounded; a decimal comma where the input wrote one; an
 // empty cell for one the run did not reach.
+//
+// CsvRowFormat writes the records into an OutBuffer, each row into room made once for the most it
+// can take; CsvRowWriter hands them to a sink as a RowWriter.
 
 #include "batchrow.h"
 #include "csvwriter.h"
+#include "outbuffer.h"
 
 namespace corbel::batch {
+
+class CsvRowFormat {
+public:
+    CsvRowFormat(char separator, NumberStyle style, OutputColumns columns);
+
+    void header(OutBuffer& out, const std::vector<std::string>& inputHeader) const;
+    void units(OutBuffer& out, const std::vector<std::string>& inputUnits) const;
+    void row(OutBuffer& out, const BatchRow& row) const;
+
+private:
+    template <class CellText>
+    void textRecord(OutBuffer& out, CellText cellText) const;
+
+    // Columns of one kind that follow each other, written by one loop: a row of the usual columns
+    // is six runs, not some forty turns of a switch.
+    struct Run {
+        OutputColumn::Kind kind;
+        std::size_t from, to; // in columns_
+    };
+
+    char separator_;
+    NumberStyle style_;
+    bool quoteNumbers_; // a decimal comma in a file separated by commas
+    bool plainNumbers_; // the shortest form with a decimal point, written in place
+    OutputColumns columns_;
+    std::vector<Run> runs_;
+};
 
 class CsvRowWriter : public RowWriter {
 public:
     explicit CsvRowWriter(ByteSink& sink, char separator = ',', NumberStyle style = {})
-        : out_(sink, separator), style_(style), quoteNumbers_(style.decimalComma && separator == ',') {}
+        : sink_(sink), separator_(separator), style_(style) {}
 
     void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) override;
     void units(const std::vector<std::string>& inputUnits) override;
     void row(const BatchRow& row) override;
-    void flush() override { out_.flush(); }
+    void flush() override;
 
 private:
-    CsvWriter out_;
+    static constexpr std::size_t flushAt = 1 << 16;
+
+    ByteSink& sink_;
+    char separator_;
     NumberStyle style_;
-    bool quoteNumbers_; // a decimal comma in a file separated by commas
-    OutputColumns columns_;
+    std::optional<CsvRowFormat> format_;
+    OutBuffer buffer_;
 };
 
 } // namespace corbel::batch

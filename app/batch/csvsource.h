@@ -5,6 +5,7 @@
 #include "csvreader.h"
 #include "recordsource.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -26,18 +27,22 @@ public:
     std::size_t recordCells() const override { return reader_.recordCells(); }
     std::optional<double> fractionRead() const override;
 
+    // The reader itself, for the records after those read through next(): as blocks.
+    CsvReader& reader() { return reader_; }
+
 private:
-    // Counts the bytes on their way to the reader.
+    // Counts the bytes on their way to the reader (which may be on another thread than the one
+    // that asks how far it has come).
     class Counted : public ByteSource {
     public:
         explicit Counted(ByteSource& source) : source_(source) {}
         std::size_t read(char* buffer, std::size_t size) override
         {
             const std::size_t n = source_.read(buffer, size);
-            bytes += n;
+            bytes.fetch_add(n, std::memory_order_relaxed);
             return n;
         }
-        std::uint64_t bytes = 0;
+        std::atomic<std::uint64_t> bytes{0};
 
     private:
         ByteSource& source_;

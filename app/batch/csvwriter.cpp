@@ -1,26 +1,109 @@
 #include "csvwriter.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace corbel::batch {
 
 namespace {
 
-bool needsQuotes(std::string_view text, char separator)
+// Bare at the start of the output, a byte-order mark would be dropped (UTF-8) or refused
+// (UTF-16) by the reader.
+bool beginsAsAMark(std::string_view text)
 {
-    // Bare at the start of the output, a byte-order mark would be dropped (UTF-8) or refused
-    // (UTF-16) by the reader.
+    if (text.size() < 2) return false;
     const std::string_view start2 = text.substr(0, 2);
-    if (text.substr(0, 3) == "\xEF\xBB\xBF" || start2 == "\xFF\xFE" || start2 == "\xFE\xFF") return true;
-    for (char c : text)
-        if (c == separator || c == '"' || c == '\n' || c == '\r') return true;
-    return false;
+    return text.substr(0, 3) == "\xEF\xBB\xBF" || start2 == "\xFF\xFE" || start2 == "\xFE\xFF";
+}
+
+// Short cells, as most are, copied without a call: two overlapping moves of a fixed size.
+char* copy(char* at, std::string_view text)
+{
+    const std::size_t n = text.size();
+    const char* const from = text.data();
+    if (n >= 8 && n <= 16) {
+        std::memcpy(at, from, 8);
+        std::memcpy(at + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(at, from, 4);
+        std::memcpy(at + n - 4, from + n - 4, 4);
+    } else if (n > 0 && n < 4) {
+        at[0] = from[0];
+        at[n / 2] = from[n / 2];
+        at[n - 1] = from[n - 1];
+    } else if (n > 16) {
+        std::memcpy(at, from, n);
+    }
+    return at + n;
+}
+
+struct QuoteBytes {
+    bool quote[256] = {};
+    constexpr QuoteBytes()
+    {
+        quote[static_cast<unsigned char>('"')] = true;
+        quote[static_cast<unsigned char>('\n')] = true;
+        quote[static_cast<unsigned char>('\r')] = true;
+    }
+};
+constexpr QuoteBytes quoteBytes;
+
+char* writeQuoted(char* at, std::string_view text)
+{
+    *at++ = '"';
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
+        at = copy(at, text.substr(0, quote + 1));
+        *at++ = '"'; // a quote inside a cell is doubled
+    }
+    at = copy(at, text);
+    *at++ = '"';
+    return at;
+}
+
+// Whether any byte of the word is `c` (as broadcast to every byte): the classic test for a zero
+// byte, on the word with `c` taken out.
+bool holds(std::uint64_t word, std::uint64_t c)
+{
+    const std::uint64_t x = word ^ c;
+    return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
 }
 
 } // namespace
 
-CsvWriter::CsvWriter(ByteSink& sink, char separator) : sink_(sink), separator_(separator), buffer_(new char[capacity]) {}
+bool needsQuotes(std::string_view text, char separator)
+{
+    if (beginsAsAMark(text)) return true;
+    // Eight bytes at a time, then the rest one by one.
+    const std::uint64_t every = 0x0101010101010101ull;
+    const std::uint64_t sep = every * static_cast<unsigned char>(separator);
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (holds(word, sep) || holds(word, every * '"') || holds(word, every * '\n') || holds(word, every * '\r'))
+            return true;
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == separator || quoteBytes.quote[static_cast<unsigned char>(c)]) return true;
+    }
+    return false;
+}
+
+char* writeCell(char* at, std::string_view text, char separator)
+{
+    return needsQuotes(text, separator) ? writeQuoted(at, text) : copy(at, text);
+}
+
+char* writePlainCell(char* at, std::string_view text, char)
+{
+    const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    if ((first == 0xEF || first == 0xFF || first == 0xFE) && beginsAsAMark(text)) return writeQuoted(at, text);
+    return copy(at, text);
+}
+
+CsvWriter::CsvWriter(ByteSink& sink, char separator) : sink_(sink), separator_(separator) {}
 
 CsvWriter::~CsvWriter()
 {
@@ -31,31 +114,9 @@ CsvWriter::~CsvWriter()
     }
 }
 
-void CsvWriter::put(std::string_view bytes)
-{
-    // An empty view may have no data at all, and memcpy from a null pointer is undefined even
-    // for no bytes.
-    if (bytes.empty()) return;
-    if (bytes.size() > capacity - used_) {
-        flush();
-        if (bytes.size() > capacity) {
-            sink_.write(bytes); // a cell longer than the buffer goes straight through
-            return;
-        }
-    }
-    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
-    used_ += bytes.size();
-}
-
-void CsvWriter::put(char c)
-{
-    if (used_ == capacity) flush();
-    buffer_[used_++] = c;
-}
-
 void CsvWriter::separate()
 {
-    if (!firstCell_) put(separator_);
+    if (!firstCell_) buffer_.append(std::string_view(&separator_, 1));
     firstCell_ = false;
     loneEmptyCell_ = false;
 }
@@ -65,23 +126,14 @@ void CsvWriter::cell(std::string_view text)
     const bool first = firstCell_;
     separate();
     if (first && text.empty()) loneEmptyCell_ = true;
-    if (!needsQuotes(text, separator_)) {
-        put(text);
-        return;
-    }
-    put('"');
-    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
-        put(text.substr(0, quote + 1));
-        put('"'); // a quote inside a cell is doubled
-    }
-    put(text);
-    put('"');
+    buffer_.wrote(writeCell(buffer_.room(cellRoom(text.size())), text, separator_));
+    if (buffer_.size() >= flushAt) flush();
 }
 
 void CsvWriter::bare(std::string_view text)
 {
     separate();
-    put(text);
+    buffer_.append(text);
 }
 
 void CsvWriter::number(double value)
@@ -89,7 +141,7 @@ void CsvWriter::number(double value)
     separate();
     char digits[32];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    buffer_.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void CsvWriter::number(long long value)
@@ -97,24 +149,25 @@ void CsvWriter::number(long long value)
     separate();
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    buffer_.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void CsvWriter::endRecord()
 {
     // A record of one empty cell written as nothing would be an empty line, which readers skip.
-    if (loneEmptyCell_) put(std::string_view("\"\""));
-    put('\n');
+    if (loneEmptyCell_) buffer_.append("\"\"");
+    buffer_.append("\n");
     firstCell_ = true;
     loneEmptyCell_ = false;
+    if (buffer_.size() >= flushAt) flush();
 }
 
 void CsvWriter::flush()
 {
-    if (used_ == 0) return;
-    const std::size_t pending = used_;
-    used_ = 0; // never handed over twice, even when the sink fails
-    sink_.write(std::string_view(buffer_.get(), pending));
+    if (buffer_.size() == 0) return;
+    const std::string_view pending = buffer_.view();
+    buffer_.clear(); // never handed over twice, even when the sink fails
+    sink_.write(pending);
 }
 
 } // namespace corbel::batch

@@ -7,6 +7,7 @@
 #include "batch/batchoptions.h"
 #include "batch/batchrun.h"
 #include "batch/csvrowwriter.h"
+#include "batch/csvrun.h"
 #include "batch/csvsource.h"
 #include "batch/outputfile.h"
 #include "batch/progress.h"
@@ -23,6 +24,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<office::Office> office_;
     std::unique_ptr<FdSource> bytes_;
     std::unique_ptr<RecordSource> source_;
+    CsvSource* csvSource_ = nullptr; // source_, when it is a CSV file
     Conventions conventions_;
     std::unique_ptr<OutputFile> file_;
     std::unique_ptr<FdSink> sink_;
@@ -150,6 +153,7 @@ int Program::run()
             bytes_ = std::make_unique<FdSource>(input_.fd, inputName, &stop_);
             auto csv = std::make_unique<CsvSource>(*bytes_, options_.separator, options_.mark, input_.size);
             conventions_ = csv->conventions();
+            csvSource_ = csv.get();
             if (conventions_.separator != ',' || conventions_.decimalComma())
                 say(inputName + ": cells separated by " + std::string(separatorWords(conventions_.separator)) +
                     (conventions_.decimalComma() ? ", a comma read as the decimal point" : ", a period as the decimal point") +
@@ -177,8 +181,8 @@ int Program::run()
                 fd = file_->fd();
                 name = options_.output;
             }
-            sink_ = std::make_unique<FdSink>(fd, name);
-            writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, style);
+            sink_ = std::make_unique<FdSink>(fd, name, file_ && file_->synced());
+            if (!csvSource_) writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, style);
         }
     } catch (const std::runtime_error& error) {
         if (stop_.load()) return finish(RunResult{Interrupted, "interrupted", {}, false});
@@ -200,7 +204,12 @@ int Program::run()
         run.progressEvery = 256;
     }
     run.stop = &stop_;
-    RunResult result = runBatch(*source_, *writer_, run);
+    run.jobs = options_.jobs.value_or(processorsToRunOn());
+    // A CSV schedule into CSV results takes the road of blocks and threads; any spreadsheet, the
+    // road of records.
+    RunResult result = csvSource_ && !sheetOut
+                           ? runCsvBatch(*csvSource_, *sink_, run, NumberStyle{conventions_.decimalComma(), options_.digits})
+                           : runBatch(*source_, *writer_, run);
     if (meter) meter->clear();
     return finish(std::move(result));
 }
@@ -280,6 +289,10 @@ int Program::finish(RunResult result)
 
 int main(int argc, char** argv)
 {
+    // Buffers of a megabyte and more (grown for records of megabytes) are mapped on their own and
+    // given back whole when freed, whichever thread made them, so that the memory of a run stays
+    // what its blocks in hand need.
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     BatchOptions options;
     if (const std::optional<int> done = parseCommandLine(argc, argv, options, std::cout, std::cerr)) return *done;
     return Program(options).run();

@@ -31,6 +31,8 @@ public:
     // The temporary file's name; empty while it has none.
     const std::string& temporaryPath() const { return temporary_; }
     bool targetExisted() const { return existed_; }
+    // Whether the results go to a temporary file that commit() syncs (not to a device or a pipe).
+    bool synced() const { return !direct_; }
 
     // Puts the file in the target's place, synced to the disk first. Throws std::runtime_error
     // naming the target when it cannot; the target is then as it was.

@@ -49,6 +49,14 @@ inline constexpr int maxDigits = 15;
 // A quantity's text, written into `buffer`: the shortest that reads back as the same double, or
 // rounded to `digits` decimals; a decimal comma in place of the point when asked.
 std::string_view quantityText(double value, const NumberStyle& style, char (&buffer)[512]);
+
+// The text std::to_chars gives a double with no format named (the shortest that reads back the
+// same, fixed or scientific, whichever is shorter, fixed on a tie), written at `out`, which has
+// room for shortestRoom bytes (the text is at most 24, the rest is scratch); returns the end.
+// Below 2^53 in magnitude it is made from the shortest digits Dragonbox finds, the very digits of
+// to_chars; beyond, to_chars writes it.
+inline constexpr std::size_t shortestRoom = 64;
+char* writeShortest(char* out, double value);
 // The value a rounded quantity stands for (a spreadsheet cell holds it as a number).
 double quantityValue(double value, const NumberStyle& style);
 

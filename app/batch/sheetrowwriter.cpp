@@ -53,7 +53,7 @@ void SheetRowWriter::row(const BatchRow& row)
         };
         switch (column.kind) {
         case Kind::Input: {
-            const std::string& given = row.input.cells[column.index];
+            const std::string_view given = row.input[column.index];
             if (const std::optional<double> held = row.input.numberAt(column.index)) {
                 number(*held);
             } else if (inputColumn_[column.index]) {

@@ -48,6 +48,8 @@ const std::atomic<bool>& stopOnSignals()
     return stopped;
 }
 
+sigset_t stopSignalSet() { return stopSet(); }
+
 int stopSignal()
 {
     return signalNumber;
@@ -64,13 +66,13 @@ void setTemporaryToRemove(const char* path)
 BlockedStopSignals::BlockedStopSignals()
 {
     const sigset_t set = stopSet();
-    ::sigprocmask(SIG_BLOCK, &set, nullptr);
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
 BlockedStopSignals::~BlockedStopSignals()
 {
     const sigset_t set = stopSet();
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 void endByStopSignal()
@@ -78,7 +80,7 @@ void endByStopSignal()
     const int s = signalNumber ? signalNumber : SIGTERM;
     std::signal(s, SIG_DFL);
     const sigset_t set = stopSet();
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     ::raise(s);
     std::_Exit(128 + s);
 }

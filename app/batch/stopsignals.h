@@ -5,6 +5,7 @@
 // and leaves nothing behind either.
 
 #include <atomic>
+#include <csignal>
 
 namespace corbel::batch {
 
@@ -17,6 +18,9 @@ int stopSignal();
 // The temporary file the handler removes; null for none. Call with the signals blocked (see
 // BlockedStopSignals) so that the name is never half-written when one comes.
 void setTemporaryToRemove(const char* path);
+
+// The stop signals, as a set.
+sigset_t stopSignalSet();
 
 // While it lives, the stop signals wait (for the few calls that make and name a temporary file).
 class BlockedStopSignals {

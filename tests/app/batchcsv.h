@@ -6,6 +6,7 @@
 #include "batch/conventions.h"
 #include "batch/csvreader.h"
 #include "batch/csvrowwriter.h"
+#include "batch/csvrun.h"
 #include "batch/csvsource.h"
 
 #include <map>
@@ -48,6 +49,9 @@ struct Asked {
     std::optional<int> digits;
     std::optional<char> separator;
     std::optional<DecimalMark> mark;
+    // The threads, and the blocks they take (the tool's own sizes unless given).
+    unsigned jobs = 1;
+    std::optional<std::size_t> blockBytes, blockRecords;
 
     static Asked strictly()
     {
@@ -69,10 +73,49 @@ struct Asked {
         a.mark = mark;
         return a;
     }
+    Asked onThreads(unsigned threads, std::size_t bytes, std::size_t records) const
+    {
+        Asked a = *this;
+        a.jobs = threads;
+        a.blockBytes = bytes;
+        a.blockRecords = records;
+        return a;
+    }
+};
+
+// What a run returns, with the bytes it wrote.
+struct RawRun {
+    RunResult result;
+    std::string output;
 };
 
 // As the program runs a CSV schedule into a CSV file.
+inline RawRun runRaw(std::string_view input, const Asked& asked, std::size_t lineLimit = batch::lineLimit)
+{
+    StringSource source(input);
+    StringSink sink;
+    CsvSource csv(source, asked.separator, asked.mark, std::nullopt, lineLimit);
+    RunOptions options;
+    options.conventions = csv.conventions();
+    options.strict = asked.strict;
+    options.columns = asked.columns;
+    options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
+    options.jobs = asked.jobs;
+    if (asked.blockBytes) options.blockBytes = *asked.blockBytes;
+    if (asked.blockRecords) options.blockRecords = *asked.blockRecords;
+    RawRun run{runCsvBatch(csv, sink, options, NumberStyle{csv.conventions().decimalComma(), asked.digits}), {}};
+    run.output = sink.text;
+    return run;
+}
+
 inline BatchResult runOn(std::string_view input, const Asked& asked)
+{
+    RawRun run = runRaw(input, asked);
+    return parseOutput(run.result.status, std::move(run.output), run.result.diagnostic);
+}
+
+// The same schedule through the runner of records and CsvRowWriter, as a spreadsheet's rows go.
+inline RawRun runRecords(std::string_view input, const Asked& asked)
 {
     StringSource source(input);
     StringSink sink;
@@ -83,8 +126,9 @@ inline BatchResult runOn(std::string_view input, const Asked& asked)
     options.strict = asked.strict;
     options.columns = asked.columns;
     options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
-    const RunResult result = runBatch(csv, writer, options);
-    return parseOutput(result.status, sink.text, result.diagnostic);
+    RawRun run{runBatch(csv, writer, options), {}};
+    run.output = sink.text;
+    return run;
 }
 
 inline BatchResult runOn(std::string_view input)

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace corbel::batch {
 namespace {
@@ -43,6 +46,45 @@ TEST(QuantityText, ExactFormReadsBackTheSameDouble)
         std::from_chars(text.data(), text.data() + text.size(), back);
         EXPECT_EQ(std::memcmp(&v, &back, sizeof v), 0) << text;
     }
+}
+
+// writeShortest makes its text from Dragonbox's digits: the very text of std::to_chars, for
+// doubles of every exponent and for the decimals a design works out.
+TEST(QuantityText, ShortestFormIsTheTextOfToChars)
+{
+    std::uint64_t x = 0x9E3779B97F4A7C15ull;
+    const auto next = [&] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    const auto expectSame = [](double v) {
+        char library[64], ours[shortestRoom];
+        const char* libraryEnd = std::to_chars(library, library + sizeof library, v).ptr;
+        const char* oursEnd = writeShortest(ours, v);
+        ASSERT_EQ(std::string_view(ours, static_cast<std::size_t>(oursEnd - ours)),
+                  std::string_view(library, static_cast<std::size_t>(libraryEnd - library)));
+    };
+    for (int i = 0; i < 400000; ++i) {
+        const std::uint64_t bits = next();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        expectSame(any); // every exponent, subnormals, infinities and NaNs
+        const double decimal = static_cast<double>(next() % 100000000) / std::pow(10.0, static_cast<double>(next() % 12));
+        expectSame(decimal);
+        expectSame(decimal / 3);
+        expectSame(-decimal * 7 / 9);
+    }
+    for (int k = -325; k <= 309; ++k) {
+        const double power = std::pow(10.0, k);
+        expectSame(power);
+        expectSame(std::nextafter(power, 0.0));
+        expectSame(std::nextafter(power, 1e308));
+        expectSame(1.5 * power);
+    }
+    for (double v : {0.0, -0.0, 9007199254740991.0, 9007199254740992.0, 1e16, 123456789012345680000.0, 5e-324})
+        expectSame(v);
 }
 
 TEST(QuantityValue, IsTheRoundedNumber)

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace corbel {
 namespace {
@@ -65,6 +68,67 @@ TEST(ResultLines, HaveTheirExactTexts)
     EXPECT_EQ(mainSteelLine(22.99, 2147483648, ","), "As= 22,99 cm2   use 2147483648 bars");
     EXPECT_EQ(horizontalStirrupLine(2), "use 2 stirrups");
     EXPECT_EQ(verticalStirrupLine(0), "stirrup @ 0 cm");
+}
+
+// The general form by its rule alone: 15 significant digits from the library's conversion, an
+// upper-case exponent, no "-0", the separator put in.
+std::string referenceGeneral(double value, std::string_view separator)
+{
+    if (value == 0) value = 0;
+    char buffer[64];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string text;
+    for (const char* p = buffer; p != end; ++p) {
+        if (*p == '.') text += separator;
+        else text += *p == 'e' ? 'E' : *p;
+    }
+    return text;
+}
+
+// Hundredths are written from their whole number, not converted: the text must be the very text
+// of the 15 digits, at every size, sign and separator, and next to the values that are not
+// hundredths, which take the conversion.
+TEST(GeneralForm, HundredthsAreTheTextOfTheConversion)
+{
+    std::uint64_t x = 88172645463325252ull;
+    const auto next = [&] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (int i = 0; i < 300000; ++i) {
+        // Whole numbers of hundredths up to 10^15, spread over every number of digits.
+        const std::uint64_t digits = next() % 16;
+        std::uint64_t scale = 1;
+        for (std::uint64_t k = 0; k < digits; ++k) scale *= 10;
+        const double cents = static_cast<double>(next() % scale) * (next() % 2 ? 1 : -1);
+        const double rounded = cents / 100; // as roundHalfEven(As, 2) makes it
+        for (const char* separator : {".", ",", "\xD9\xAB"}) {
+            ASSERT_EQ(formatGeneral(rounded, separator), referenceGeneral(rounded, separator)) << cents;
+        }
+        const double near = std::nextafter(rounded, 1e300); // no longer a hundredth
+        ASSERT_EQ(formatGeneral(near, "."), referenceGeneral(near, ".")) << near;
+    }
+    for (double v : {0.0, -0.0, 0.01, -0.01, 0.1, 9999999999999.99, 10000000000000.0, 1e13 + 0.5, 1e15, 0.005, -1e-300})
+        EXPECT_EQ(formatGeneral(v, "."), referenceGeneral(v, ".")) << v;
+    EXPECT_EQ(roundHalfEven(8.59008, 2), 8.59);
+    EXPECT_EQ(mainSteelLine(roundHalfEven(8.5900811, 2), 5, "."), "As= 8.59 cm2   use 5 bars");
+}
+
+// A line is held in place up to its room, and whole on the heap past it: a separator of any
+// length gives the same text.
+TEST(ResultLines, ALongSeparatorIsHeldWhole)
+{
+    const std::string separator(40, '#');
+    const LineText line = mainSteelLine(-123456789012.34, -9223372036854775807 - 1, separator);
+    EXPECT_EQ(line, "As= -123456789012" + separator + "34 cm2   use -9223372036854775808 bars");
+    LineText copy = line;
+    EXPECT_EQ(copy, line);
+    copy.clear();
+    EXPECT_TRUE(copy.empty());
+    EXPECT_EQ(std::string(mainSteelLine(8.59, 5, ".")), "As= 8.59 cm2   use 5 bars") << "as a std::string";
+    EXPECT_NE(mainSteelLine(8.59, 5, "."), mainSteelLine(8.59, 6, "."));
 }
 
 } // namespace

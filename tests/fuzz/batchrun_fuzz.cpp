@@ -8,12 +8,16 @@
 // row where the input has one, and each row the input's cells as given, an allowed status, the
 // window's message (an input error naming its column and rule), numbers that read back to finite
 // doubles (the very doubles of a design run on the same texts, in the file's decimal mark), that
-// run's lines, and as warnings the engine's words for each doubtful reading and broken check.
+// run's lines, and as warnings the engine's words for each doubtful reading and broken check. The
+// bytes are those of three threads on tiny blocks, and of the runner of records.
 
 #include "batch/batchcolumns.h"
 #include "batch/batchrun.h"
 #include "batch/conventions.h"
 #include "batch/csvreader.h"
+#include "batch/csvrowwriter.h"
+#include "batch/csvrun.h"
+#include "batch/csvsource.h"
 #include "design/designcommand.h"
 #include "design/numberformat.h"
 #include "design/readingwords.h"
@@ -200,6 +204,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StringSink sink;
     std::string diagnostic;
     const ExitStatus status = runBatch(source, sink, diagnostic);
+
+    // The same bytes, status and words from blocks of every few bytes on three threads, and from
+    // the runner that reads records one at a time.
+    {
+        StringSource again(bytes);
+        StringSink threaded;
+        CsvSource source3(again, std::nullopt, std::nullopt);
+        RunOptions options;
+        options.conventions = source3.conventions();
+        options.separatorHint = separatorHint(source3.conventions().separator, false);
+        options.jobs = 3;
+        options.blockBytes = 1 + bytes.size() % 13;
+        options.blockRecords = 1 + bytes.size() % 3;
+        const RunResult run = runCsvBatch(source3, threaded, options, NumberStyle{source3.conventions().decimalComma(), {}});
+        FUZZ_CHECK(run.status == status);
+        FUZZ_CHECK(run.diagnostic == diagnostic);
+        FUZZ_CHECK(threaded.text == sink.text);
+
+        StringSource once(bytes);
+        StringSink recorded;
+        CsvSource records(once, std::nullopt, std::nullopt);
+        CsvRowWriter writer(recorded, records.conventions().separator, NumberStyle{records.conventions().decimalComma(), {}});
+        options.jobs = 1;
+        const RunResult byRecords = runBatch(records, writer, options);
+        FUZZ_CHECK(byRecords.status == status);
+        FUZZ_CHECK(byRecords.diagnostic == diagnostic);
+        FUZZ_CHECK(recorded.text == sink.text);
+    }
 
     if (expected.badLine) {
         FUZZ_CHECK(status == BadInput);
