@@ -27,8 +27,6 @@
 #include <memory>
 #include <thread>
 
-#include <poll.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace corbel {
@@ -121,33 +119,14 @@ void killTheOffice()
 class KillWhenItAppears {
 public:
     KillWhenItAppears(const QString& folder, const QString& prefix)
-        : fd_(inotify_init1(IN_CLOEXEC)), bin_(test::officeProcesses().empty() ? 0 : test::officeProcesses().front())
+        : bin_(test::officeProcesses().empty() ? 0 : test::officeProcesses().front()),
+          watch_({folder}, QFile::encodeName(prefix), [this](const QString&, const QString&) {
+              ::kill(bin_, SIGKILL);
+              killed_ = true;
+              return true;
+          })
     {
-        if (fd_ < 0 || bin_ == 0 || inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0)
-            throw std::runtime_error("cannot watch " + folder.toStdString());
-        watcher_ = std::thread([this, prefix = QFile::encodeName(prefix)] {
-            alignas(inotify_event) char buffer[4096];
-            while (!stop_) {
-                pollfd p{fd_, POLLIN, 0};
-                if (::poll(&p, 1, 50) <= 0) continue;
-                const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-                for (ssize_t at = 0; at < n;) {
-                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                    if (event->len > 0 && QByteArray(event->name).startsWith(prefix)) {
-                        ::kill(bin_, SIGKILL);
-                        killed_ = true;
-                        return;
-                    }
-                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                }
-            }
-        });
-    }
-    ~KillWhenItAppears()
-    {
-        stop_ = true;
-        watcher_.join();
-        ::close(fd_);
+        if (bin_ == 0) throw std::runtime_error("no office is running to be killed");
     }
     // For a store that returned before the kill landed: the export goes no further until it has.
     void waitUntilKilled() const
@@ -155,14 +134,10 @@ public:
         if (!test::waitUntil([this] { return killed_.load(); })) throw std::runtime_error("the office was never killed");
     }
 
-    KillWhenItAppears(const KillWhenItAppears&) = delete;
-    KillWhenItAppears& operator=(const KillWhenItAppears&) = delete;
-
 private:
-    int fd_;
-    int bin_;
-    std::atomic<bool> stop_{false}, killed_{false};
-    std::thread watcher_;
+    const int bin_;
+    std::atomic<bool> killed_{false};
+    test::NewNamesWatch watch_; // last: its thread ends before what it uses
 };
 
 // What the chosen name holds after the failure.

@@ -27,8 +27,6 @@
 #include <csignal>
 #include <thread>
 
-#include <poll.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace corbel {
@@ -135,39 +133,16 @@ private:
 class KillAsItAppears {
 public:
     KillAsItAppears(const QString& folder, const char* prefix, pid_t pid, pid_t frozen = 0)
-        : fd_(inotify_init1(IN_CLOEXEC))
+        : watch_({folder}, QByteArray(prefix), [this, pid, frozen](const QString& in, const QString& name) {
+              if (frozen) ::kill(frozen, SIGSTOP);
+              ::kill(pid, SIGKILL);
+              copyWasThere_ = QFileInfo::exists(in + QLatin1Char('/') + name);
+              when_ = Clock::now();
+              killed_ = true;
+              return true;
+          })
     {
-        if (fd_ < 0 || inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0)
-            throw std::runtime_error("cannot watch " + folder.toStdString());
-        watcher_ = std::thread([this, prefix = QByteArray(prefix), pid, frozen, folder] {
-            alignas(inotify_event) char buffer[4096];
-            while (!stop_) {
-                pollfd p{fd_, POLLIN, 0};
-                if (::poll(&p, 1, 20) <= 0) continue;
-                const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-                for (ssize_t at = 0; at < n;) {
-                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                    if (event->len > 0 && QByteArray(event->name).startsWith(prefix)) {
-                        if (frozen) ::kill(frozen, SIGSTOP);
-                        ::kill(pid, SIGKILL);
-                        copyWasThere_ = QFileInfo::exists(folder + QLatin1Char('/') + QFile::decodeName(event->name));
-                        when_ = Clock::now();
-                        killed_ = true;
-                        return;
-                    }
-                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                }
-            }
-        });
     }
-    ~KillAsItAppears()
-    {
-        stop_ = true;
-        watcher_.join();
-        ::close(fd_);
-    }
-    KillAsItAppears(const KillAsItAppears&) = delete;
-    KillAsItAppears& operator=(const KillAsItAppears&) = delete;
 
     bool killed() const { return killed_; }
     // Whether the temporary copy was still there, not yet renamed, once the kill was sent.
@@ -175,11 +150,10 @@ public:
     Clock::time_point when() const { return when_; }
 
 private:
-    int fd_;
-    std::atomic<bool> stop_{false}, killed_{false};
+    std::atomic<bool> killed_{false};
     bool copyWasThere_ = false;
     Clock::time_point when_;
-    std::thread watcher_;
+    test::NewNamesWatch watch_; // last: its thread ends before what it writes
 };
 
 QStringList existing(const QStringList& files)

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include <poll.h>
@@ -113,22 +114,16 @@ bool holdsSocket(int pid, const QString& inode)
 // the office layer computes is trusted: a file it would forget is seen all the same.
 class PipeFileNotes {
 public:
-    PipeFileNotes() : fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
-    {
-        for (const char* folder : {"/tmp", "/var/tmp"}) {
-            const int wd = inotify_add_watch(fd_, folder, IN_CREATE);
-            if (wd >= 0) folders_[wd] = QString::fromLatin1(folder);
+    PipeFileNotes() : watch_(existingFolders(), "OSL_PIPE_" + QByteArray::number(getuid()) + '_', [this](const QString& in, const QString& name) {
+        const QString path = in + QLatin1Char('/') + name;
+        if (heldByOurOffice(path)) {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!files_.contains(path)) files_ << path; // an office may make one twice
         }
-        thread_ = std::thread([this] { run(); });
-    }
-    ~PipeFileNotes()
+        return false;
+    })
     {
-        stop_ = true;
-        thread_.join();
-        ::close(fd_);
     }
-    PipeFileNotes(const PipeFileNotes&) = delete;
-    PipeFileNotes& operator=(const PipeFileNotes&) = delete;
 
     QStringList files() const
     {
@@ -137,25 +132,12 @@ public:
     }
 
 private:
-    void run()
+    static QStringList existingFolders()
     {
-        const QByteArray prefix = "OSL_PIPE_" + QByteArray::number(getuid()) + '_';
-        alignas(inotify_event) char buffer[8192];
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0) continue;
-            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-            for (ssize_t at = 0; at < n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                if (event->len == 0 || !QByteArray(event->name).startsWith(prefix)) continue;
-                const QString path = folders_[event->wd] + QLatin1Char('/') + QFile::decodeName(event->name);
-                if (heldByOurOffice(path)) {
-                    const std::lock_guard<std::mutex> lock(mutex_);
-                    if (!files_.contains(path)) files_ << path; // an office may make one twice
-                }
-            }
-        }
+        QStringList folders;
+        for (const char* f : {"/tmp", "/var/tmp"})
+            if (QFileInfo(QString::fromLatin1(f)).isDir()) folders << QString::fromLatin1(f);
+        return folders;
     }
 
     static bool heldByOurOffice(const QString& path)
@@ -172,12 +154,9 @@ private:
         return false;
     }
 
-    int fd_;
-    std::map<int, QString> folders_;
-    std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     QStringList files_;
-    std::thread thread_;
+    NewNamesWatch watch_; // last: its thread ends before the list it fills
 };
 
 std::unique_ptr<PipeFileNotes>& pipeFileNotes()
@@ -187,6 +166,43 @@ std::unique_ptr<PipeFileNotes>& pipeFileNotes()
 }
 
 } // namespace
+
+NewNamesWatch::NewNamesWatch(const QStringList& folders, const QByteArray& prefix, Seen seen)
+    : fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+{
+    if (fd_ < 0) throw std::runtime_error("cannot start a watch of new files");
+    std::map<int, QString> watched;
+    for (const QString& folder : folders) {
+        const int wd = inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO);
+        if (wd < 0) {
+            ::close(fd_);
+            throw std::runtime_error("cannot watch " + folder.toStdString());
+        }
+        watched[wd] = folder;
+    }
+    thread_ = std::thread([this, prefix, seen = std::move(seen), watched = std::move(watched)] {
+        alignas(inotify_event) char buffer[8192];
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                if (event->len == 0 || !QByteArray(event->name).startsWith(prefix)) continue;
+                const auto folder = watched.find(event->wd);
+                if (folder != watched.end() && seen(folder->second, QFile::decodeName(event->name))) return;
+            }
+        }
+    });
+}
+
+NewNamesWatch::~NewNamesWatch()
+{
+    stop_ = true;
+    thread_.join();
+    ::close(fd_);
+}
 
 QStringList pipeFilesOfOurOffices()
 {

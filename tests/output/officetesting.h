@@ -8,8 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <QByteArray>
+
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace corbel::test {
@@ -40,6 +44,23 @@ QStringList pipeFilesOfOurOffices();
 
 // The headless office that reads files back, started at the first use and ended with the program.
 office::Office& reader();
+
+// Calls `seen` on a thread of its own with the folder and name of each file made in, or renamed
+// into, one of `folders` whose name starts with `prefix`, at the moment it appears, until `seen`
+// returns true or the watch is destroyed. Throws when a folder cannot be watched.
+class NewNamesWatch {
+public:
+    using Seen = std::function<bool(const QString& folder, const QString& name)>;
+    NewNamesWatch(const QStringList& folders, const QByteArray& prefix, Seen seen);
+    ~NewNamesWatch();
+    NewNamesWatch(const NewNamesWatch&) = delete;
+    NewNamesWatch& operator=(const NewNamesWatch&) = delete;
+
+private:
+    int fd_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 // Processes Qt events until `done` holds or `bound` has passed; false when it never held.
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(60));
