@@ -57,7 +57,8 @@ public:
     void write(std::string_view bytes) override;
 
 private:
-    static constexpr std::uint64_t writeBehindEvery = 8u << 20;
+    // Small enough that the sync at the end waits for a few milliseconds only.
+    static constexpr std::uint64_t writeBehindEvery = 2u << 20;
 
     int fd_;
     std::string name_;
