@@ -5,8 +5,11 @@
 #   benchmarks/batch-speed.sh [BUILD_DIR] [ROWS] [RUNS]     (default: build, 1000000 rows, 5 runs)
 # FIRST_CPU=N pins to the processors from N on (default 0), to keep off ones that are busy.
 # The schedule comes from make-realistic-schedule; the results go to a file in the same folder as
-# the schedule (TMPDIR), written whole and synced before it replaces the one of the run before, as
-# the tool always does. Each figure is the median of RUNS runs, after one run not counted. The
+# the schedule (TMPDIR), written whole and synced before it takes its name, as the tool always does.
+# The results of the run before are removed first, outside the timing: on a file system that
+# discards the blocks it frees at once (ext4 mounted with -o discard), replacing a file of hundreds
+# of megabytes waits for the disk, some 0.1 s whatever the jobs. REPLACE=1 times that too.
+# Each figure is the median of RUNS runs, after one run not counted. The
 # Python script runs once on a tenth of the rows (it is some fifty times slower), and its output is
 # compared with the tool's on those rows.
 set -euo pipefail
@@ -34,7 +37,10 @@ one=""
 for jobs in 1 2 4 8; do
   [ $((first + jobs)) -le "$cores" ] || continue
   pin="$first-$((first + jobs - 1))"
-  run() { measure taskset -c "$pin" "$build/bin/corbel-batch" "$tmp/schedule.csv" -o "$tmp/results.csv" --jobs "$jobs"; }
+  run() {
+    [ -n "${REPLACE:-}" ] || rm -f "$tmp/results.csv"
+    measure taskset -c "$pin" "$build/bin/corbel-batch" "$tmp/schedule.csv" -o "$tmp/results.csv" --jobs "$jobs"
+  }
   run
   : >"$tmp/runs.txt"
   for _ in $(seq "$runs"); do

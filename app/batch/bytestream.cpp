@@ -9,9 +9,18 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corbel::batch {
+
+FdSource::FdSource(int fd, std::string name, const std::atomic<bool>* stop)
+    : fd_(fd), name_(std::move(name)), stop_(stop)
+{
+    // A file on a disk never keeps a read waiting long; anything else may.
+    struct stat seen {};
+    mayWait_ = ::fstat(fd_, &seen) != 0 || !(S_ISREG(seen.st_mode) || S_ISBLK(seen.st_mode));
+}
 
 void FdSource::waitForInput() const
 {

@@ -16,6 +16,9 @@ public:
     virtual ~ByteSource() = default;
     // Up to `size` bytes into `buffer`; 0 at the end. Throws std::runtime_error on a read error.
     virtual std::size_t read(char* buffer, std::size_t size) = 0;
+    // Whether a read may wait for input for as long as it likes (a pipe, a terminal), not just
+    // for a disk.
+    virtual bool mayWait() const { return true; }
 };
 
 class ByteSink {
@@ -31,9 +34,9 @@ public:
 // between a look at the flag and the wait.
 class FdSource : public ByteSource {
 public:
-    explicit FdSource(int fd, std::string name = "the input", const std::atomic<bool>* stop = nullptr)
-        : fd_(fd), name_(std::move(name)), stop_(stop) {}
+    explicit FdSource(int fd, std::string name = "the input", const std::atomic<bool>* stop = nullptr);
     std::size_t read(char* buffer, std::size_t size) override;
+    bool mayWait() const override { return mayWait_; }
 
 private:
     void waitForInput() const;
@@ -41,6 +44,7 @@ private:
     int fd_;
     std::string name_;
     const std::atomic<bool>* stop_;
+    bool mayWait_;
 };
 
 // `writeBehind`, for a regular file that will be synced at the end: the kernel is asked to start
@@ -53,7 +57,8 @@ public:
     void write(std::string_view bytes) override;
 
 private:
-    static constexpr std::uint64_t writeBehindEvery = 8u << 20;
+    // Small enough that the sync at the end waits for a few milliseconds only.
+    static constexpr std::uint64_t writeBehindEvery = 2u << 20;
 
     int fd_;
     std::string name_;
@@ -65,6 +70,7 @@ class StringSource : public ByteSource {
 public:
     explicit StringSource(std::string_view bytes) : bytes_(bytes) {}
     std::size_t read(char* buffer, std::size_t size) override;
+    bool mayWait() const override { return false; }
 
 private:
     std::string_view bytes_;

@@ -8,10 +8,12 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace corbel::batch {
@@ -20,8 +22,9 @@ namespace {
 
 struct Stopped {};
 
-// One block of the schedule on its way through: its bytes, then the records made of its rows.
-struct Slot {
+// One block of the schedule on its way through: its bytes, then the records made of its rows. Its
+// lines of memory are its own, as the counts and sizes that a thread changes row by row must be.
+struct alignas(64) Slot {
     CsvBlock block;
     std::size_t bytes = 0; // of the block, while it is in hand
     OutBuffer out;
@@ -30,6 +33,7 @@ struct Slot {
     bool stopped = false;          // the stop flag was seen
     std::exception_ptr failure;    // anything else that went wrong
     std::uint64_t sequence = 0;
+    RunCounts before; // the run's counts before its rows, once placed
 };
 
 std::size_t textBytes(const std::vector<std::string_view>& cells)
@@ -56,8 +60,9 @@ std::string cellCountWords(std::size_t cells, std::size_t width, const std::stri
     return std::to_string(cells) + " cells where the header has " + std::to_string(width) + hint;
 }
 
-// One thread's means of designing blocks.
-class BlockDesigner {
+// One thread's means of designing blocks; what it changes row by row shares no line of memory
+// with another thread's.
+class alignas(64) BlockDesigner {
 public:
     BlockDesigner(const HeaderMap& map, const RunOptions& options, const CsvRowFormat& format, std::size_t width,
                   CsvFormat csv)
@@ -158,145 +163,319 @@ private:
     RunResult& result_;
 };
 
-// The blocks in hand, between the reading thread, the designing threads and the writing one. Each
-// waits on a condition of its own, woken only by what it waits for.
-class Pipeline {
+// The threads of a run and the blocks they have in hand. Each thread takes, of the steps there are
+// to take, the first of: writing the next block in order, once designed (one thread at a time);
+// designing a block that the calling thread read; reading the next block itself (one thread at a
+// time), and designing it. A block designed waits, if a block before it is still being designed,
+// for the thread that designs that one to put it in line to be written. No thread waits for
+// another but for want of work, and there are no threads but the designers to take processors
+// from them. (Writes at places of their own, from several threads at once, would gain nothing: a
+// file system takes a lock of the file for each write into its cache, and the threads queue on it.)
+//
+// The run ends at the first block, in order, that ends it (a malformed line, a stop, a failure)
+// once every block before it is written, or at the first block whose writing failed.
+class Crew {
 public:
-    Pipeline(std::size_t slots, const std::atomic<bool>* stop) : stop_(stop)
+    Crew(CsvSource& in, ByteSink& out, const RunOptions& options, RunResult& result, std::size_t records,
+         std::size_t slots)
+        : in_(in), out_(out), options_(options), result_(result), records_(records)
     {
         for (std::size_t i = 0; i < slots; ++i) {
             slots_.push_back(std::make_unique<Slot>());
             free_.push_back(slots_.back().get());
         }
-        designed_.resize(slots);
+        parked_.resize(slots);
     }
 
-    // A slot to read a block into, once the blocks in hand hold little enough; null once the run
-    // is ending.
-    Slot* takeFree()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        waitUntil(freed_, lock,
-                  [&] { return ending_ || (!free_.empty() && (inHand_ < bytesInHand || read_ == written_)); });
-        if (ending_) return nullptr;
-        Slot* slot = free_.back();
-        free_.pop_back();
-        return slot;
-    }
-
-    // A slot taken and not used.
-    void giveBack(Slot* slot)
+    // A thread's part, until the run is over; `reads`: it reads blocks itself.
+    void work(BlockDesigner& designer, bool reads);
+    // The calling thread's part where a read may keep it waiting (a pipe): it only reads, and the
+    // designers take the blocks it reads.
+    void read();
+    // A thread that could not start its part.
+    void failed(std::exception_ptr failure)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        free_.push_back(slot);
+        if (!crewFailure_) crewFailure_ = failure;
+        ending_ = true;
+        changed_.notify_all();
     }
-
-    void toDesign(Slot* slot)
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            slot->sequence = read_++;
-            slot->bytes = slot->block.bytes.size;
-            inHand_ += slot->bytes;
-            queued_.push_back(slot);
-        }
-        queuedCv_.notify_one();
-    }
-
-    // The input has no more blocks (it has ended, or reading it failed after the blocks read).
-    void endOfInput()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            inputEnded_ = true;
-        }
-        queuedCv_.notify_all();
-        designedCv_.notify_all();
-    }
-
-    // A block to design; null when there are no more.
-    Slot* takeToDesign()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        waitUntil(queuedCv_, lock, [&] { return ending_ || !queued_.empty() || inputEnded_; });
-        if (ending_ || queued_.empty()) return nullptr;
-        Slot* slot = queued_.front();
-        queued_.pop_front();
-        return slot;
-    }
-
-    void designed(Slot* slot)
-    {
-        bool next = false;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            designed_[slot->sequence % designed_.size()] = slot;
-            next = slot->sequence == written_;
-        }
-        if (next) designedCv_.notify_one(); // only the next block in order wakes the writer
-    }
-
-    // The next block in the order read, once designed; null when every block is written or the
-    // run is ending.
-    Slot* takeNextInOrder()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        Slot*& next = designed_[written_ % designed_.size()];
-        waitUntil(designedCv_, lock,
-                  [&] { return ending_ || (next && next->sequence == written_) || (inputEnded_ && written_ == read_); });
-        if (ending_ || !next || next->sequence != written_) return nullptr;
-        Slot* slot = next;
-        next = nullptr;
-        return slot;
-    }
-
-    void written(Slot* slot)
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            ++written_;
-            inHand_ -= slot->bytes;
-            free_.push_back(slot);
-        }
-        freed_.notify_one();
-    }
-
-    // Every thread stops at its next step.
-    void end()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            ending_ = true;
-        }
-        freed_.notify_all();
-        queuedCv_.notify_all();
-        designedCv_.notify_all();
-    }
+    // Once every thread is done: the run's end, as the first block in order to end it tells it.
+    void finish();
 
 private:
-    // Waits for `ready`, looking at the stop flag now and then: a signal wakes no waiting thread.
-    template <class Ready>
-    void waitUntil(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, Ready ready)
+    // Reads the next block into `slot`, outside the lock; false at the end of the input or when
+    // reading failed.
+    bool readBlock(Slot& slot);
+    void wasRead(Slot* slot); // under the lock, as every other step below
+    void designed(Slot* slot);
+    void place(Slot* slot);
+    Slot* toWrite();
+    void write(Slot& slot, std::unique_lock<std::mutex>& lock);
+    void release(Slot* slot);
+    bool canRead() const
     {
-        while (!ready()) {
-            if (stop_ && stop_->load(std::memory_order_relaxed)) ending_ = true;
-            if (ready()) return;
-            changed.wait_for(lock, std::chrono::milliseconds(50));
+        return !reading_ && !inputEnded_ && !ending_ && !free_.empty() && (inHand_ < bytesInHand || read_ == done_);
+    }
+    // Waits for a change, looking at the stop flag now and then: a signal wakes no waiting thread.
+    void wait(std::unique_lock<std::mutex>& lock)
+    {
+        changed_.wait_for(lock, std::chrono::milliseconds(50));
+    }
+    bool stopped()
+    {
+        if (!aborted_ && options_.stop && options_.stop->load(std::memory_order_relaxed)) {
+            aborted_ = true;
+            changed_.notify_all();
         }
+        return aborted_;
     }
 
+    CsvSource& in_;
+    ByteSink& out_;
+    const RunOptions& options_;
+    RunResult& result_;
+    const std::size_t records_;
+
     std::mutex mutex_;
-    std::condition_variable freed_, queuedCv_, designedCv_;
-    const std::atomic<bool>* stop_;
+    std::condition_variable changed_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<Slot*> free_;
-    std::deque<Slot*> queued_;
-    std::vector<Slot*> designed_; // by sequence, modulo the slots
-    std::uint64_t read_ = 0, written_ = 0;
-    std::size_t inHand_ = 0; // the bytes of the blocks read and not yet written
+    std::deque<Slot*> queued_;    // read by the calling thread, to design
+    std::vector<Slot*> parked_;   // designed, by sequence modulo the slots, until placed
+    std::deque<Slot*> writable_;  // placed, to write in order
+    std::uint64_t read_ = 0;      // blocks read
+    std::uint64_t placed_ = 0;    // blocks placed, which are the first read
+    std::uint64_t done_ = 0;      // blocks written, or dropped
+    std::size_t inHand_ = 0;      // the bytes of the blocks read and not yet done
+    bool reading_ = false;
+    bool writing_ = false;
     bool inputEnded_ = false;
-    bool ending_ = false;
+    bool ending_ = false;         // no more blocks are read or placed
+    bool aborted_ = false;        // the stop flag was seen: nothing more is done
+
+    std::exception_ptr readFailure_, crewFailure_;
+    // The first block in order that ends the run, and what ends it.
+    bool ended_ = false;
+    std::optional<CsvError> endError_;
+    bool endStopped_ = false;
+    std::exception_ptr endFailure_;
+    // The block whose writing failed, which ends the run before any block after it is written.
+    std::exception_ptr writeFailure_;
+    RunCounts writeFailureCounts_;              // the rows written before it
+    std::optional<CsvError> writeFailureError_; // its malformed line, whose rows before were not written
 };
+
+void Crew::work(BlockDesigner& designer, bool reads)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stopped()) {
+        if (Slot* slot = toWrite()) {
+            write(*slot, lock);
+            continue;
+        }
+        Slot* slot = nullptr;
+        if (!queued_.empty() && ending_) {
+            while (!queued_.empty()) { // after the block that ends the run
+                release(queued_.front());
+                queued_.pop_front();
+            }
+            continue;
+        }
+        if (!queued_.empty()) {
+            slot = queued_.front();
+            queued_.pop_front();
+        } else if (reads && canRead()) {
+            slot = free_.back();
+            free_.pop_back();
+            reading_ = true;
+            lock.unlock();
+            const bool got = readBlock(*slot);
+            lock.lock();
+            reading_ = false;
+            if (!got) {
+                free_.push_back(slot);
+                inputEnded_ = true;
+                changed_.notify_all();
+                continue;
+            }
+            wasRead(slot);
+        } else if (ending_ || inputEnded_) {
+            // Nothing more to read; what is left to write, a thread that is writing, or the one
+            // designing the block before it, will write.
+            return;
+        } else {
+            wait(lock);
+            continue;
+        }
+        lock.unlock();
+        designer.design(*slot);
+        lock.lock();
+        designed(slot);
+    }
+}
+
+void Crew::read()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stopped() && !ending_) {
+        if (free_.empty() || !(inHand_ < bytesInHand || read_ == done_)) {
+            wait(lock);
+            continue;
+        }
+        Slot* slot = free_.back();
+        free_.pop_back();
+        lock.unlock();
+        const bool got = readBlock(*slot);
+        lock.lock();
+        if (!got) {
+            free_.push_back(slot);
+            break;
+        }
+        wasRead(slot);
+        queued_.push_back(slot);
+        changed_.notify_all();
+    }
+    inputEnded_ = true;
+    changed_.notify_all();
+}
+
+bool Crew::readBlock(Slot& slot)
+{
+    try {
+        return in_.reader().nextBlock(slot.block, options_.blockBytes, records_);
+    } catch (...) {
+        // Told once every block before it is written, unless a block before it ends the run.
+        std::lock_guard<std::mutex> lock(mutex_);
+        readFailure_ = std::current_exception();
+        return false;
+    }
+}
+
+void Crew::wasRead(Slot* slot)
+{
+    slot->sequence = read_++;
+    slot->bytes = slot->block.bytes.size;
+    inHand_ += slot->bytes;
+    changed_.notify_all(); // another thread may read now
+}
+
+void Crew::designed(Slot* slot)
+{
+    if (ending_) {
+        release(slot); // after the block that ends the run
+        return;
+    }
+    parked_[slot->sequence % parked_.size()] = slot;
+    while (!ending_) {
+        Slot*& next = parked_[placed_ % parked_.size()];
+        if (!next || next->sequence != placed_) break;
+        place(std::exchange(next, nullptr));
+    }
+    if (ending_)
+        for (Slot*& left : parked_)
+            if (left) release(std::exchange(left, nullptr));
+}
+
+void Crew::place(Slot* slot)
+{
+    ++placed_;
+    if (slot->failure) {
+        ended_ = ending_ = true;
+        endFailure_ = slot->failure;
+        release(slot);
+        return;
+    }
+    slot->before = result_.counts;
+    RunCounts& counts = result_.counts;
+    const long long before = counts.rows;
+    counts.rows += slot->counts.rows;
+    for (std::size_t i = 0; i < counts.byStatus.size(); ++i) counts.byStatus[i] += slot->counts.byStatus[i];
+    counts.withWarnings += slot->counts.withWarnings;
+    if (options_.progress) {
+        // The last multiple of `every` that the block passed, as a run that writes row by row
+        // would tell it last.
+        const long long every = options_.progressEvery;
+        if (counts.rows / every > before / every) options_.progress(counts.rows / every * every, in_.fractionRead());
+    }
+    if (slot->stopped || slot->error) {
+        ended_ = ending_ = true;
+        endStopped_ = slot->stopped;
+        endError_ = slot->error;
+    }
+    writable_.push_back(slot);
+    changed_.notify_all();
+}
+
+Slot* Crew::toWrite()
+{
+    if (writable_.empty() || writing_) return nullptr;
+    writing_ = true;
+    Slot* slot = writable_.front();
+    writable_.pop_front();
+    return slot;
+}
+
+void Crew::write(Slot& slot, std::unique_lock<std::mutex>& lock)
+{
+    std::exception_ptr failure;
+    lock.unlock();
+    try {
+        if (slot.out.size() > 0) out_.write(slot.out.view());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    lock.lock();
+    writing_ = false;
+    if (failure) {
+        writeFailure_ = failure;
+        writeFailureCounts_ = slot.before;
+        writeFailureError_ = slot.error;
+        // The output is lost: nothing after it is written.
+        ending_ = true;
+        while (!writable_.empty()) {
+            release(writable_.front());
+            writable_.pop_front();
+        }
+    }
+    release(&slot);
+}
+
+void Crew::release(Slot* slot)
+{
+    trim(*slot);
+    ++done_;
+    inHand_ -= slot->bytes;
+    free_.push_back(slot);
+    changed_.notify_all();
+}
+
+void Crew::finish()
+{
+    if (crewFailure_) std::rethrow_exception(crewFailure_);
+    if (aborted_) return; // the stop flag tells the run's end
+    if (writeFailure_) {
+        result_.counts = writeFailureCounts_;
+        if (writeFailureError_) {
+            try {
+                std::rethrow_exception(writeFailure_);
+            } catch (const std::runtime_error& writeError) {
+                // The rows before a malformed line could not be written either.
+                result_.status = OutputFailed;
+                result_.diagnostic = in_.place(writeFailureError_->line()) + ": " + writeFailureError_->reason() +
+                                     "\n" + writeError.what();
+                return;
+            }
+        }
+        std::rethrow_exception(writeFailure_);
+    }
+    if (ended_) {
+        if (endFailure_) std::rethrow_exception(endFailure_);
+        if (endStopped_) throw Stopped{};
+        if (endError_) throw *endError_;
+    }
+    if (readFailure_) std::rethrow_exception(readFailure_);
+}
 
 // The most records of a block: fewer where the header's names, which the words of a row repeat,
 // are long, so that a block's output stays small.
@@ -320,53 +499,38 @@ void designAlone(CsvSource& in, BlockDesigner& designer, Delivery& delivery, con
     }
 }
 
-void designOnThreads(CsvSource& in, const std::vector<std::unique_ptr<BlockDesigner>>& designers, Delivery& delivery,
+using DesignerMaker = std::function<std::unique_ptr<BlockDesigner>()>;
+
+void designOnThreads(CsvSource& in, ByteSink& out, const DesignerMaker& makeDesigner, RunResult& result,
                      const RunOptions& options, std::size_t records)
 {
-    Pipeline pipeline(2 * designers.size() + 2, options.stop);
-    std::vector<std::thread> threads;
-    std::exception_ptr writeFailure;
-    {
-        // The stop signals come to this thread, the reading one, whose read they interrupt.
-        BlockedStopSignals blocked;
-        for (const auto& designer : designers)
-            threads.emplace_back([&pipeline, d = designer.get()] {
-                while (Slot* slot = pipeline.takeToDesign()) {
-                    d->design(*slot);
-                    pipeline.designed(slot);
-                }
-            });
-        threads.emplace_back([&] {
-            try {
-                while (Slot* slot = pipeline.takeNextInOrder()) {
-                    const bool goOn = delivery.deliver(*slot);
-                    trim(*slot);
-                    pipeline.written(slot);
-                    if (!goOn) break;
-                }
-            } catch (...) {
-                writeFailure = std::current_exception();
-            }
-            pipeline.end();
-        });
-    }
-
-    std::exception_ptr readFailure;
-    try {
-        while (Slot* slot = pipeline.takeFree()) {
-            if (!in.reader().nextBlock(slot->block, options.blockBytes, records)) {
-                pipeline.giveBack(slot);
-                break;
-            }
-            pipeline.toDesign(slot);
+    const unsigned jobs = std::max(2u, options.jobs);
+    Crew crew(in, out, options, result, records, 2 * jobs + 2);
+    // An input whose reads may wait (a pipe) is read on the calling thread, to which the stop
+    // signals come and end such a wait; any other, by the designers in turn.
+    const bool designersRead = !in.readsMayWait();
+    const auto part = [&crew, &makeDesigner](bool reads) {
+        try {
+            // Each thread makes its own designer, so that what it writes row by row lies in memory
+            // of its own.
+            const std::unique_ptr<BlockDesigner> designer = makeDesigner();
+            crew.work(*designer, reads);
+        } catch (...) {
+            crew.failed(std::current_exception());
         }
-    } catch (...) {
-        readFailure = std::current_exception();
+    };
+    std::vector<std::thread> threads;
+    {
+        // The stop signals come to the calling thread.
+        BlockedStopSignals blocked;
+        for (unsigned i = designersRead ? 1 : 0; i < jobs; ++i) threads.emplace_back(part, designersRead);
     }
-    pipeline.endOfInput();
+    if (designersRead)
+        part(true);
+    else
+        crew.read();
     for (std::thread& thread : threads) thread.join();
-    if (writeFailure) std::rethrow_exception(writeFailure);
-    if (readFailure) std::rethrow_exception(readFailure);
+    crew.finish();
 }
 
 void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const NumberStyle& style, RunResult& result)
@@ -416,14 +580,14 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
 
     const CsvFormat csv = in.reader().format();
     const std::size_t records = recordsPerBlock(map, options);
-    Delivery delivery(in, out, options, result);
-    const unsigned jobs = std::max(1u, options.jobs);
-    std::vector<std::unique_ptr<BlockDesigner>> designers;
-    for (unsigned i = 0; i < jobs; ++i) designers.push_back(std::make_unique<BlockDesigner>(map, options, format, width, csv));
-    if (jobs == 1)
-        designAlone(in, *designers.front(), delivery, options, records);
-    else
-        designOnThreads(in, designers, delivery, options, records);
+    if (options.jobs <= 1) {
+        Delivery delivery(in, out, options, result);
+        BlockDesigner designer(map, options, format, width, csv);
+        designAlone(in, designer, delivery, options, records);
+    } else {
+        const DesignerMaker makeDesigner = [&] { return std::make_unique<BlockDesigner>(map, options, format, width, csv); };
+        designOnThreads(in, out, makeDesigner, result, options, records);
+    }
 }
 
 } // namespace

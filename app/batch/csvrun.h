@@ -2,10 +2,11 @@
 // A CSV schedule into CSV results, at the speed of the input and the output, on every core.
 //
 //   header and first record, through the CsvSource as records (the units row, if it is one)
-//   then, on the calling thread, blocks of whole records (CsvReader::nextBlock, cut at a line end
-//   outside quotes) --> `jobs` threads, each designing the rows of one block at a time into the
-//   block's output, the cells views into the block's bytes --> the blocks written in the order
-//   read, on a thread of their own.
+//   then blocks of whole records (CsvReader::nextBlock, cut at a line end outside quotes), read in
+//   turn by `jobs` threads (the calling thread one of them), or, from an input whose reads may
+//   wait (a pipe), by the calling thread alone --> each thread designing the rows of one block at a
+//   time into the block's output, the cells views into the block's bytes --> the blocks written
+//   in the order read, by whichever of those threads is free, one at a time.
 //
 // The bytes written are those of runBatch(RecordSource&, CsvRowWriter&) for any number of jobs:
 // each block's rows are the rows the sequential run makes of the same records, and a malformed

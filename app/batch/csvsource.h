@@ -29,6 +29,8 @@ public:
 
     // The reader itself, for the records after those read through next(): as blocks.
     CsvReader& reader() { return reader_; }
+    // Whether a read of the input may wait for as long as it likes (a pipe, a terminal).
+    bool readsMayWait() const { return counted_.mayWait(); }
 
 private:
     // Counts the bytes on their way to the reader (which may be on another thread than the one
@@ -42,6 +44,7 @@ private:
             bytes.fetch_add(n, std::memory_order_relaxed);
             return n;
         }
+        bool mayWait() const override { return source_.mayWait(); }
         std::atomic<std::uint64_t> bytes{0};
 
     private:

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ struct Asked {
     // The threads, and the blocks they take (the tool's own sizes unless given).
     unsigned jobs = 1;
     std::optional<std::size_t> blockBytes, blockRecords;
+    // The input read as a pipe is, whose reads may wait (the calling thread then reads it).
+    bool pipe = false;
+    // The output fails past this many bytes, as a full disk does.
+    std::optional<std::size_t> outputRoom;
 
     static Asked strictly()
     {
@@ -83,6 +88,29 @@ struct Asked {
     }
 };
 
+// The bytes of a string, read as a pipe's: a read may wait.
+class PipeLikeSource : public StringSource {
+public:
+    using StringSource::StringSource;
+    bool mayWait() const override { return true; }
+};
+
+// Keeps what it is given, up to `room` bytes; a write past them fails whole, as on a full disk.
+class RoomSink : public ByteSink {
+public:
+    explicit RoomSink(std::optional<std::size_t> room) : room_(room) {}
+    void write(std::string_view bytes) override
+    {
+        if (room_ && bytes.size() > *room_ - text.size())
+            throw std::runtime_error("cannot write the output: No space left on device");
+        text += bytes;
+    }
+    std::string text;
+
+private:
+    std::optional<std::size_t> room_;
+};
+
 // What a run returns, with the bytes it wrote.
 struct RawRun {
     RunResult result;
@@ -92,9 +120,10 @@ struct RawRun {
 // As the program runs a CSV schedule into a CSV file.
 inline RawRun runRaw(std::string_view input, const Asked& asked, std::size_t lineLimit = batch::lineLimit)
 {
-    StringSource source(input);
-    StringSink sink;
-    CsvSource csv(source, asked.separator, asked.mark, std::nullopt, lineLimit);
+    StringSource file(input);
+    PipeLikeSource pipe(input);
+    RoomSink sink(asked.outputRoom);
+    CsvSource csv(asked.pipe ? pipe : file, asked.separator, asked.mark, std::nullopt, lineLimit);
     RunOptions options;
     options.conventions = csv.conventions();
     options.strict = asked.strict;

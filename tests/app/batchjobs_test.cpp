@@ -2,7 +2,8 @@
 // designed on several threads and written in order, against one thread, and against the runner
 // that reads records one at a time (as a spreadsheet's rows go). The blocks are made tiny here, so
 // that their edges fall everywhere: inside quoted cells with line breaks, on a CRLF, on the line
-// before a malformed one.
+// before a malformed one. The threads read a file's blocks in turn, and a pipe's come from the
+// calling thread: both roads are taken.
 
 #include "batchcsv.h"
 
@@ -71,17 +72,22 @@ TEST_P(EveryJobs, GiveTheBytesOfOneJob)
         unsigned jobs;
         std::size_t bytes, records;
     };
-    for (const Blocks b : {Blocks{1, 1, 1}, Blocks{2, 1, 1}, Blocks{2, 40, 3}, Blocks{3, 7, 2}, Blocks{4, 100, 5},
-                           Blocks{8, 1, 1}, Blocks{8, 1 << 16, 1024}}) {
-        const RawRun many = runRaw(s.bytes, s.asked.onThreads(b.jobs, b.bytes, b.records));
-        const std::string on = std::to_string(b.jobs) + " jobs, blocks of " + std::to_string(b.bytes) + " bytes and " +
-                               std::to_string(b.records) + " records";
-        EXPECT_EQ(many.output, one.output) << on;
-        EXPECT_EQ(many.result.status, one.result.status) << on;
-        EXPECT_EQ(many.result.diagnostic, one.result.diagnostic) << on;
-        EXPECT_EQ(many.result.counts.rows, one.result.counts.rows) << on;
-        EXPECT_EQ(many.result.counts.byStatus, one.result.counts.byStatus) << on;
-        EXPECT_EQ(many.result.counts.withWarnings, one.result.counts.withWarnings) << on;
+    for (const bool pipe : {false, true}) {
+        for (const Blocks b : {Blocks{1, 1, 1}, Blocks{2, 1, 1}, Blocks{2, 40, 3}, Blocks{3, 7, 2},
+                               Blocks{4, 100, 5}, Blocks{8, 1, 1}, Blocks{8, 1 << 16, 1024}}) {
+            Asked asked = s.asked.onThreads(b.jobs, b.bytes, b.records);
+            asked.pipe = pipe;
+            const RawRun many = runRaw(s.bytes, asked);
+            const std::string on = std::to_string(b.jobs) + " jobs, blocks of " + std::to_string(b.bytes) +
+                                   " bytes and " + std::to_string(b.records) + " records, read from " +
+                                   (pipe ? "a pipe" : "a file");
+            EXPECT_EQ(many.output, one.output) << on;
+            EXPECT_EQ(many.result.status, one.result.status) << on;
+            EXPECT_EQ(many.result.diagnostic, one.result.diagnostic) << on;
+            EXPECT_EQ(many.result.counts.rows, one.result.counts.rows) << on;
+            EXPECT_EQ(many.result.counts.byStatus, one.result.counts.byStatus) << on;
+            EXPECT_EQ(many.result.counts.withWarnings, one.result.counts.withWarnings) << on;
+        }
     }
 }
 
@@ -128,6 +134,38 @@ TEST(EveryJobs, ReportALineTooLongAtItsLine)
         const RawRun many = runRaw(bytes, Asked{}.onThreads(jobs, 16, 2), 128);
         EXPECT_EQ(many.output, one.output);
         EXPECT_EQ(many.result.diagnostic, one.result.diagnostic);
+    }
+}
+
+// An output that fills up, wherever among the blocks: the same bytes kept, the same words and the
+// same rows counted as one job taking the same blocks, also where the rows that fail to be written
+// lie before a malformed line in the same block.
+TEST(EveryJobs, StopAtAFullOutputAsOneJobDoes)
+{
+    const std::string clean = header + rows(0, 60);
+    const std::string malformed = header + rows(0, 30) + "C30,3\"0,6,250,70\n" + rows(31, 30);
+    for (const std::string* bytes : {&clean, &malformed}) {
+        const std::size_t whole = runRaw(*bytes, {}).output.size();
+        for (std::size_t room = 0; room <= whole; room += 31) {
+            Asked full = Asked{}.onThreads(1, 1000, 2);
+            full.outputRoom = room;
+            const RawRun one = runRaw(*bytes, full);
+            ASSERT_NE(one.result.status, Success) << room;
+            for (const bool pipe : {false, true})
+                for (unsigned jobs : {2u, 5u}) {
+                    Asked asked = full;
+                    asked.jobs = jobs;
+                    asked.pipe = pipe;
+                    const RawRun many = runRaw(*bytes, asked);
+                    const std::string on = std::to_string(jobs) + " jobs, room for " + std::to_string(room) + " bytes" +
+                                           (pipe ? ", from a pipe" : "");
+                    EXPECT_EQ(many.output, one.output) << on;
+                    EXPECT_EQ(many.result.status, one.result.status) << on;
+                    EXPECT_EQ(many.result.diagnostic, one.result.diagnostic) << on;
+                    EXPECT_EQ(many.result.counts.rows, one.result.counts.rows) << on;
+                    EXPECT_EQ(many.result.counts.byStatus, one.result.counts.byStatus) << on;
+                }
+        }
     }
 }
 
