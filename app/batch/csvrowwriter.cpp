@@ -20,6 +20,14 @@ CsvRowFormat::CsvRowFormat(char separator, NumberStyle style, OutputColumns colu
         if (runs_.empty() || runs_.back().kind != columns_[i].kind) runs_.push_back({columns_[i].kind, i, i});
         runs_.back().to = i + 1;
     }
+    for (Run& run : runs_) {
+        if (run.kind != OutputColumn::Kind::Input) continue;
+        const std::size_t first = columns_[run.from].index;
+        bool inOrder = first + (run.to - run.from) <= 64;
+        for (std::size_t i = run.from; i < run.to && inOrder; ++i) inOrder = columns_[i].index == first + (i - run.from);
+        if (!inOrder) continue;
+        for (std::size_t i = run.from; i < run.to; ++i) run.cells |= std::uint64_t(1) << columns_[i].index;
+    }
 }
 
 template <class CellText>
@@ -70,11 +78,21 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
     for (const Run& run : runs_) {
         switch (run.kind) {
         case Kind::Input:
+            if (run.cells != 0 && row.input.inRecord && (row.input.plain & run.cells) == run.cells) {
+                // The cells and the separators between them, as the record holds them.
+                const std::string_view first = row.input[columns_[run.from].index];
+                const std::string_view last = row.input[columns_[run.to - 1].index];
+                const char* const end = last.data() + last.size();
+                p = copyBytes(p, std::string_view(first.data(), static_cast<std::size_t>(end - first.data())));
+                loneEmpty = last.empty();
+                *p++ = separator_;
+                break;
+            }
             for (std::size_t i = run.from; i < run.to; ++i) {
                 const std::size_t index = columns_[i].index;
                 const std::string_view text = row.input[index];
                 loneEmpty = text.empty();
-                p = row.input.isPlain(index) ? writePlainCell(p, text, separator_) : writeCell(p, text, separator_);
+                p = row.input.isPlain(index) ? copyBytes(p, text) : writeCell(p, text, separator_);
                 *p++ = separator_;
             }
             break;
