@@ -124,8 +124,8 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
             if (p != end && *p == '"') throw CsvError(ln, "a quote inside a cell that does not begin with one");
             cellText = text;
             cellSize = static_cast<std::size_t>(p - text);
-            const bool markLike = cellSize > 0 && static_cast<unsigned char>(*text) >= 0xEF;
-            if (n < 64) plain |= std::uint64_t(!markLike) << n;
+            if (n < 64) plain |= std::uint64_t(1) << n;
+            if (cellSize > 0 && static_cast<unsigned char>(*text) >= 0xEF) plain &= ~(std::uint64_t(1) << (n & 63));
         }
         if (n < keep) fields.cells.emplace_back(cellText, cellSize);
         ++n;
