@@ -235,8 +235,12 @@ char* writeShortest(char* out, double value)
 {
     // Zero, the values that are not finite and whole numbers past 2^53, whose fixed form to_chars
     // writes with every digit of the exact value, go to the library itself.
-    if (!(std::fabs(value) < 9007199254740992.0) || value == 0)
-        return std::to_chars(out, out + shortestRoom, value).ptr;
+    // Told by the bits without the sign: 0 for a zero, and from 1076 << 53 up for a biased
+    // exponent of 1023 + 53 or more (2^53 and past, infinities and NaNs); one comparison, the
+    // zero wrapping round to the top.
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if ((bits << 1) - 1 >= (std::uint64_t(1076) << 53) - 1) return std::to_chars(out, out + shortestRoom, value).ptr;
     const auto decimal = jkj::dragonbox::to_decimal(value);
     const std::uint64_t significand = decimal.significand; // no trailing zeros
     const int n = digitCount(significand);
