@@ -21,11 +21,11 @@ CsvRowFormat::CsvRowFormat(char separator, NumberStyle style, OutputColumns colu
         runs_.back().to = i + 1;
     }
     for (Run& run : runs_) {
-        if (run.kind != OutputColumn::Kind::Input) continue;
         const std::size_t first = columns_[run.from].index;
-        bool inOrder = first + (run.to - run.from) <= 64;
-        for (std::size_t i = run.from; i < run.to && inOrder; ++i) inOrder = columns_[i].index == first + (i - run.from);
-        if (!inOrder) continue;
+        run.inOrder = true;
+        for (std::size_t i = run.from; i < run.to && run.inOrder; ++i)
+            run.inOrder = columns_[i].index == first + (i - run.from);
+        if (run.kind != OutputColumn::Kind::Input || !run.inOrder || first + (run.to - run.from) > 64) continue;
         for (std::size_t i = run.from; i < run.to; ++i) run.cells |= std::uint64_t(1) << columns_[i].index;
     }
 }
@@ -111,6 +111,20 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
             *p++ = separator_;
             break;
         case Kind::Quantity:
+            if (plainNumbers_ && run.inOrder) {
+                // The usual columns: the quantities in their own order, each in its shortest form.
+                const ResultValue* value = &row.quantities[columns_[run.from].index];
+                const ResultValue* const last = value + (run.to - run.from);
+                for (; value != last; ++value) {
+                    if (value->kind == ResultValue::Kind::Number)
+                        p = writeShortest(p, value->number);
+                    else if (value->kind == ResultValue::Kind::Count)
+                        p = std::to_chars(p, p + numberRoom, value->count).ptr;
+                    *p++ = separator_;
+                }
+                loneEmpty = last[-1].kind == ResultValue::Kind::Empty;
+                break;
+            }
             for (std::size_t i = run.from; i < run.to; ++i) {
                 const ResultValue& value = row.quantities[columns_[i].index];
                 loneEmpty = value.kind == ResultValue::Kind::Empty;

@@ -121,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                      rows(3, 5),
                  {}, Success, "", 8},
         Schedule{"InputColumnsOutOfOrder", header + quotedRows(9) + rows(9, 6),
-                 Asked::columnsOf("t,mark,Qu,status,Fcu,Nu,As"), Success, "", 15},
+                 Asked::columnsOf("t,mark,Qu,status,Fcu,Nu,As,J,Mu,nMain"), Success, "", 15},
         Schedule{"InputColumnsInOrderAmongResults", header + quotedRows(9) + rows(9, 6),
-                 Asked::columnsOf("Nu,Fcu,t,status,mark,Qu"), Success, "", 15}),
+                 Asked::columnsOf("Nu,Fcu,t,status,mark,Qu,C1,J,Af,As1"), Success, "", 15}),
     [](const testing::TestParamInfo<Schedule>& p) { return std::string(p.param.name); });
 
 // A record longer than the limit, met in a block of its own: the same line, the same words.
