@@ -25,11 +25,13 @@ StageResult runStages(const FieldTexts& fields, DecimalMark mark, DesignState& s
 
 } // namespace
 
-DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator,
-                            DecimalMark mark)
+void designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator, DecimalMark mark,
+                   DesignOutcome& outcome)
 {
     state.designed = false;
-    DesignOutcome outcome;
+    outcome.status = RunStatus::Designed;
+    outcome.written.reset();
+    outcome.checks.reset();
     outcome.stop = runStages(fields, mark, state, decimalSeparator, outcome);
     if (outcome.stop) {
         outcome.status = outcome.stop->status();
@@ -39,6 +41,13 @@ DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, std::s
     }
     // The one place that says a design stands: every stage has completed.
     state.designed = !outcome.stop;
+}
+
+DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator,
+                            DecimalMark mark)
+{
+    DesignOutcome outcome;
+    designCommand(fields, state, decimalSeparator, mark, outcome);
     return outcome;
 }
 

@@ -40,6 +40,10 @@ struct DesignOutcome {
 // comma reads as the decimal point too (it does where the locale writes one).
 DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator,
                             DecimalMark mark = DecimalMark::Period);
+// The same run, its outcome written over `outcome` (every part of it set afresh), so that a
+// caller that designs row after row reuses one outcome's room instead of moving a new one in.
+void designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator, DecimalMark mark,
+                   DesignOutcome& outcome);
 
 // A standing design goes stale: the window also empties its three result lines.
 void invalidateDesign(DesignState& state);

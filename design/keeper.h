@@ -16,7 +16,9 @@ public:
 
     // Writes `value` into the state's slot for `which` and marks it written, unless some step of
     // its formula left the range of doubles: then the slot keeps its older value.
-    StageResult operator()(Kept which, Real value)
+    // Inlined at each of its few call sites, where `which` is a constant: the slot becomes a
+    // fixed place in the state.
+    [[gnu::always_inline]] StageResult operator()(Kept which, Real value)
     {
         const KeptQuantity& slot = keptQuantity(which);
         assert(slot.value && "counts are written by the detailing itself");

@@ -58,6 +58,10 @@ void appendGeneral(std::string& out, double value, std::string_view decimalSepar
 {
     char digits[generalDigitsRoom];
     const char* const end = writeGeneralDigits(digits, value);
+    if (decimalSeparator == ".") {
+        out.append(digits, static_cast<std::size_t>(end - digits)); // the digits as they are written
+        return;
+    }
     const char* from = digits;
     for (const char* p = digits; p != end; ++p) {
         if (*p != '.') continue;

@@ -53,13 +53,25 @@ inline bool readShortDecimal(std::string_view s, DecimalMark mark, double& value
     // The commonest of all, a whole number of one to four digits, without a loop.
     const auto digitAt = [p](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(p[i])) - '0'; };
     if (n <= 4) {
-        const unsigned d0 = digitAt(0), dLast = digitAt(n - 1), dMiddle1 = digitAt(n > 2 ? 1 : 0),
-                       dMiddle2 = digitAt(n > 3 ? 2 : 0);
-        if (d0 < 10 && dLast < 10 && dMiddle1 < 10 && dMiddle2 < 10) {
-            unsigned whole = d0;
-            if (n > 2) whole = whole * 10 + dMiddle1;
-            if (n > 3) whole = whole * 10 + dMiddle2;
-            if (n > 1) whole = whole * 10 + dLast;
+        const unsigned d0 = digitAt(0);
+        unsigned whole = d0;
+        bool digits = d0 < 10;
+        if (n >= 2) {
+            const unsigned d1 = digitAt(1);
+            digits &= d1 < 10;
+            whole = whole * 10 + d1;
+            if (n >= 3) {
+                const unsigned d2 = digitAt(2);
+                digits &= d2 < 10;
+                whole = whole * 10 + d2;
+                if (n == 4) {
+                    const unsigned d3 = digitAt(3);
+                    digits &= d3 < 10;
+                    whole = whole * 10 + d3;
+                }
+            }
+        }
+        if (digits) {
             value = static_cast<double>(whole);
             return true;
         }

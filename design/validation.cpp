@@ -34,13 +34,6 @@ static_assert(lateReadingsAreNotKept(), "an input read just before its test has 
 
 namespace {
 
-constexpr std::uint32_t fieldsWithRule(Rule rule)
-{
-    std::uint32_t mask = 0;
-    for (std::size_t i = 0; i < inputCount; ++i) mask |= static_cast<std::uint32_t>(inputFields[i].rule == rule) << i;
-    return mask;
-}
-
 constexpr bool isKept(std::size_t i) { return inputFields[i].kept != nullptr; }
 
 template <std::size_t I>
@@ -59,6 +52,39 @@ void takeEvery(const std::array<double, inputCount>& values, DesignInputs& in, D
     (takeOne<I>(values, in, state), ...);
 }
 
+// The bits of an input's reading, one an input.
+struct ReadingBits {
+    std::uint32_t blank = 0, notWhole = 0, noValue = 0;
+    std::uint32_t broken = 0; // the value breaks the input's rule
+};
+
+// The field at `I` read into values[I]; its text, its rule and its bit known at compile time.
+template <std::size_t I>
+void readOne(const FieldTexts& fields, DecimalMark mark, std::array<double, inputCount>& values, ReadingBits& bits)
+{
+    constexpr InputField field = inputFields[I];
+    const std::string_view text = fields.text(field.input);
+    double value = 0;
+    // A short decimal reads whole, not blank, with a value; any other text by the whole rule.
+    if (!detail::readShortDecimal(text, mark, value)) {
+        const NumberReading reading = detail::readAnyText(text, mark);
+        value = reading.value ? *reading.value : 0;
+        bits.blank |= static_cast<std::uint32_t>(reading.blank) << I;
+        bits.notWhole |= static_cast<std::uint32_t>(!reading.whole) << I;
+        bits.noValue |= static_cast<std::uint32_t>(!reading.value) << I;
+    }
+    values[I] = value;
+    if constexpr (field.rule == Rule::NotNegative) bits.broken |= static_cast<std::uint32_t>(value < 0) << I;
+    if constexpr (field.rule == Rule::AboveZero) bits.broken |= static_cast<std::uint32_t>(value <= 0) << I;
+}
+
+template <std::size_t... I>
+void readEvery(const FieldTexts& fields, DecimalMark mark, std::array<double, inputCount>& values, ReadingBits& bits,
+               std::index_sequence<I...>)
+{
+    (readOne<I>(fields, mark, values, bits), ...);
+}
+
 } // namespace
 
 StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, DesignInputs& in, DesignState& state,
@@ -67,22 +93,9 @@ StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, DesignIn
     // Reading has no effect of its own: every field is read at once, and its number taken in
     // the order of the table.
     std::array<double, inputCount> values;
-    std::uint32_t blank = 0, notWhole = 0, noValue = 0, negative = 0, notPositive = 0; // one bit an input
-    for (std::size_t i = 0; i < inputCount; ++i) {
-        const std::string_view text = fields.text(inputFields[i].input);
-        double value = 0;
-        // A short decimal reads whole, not blank, with a value; any other text by the whole rule.
-        if (!detail::readShortDecimal(text, mark, value)) {
-            const NumberReading reading = detail::readAnyText(text, mark);
-            value = reading.value ? *reading.value : 0;
-            blank |= static_cast<std::uint32_t>(reading.blank) << i;
-            notWhole |= static_cast<std::uint32_t>(!reading.whole) << i;
-            noValue |= static_cast<std::uint32_t>(!reading.value) << i;
-        }
-        values[i] = value;
-        negative |= static_cast<std::uint32_t>(value < 0) << i;
-        notPositive |= static_cast<std::uint32_t>(value <= 0) << i;
-    }
+    ReadingBits bits;
+    readEvery(fields, mark, values, bits, std::make_index_sequence<inputCount>());
+    const std::uint32_t blank = bits.blank, notWhole = bits.notWhole, noValue = bits.noValue;
     readings.blank = std::bitset<inputCount>(blank);
     readings.notWhole = std::bitset<inputCount>(notWhole);
 
@@ -95,8 +108,7 @@ StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, DesignIn
         // Every text holds a number, as nearly always: the bar diameters, which the state does not
         // keep, can be taken with the rest, and the first input that breaks its rule is told.
         takeEvery(values, in, state, std::make_index_sequence<inputCount>());
-        const std::uint32_t broken =
-            (negative & fieldsWithRule(Rule::NotNegative)) | (notPositive & fieldsWithRule(Rule::AboveZero));
+        const std::uint32_t broken = bits.broken;
         if (broken == 0) return std::nullopt;
         return StopReason::of(StopReason::Cause::InputRule, inputFields[static_cast<std::size_t>(__builtin_ctz(broken))].input);
     }

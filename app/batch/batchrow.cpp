@@ -3,7 +3,36 @@
 #include "design/numberformat.h"
 #include "design/readingwords.h"
 
+#include <utility>
+
 namespace corbel::batch {
+
+namespace {
+
+// The result quantity at `I`, an empty cell unless the run wrote it: the table's entry is known
+// at compile time, so that each is a test of one bit and a load from a fixed place in the state.
+template <std::size_t I>
+void takeQuantity(ResultValue& value, const KeptSet& written, const DesignState& state)
+{
+    constexpr const KeptQuantity& q = keptQuantity(resultQuantities[I]);
+    if (!written[indexOf(q.kept)]) return;
+    if constexpr (isCount(q)) {
+        value.kind = ResultValue::Kind::Count;
+        value.count = state.*q.count;
+    } else {
+        value.kind = ResultValue::Kind::Number;
+        value.number = state.*q.value;
+    }
+}
+
+template <std::size_t... I>
+void takeQuantities(std::array<ResultValue, resultQuantities.size()>& values, const KeptSet& written,
+                    const DesignState& state, std::index_sequence<I...>)
+{
+    (takeQuantity<I>(values[I], written, state), ...);
+}
+
+} // namespace
 
 RowMaker::RowMaker(const HeaderMap& map, Conventions conventions, bool strict)
     : map_(map), conventions_(conventions), strict_(strict)
@@ -68,26 +97,16 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
             message_ += ruleWords(inputField(broken).rule);
         }
     }
-    if (strict_ && !warnings_.empty() && outcome.status != RunStatus::InputError) {
+    // One row object, returned as it is made (a second return would copy it).
+    const bool refused = strict_ && !warnings_.empty() && outcome.status != RunStatus::InputError;
+    if (refused) {
         message_ = "input data error: ";
         message_ += warnings_;
         message_ += " (--strict)";
-        return BatchRow{input, RunStatus::InputError, message_, warnings_, {}, noLines};
     }
-
-    BatchRow row{input, outcome.status, message_, warnings_, {}, outcome.lines};
-    for (std::size_t i = 0; i < resultQuantities.size(); ++i) {
-        const KeptQuantity& q = keptQuantity(resultQuantities[i]);
-        ResultValue& value = row.quantities[i];
-        if (!wrote(outcome.written, q.kept)) continue;
-        if (isCount(q)) {
-            value.kind = ResultValue::Kind::Count;
-            value.count = state.*q.count;
-        } else {
-            value.kind = ResultValue::Kind::Number;
-            value.number = state.*q.value;
-        }
-    }
+    BatchRow row{input, refused ? RunStatus::InputError : outcome.status, message_, warnings_, {},
+                 refused ? noLines : outcome.lines};
+    if (!refused) takeQuantities(row.quantities, outcome.written, state, std::make_index_sequence<resultQuantities.size()>());
     return row;
 }
 

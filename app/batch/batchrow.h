@@ -32,11 +32,14 @@ struct RowCells {
     const std::string_view* cells = nullptr;
     std::size_t size = 0;
     const std::vector<std::optional<double>>* numbers = nullptr;
-    // Of the first 64 cells, those known to hold no separator, quote or line end (they were not
-    // quoted in a CSV file), which a CSV writer need not look through.
+    // Of the first 64 cells, those known to need no quotes in CSV (they were not quoted in a CSV
+    // file, and do not begin as a byte-order mark does), which a CSV writer need not look through.
     std::uint64_t plain = 0;
     // At least the bytes of all the cells' texts (a CSV record's own bytes).
     std::size_t textBytes = 0;
+    // The cells are views into one CSV record's bytes as its scan left them, so that plain cells
+    // side by side are one separator apart, and a run of them can be copied as one piece.
+    bool inRecord = false;
 
     std::string_view operator[](std::size_t i) const { return cells[i]; }
     bool isPlain(std::size_t i) const { return i < 64 && (plain >> i & 1); }

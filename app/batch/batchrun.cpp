@@ -93,11 +93,10 @@ RowDesigner::RowDesigner(const HeaderMap& map, const RunOptions& options)
 
 BatchRow RowDesigner::design(RowCells cells)
 {
-    FieldTexts fields = defaults_;
-    for (const auto& [i, input] : inputColumns_)
-        if (i < cells.size) fields.set(input, cells[i]);
+    // The inputs that no column gives keep their defaults in fields_ from row to row.
+    for (const auto& [i, input] : inputColumns_) fields_.set(input, i < cells.size ? cells[i] : defaults_.text(input));
     state_ = DesignState{}; // each row starts afresh: nothing carries over from the row before
-    outcome_ = designCommand(fields, state_, conventions_.decimalSeparator(), conventions_.mark);
+    designCommand(fields_, state_, conventions_.decimalSeparator(), conventions_.mark, outcome_);
     return maker_.rowOf(cells, outcome_, state_);
 }
 

@@ -97,7 +97,8 @@ private:
     const HeaderMap& map_;
     Conventions conventions_;
     RowMaker maker_;
-    FieldTexts defaults_ = FieldTexts::defaults();
+    const FieldTexts defaults_ = FieldTexts::defaults();
+    FieldTexts fields_ = defaults_; // the row in hand's texts
     std::vector<std::pair<std::size_t, Input>> inputColumns_; // each column that gives an input, and which
     DesignState state_;
     DesignOutcome outcome_;

@@ -77,20 +77,23 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
     const long long recordLine = line;
     long long ln = line;
     char* p = at;
-    std::size_t counted = 0; // the record's bytes so far, its line end not included
+    // The record's bytes so far, its line end not included, are p - at: past the limit, the
+    // record is refused as soon as that is seen.
+    const auto past = [&](const char* to) { return static_cast<std::size_t>(to - at) > limit; };
     std::size_t n = 0;
     bool doubledQuotes = false;
-    std::uint64_t plain = 0;
+    std::uint64_t plain = ~std::uint64_t(0); // cleared for each cell that is not, then cut to the cells
     fields.cells.clear();
     for (;;) {
         // The cell as two scalars, stored once into its place in the vector (a view built on the
         // stack and copied would make each cell wait on its own stores).
         const char* cellText;
         std::size_t cellSize;
-        if (p != end && *p == '"') {
+        const unsigned char first = p != end ? static_cast<unsigned char>(*p) : 0;
+        if (first == '"') {
             const long long opened = ln;
-            if (++counted > limit) quotedTooLong(opened, limit);
             char* const text = ++p;
+            if (past(p)) quotedTooLong(opened, limit);
             bool doubled = false;
             for (;;) {
                 if (p == end) {
@@ -98,12 +101,12 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
                     throw CsvError(opened, "a quoted cell is not closed before the end of the input");
                 }
                 const char c = *p++;
-                if (++counted > limit) quotedTooLong(opened, limit);
+                if (past(p)) quotedTooLong(opened, limit);
                 if (c == '"') {
                     if (p == end && !final) return Result::NeedMore;
                     if (p == end || *p != '"') break; // the closing quote
                     ++p;
-                    if (++counted > limit) quotedTooLong(opened, limit);
+                    if (past(p)) quotedTooLong(opened, limit);
                     doubled = true;
                 } else if (c == '\n') {
                     ++ln;
@@ -116,15 +119,16 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
                 doubledQuotes = true;
                 cellSize |= std::size_t(1) << 62;
             }
+            if (n < 64) plain &= ~(std::uint64_t(1) << n);
         } else {
             char* const text = p;
             while (p != end && !special_[static_cast<unsigned char>(*p)]) ++p;
-            counted += static_cast<std::size_t>(p - text);
-            if (counted > limit) lineTooLong(recordLine, limit);
+            if (past(p)) lineTooLong(recordLine, limit);
             if (p != end && *p == '"') throw CsvError(ln, "a quote inside a cell that does not begin with one");
             cellText = text;
             cellSize = static_cast<std::size_t>(p - text);
-            if (n < 64) plain |= std::uint64_t(1) << n;
+            // A cell that begins as a byte-order mark does is written quoted: not plain.
+            if (first >= 0xEF && cellSize > 0 && n < 64) plain &= ~(std::uint64_t(1) << n);
         }
         if (n < keep) fields.cells.emplace_back(cellText, cellSize);
         ++n;
@@ -136,7 +140,7 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
         const char c = *p;
         if (c == separator) {
             ++p;
-            if (++counted > limit) lineTooLong(recordLine, limit);
+            if (past(p)) lineTooLong(recordLine, limit);
             continue;
         }
         if (c == '\n') {
@@ -153,6 +157,7 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
         }
         throw CsvError(ln, "text after the closing quote of a cell");
     }
+    if (n < 64) plain &= (std::uint64_t(1) << n) - 1;
 
     if (doubledQuotes) {
         constexpr std::size_t mark = std::size_t(1) << 62;

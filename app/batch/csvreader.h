@@ -45,7 +45,9 @@ struct CsvFormat {
 struct CsvFields {
     std::vector<std::string_view> cells; // at most as many as asked to keep
     std::size_t count = 0;               // every cell, kept or not
-    std::uint64_t plain = 0;             // of the first 64 cells, those that were not quoted
+    // Of the first 64 cells, those that were not quoted and do not begin with a byte from 0xEF up
+    // (as a byte-order mark does): a writer may copy them as they are.
+    std::uint64_t plain = 0;
     long long line = 0;                  // where the record began
     std::size_t bytes = 0;               // its bytes, its line end included
 };

@@ -20,6 +20,14 @@ CsvRowFormat::CsvRowFormat(char separator, NumberStyle style, OutputColumns colu
         if (runs_.empty() || runs_.back().kind != columns_[i].kind) runs_.push_back({columns_[i].kind, i, i});
         runs_.back().to = i + 1;
     }
+    for (Run& run : runs_) {
+        const std::size_t first = columns_[run.from].index;
+        run.inOrder = true;
+        for (std::size_t i = run.from; i < run.to && run.inOrder; ++i)
+            run.inOrder = columns_[i].index == first + (i - run.from);
+        if (run.kind != OutputColumn::Kind::Input || !run.inOrder || first + (run.to - run.from) > 64) continue;
+        for (std::size_t i = run.from; i < run.to; ++i) run.cells |= std::uint64_t(1) << columns_[i].index;
+    }
 }
 
 template <class CellText>
@@ -70,11 +78,21 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
     for (const Run& run : runs_) {
         switch (run.kind) {
         case Kind::Input:
+            if (run.cells != 0 && row.input.inRecord && (row.input.plain & run.cells) == run.cells) {
+                // The cells and the separators between them, as the record holds them.
+                const std::string_view first = row.input[columns_[run.from].index];
+                const std::string_view last = row.input[columns_[run.to - 1].index];
+                const char* const end = last.data() + last.size();
+                p = copyBytes(p, std::string_view(first.data(), static_cast<std::size_t>(end - first.data())));
+                loneEmpty = last.empty();
+                *p++ = separator_;
+                break;
+            }
             for (std::size_t i = run.from; i < run.to; ++i) {
                 const std::size_t index = columns_[i].index;
                 const std::string_view text = row.input[index];
                 loneEmpty = text.empty();
-                p = row.input.isPlain(index) ? writePlainCell(p, text, separator_) : writeCell(p, text, separator_);
+                p = row.input.isPlain(index) ? copyBytes(p, text) : writeCell(p, text, separator_);
                 *p++ = separator_;
             }
             break;
@@ -93,6 +111,20 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
             *p++ = separator_;
             break;
         case Kind::Quantity:
+            if (plainNumbers_ && run.inOrder) {
+                // The usual columns: the quantities in their own order, each in its shortest form.
+                const ResultValue* value = &row.quantities[columns_[run.from].index];
+                const ResultValue* const last = value + (run.to - run.from);
+                for (; value != last; ++value) {
+                    if (value->kind == ResultValue::Kind::Number)
+                        p = writeShortest(p, value->number);
+                    else if (value->kind == ResultValue::Kind::Count)
+                        p = std::to_chars(p, p + numberRoom, value->count).ptr;
+                    *p++ = separator_;
+                }
+                loneEmpty = last[-1].kind == ResultValue::Kind::Empty;
+                break;
+            }
             for (std::size_t i = run.from; i < run.to; ++i) {
                 const ResultValue& value = row.quantities[columns_[i].index];
                 loneEmpty = value.kind == ResultValue::Kind::Empty;

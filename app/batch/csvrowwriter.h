@@ -30,6 +30,10 @@ private:
     struct Run {
         OutputColumn::Kind kind;
         std::size_t from, to; // in columns_
+        // Input columns that follow each other in the input too, all among its first 64: the
+        // bits of their cells, which, all plain in one record, are copied as one piece.
+        std::uint64_t cells = 0;
+        bool inOrder = false; // the columns' indexes follow each other
     };
 
     char separator_;

@@ -91,8 +91,8 @@ public:
                 }
                 if (fields_.count != width_)
                     throw CsvError(fields_.line, cellCountWords(fields_.count, width_, options_.separatorHint));
-                const BatchRow row =
-                    designer_.design(RowCells{fields_.cells.data(), fields_.cells.size(), nullptr, fields_.plain, fields_.bytes});
+                const BatchRow row = designer_.design(
+                    RowCells{fields_.cells.data(), fields_.cells.size(), nullptr, fields_.plain, fields_.bytes, true});
                 format_.row(slot.out, row);
                 count(slot.counts, row);
                 if (options_.stop && options_.stop->load(std::memory_order_relaxed)) {

@@ -17,27 +17,6 @@ bool beginsAsAMark(std::string_view text)
     return text.substr(0, 3) == "\xEF\xBB\xBF" || start2 == "\xFF\xFE" || start2 == "\xFE\xFF";
 }
 
-// Short cells, as most are, copied without a call: two overlapping moves of a fixed size.
-char* copy(char* at, std::string_view text)
-{
-    const std::size_t n = text.size();
-    const char* const from = text.data();
-    if (n >= 8 && n <= 16) {
-        std::memcpy(at, from, 8);
-        std::memcpy(at + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-        std::memcpy(at, from, 4);
-        std::memcpy(at + n - 4, from + n - 4, 4);
-    } else if (n > 0 && n < 4) {
-        at[0] = from[0];
-        at[n / 2] = from[n / 2];
-        at[n - 1] = from[n - 1];
-    } else if (n > 16) {
-        std::memcpy(at, from, n);
-    }
-    return at + n;
-}
-
 struct QuoteBytes {
     bool quote[256] = {};
     constexpr QuoteBytes()
@@ -53,10 +32,10 @@ char* writeQuoted(char* at, std::string_view text)
 {
     *at++ = '"';
     for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
-        at = copy(at, text.substr(0, quote + 1));
+        at = copyBytes(at, text.substr(0, quote + 1));
         *at++ = '"'; // a quote inside a cell is doubled
     }
-    at = copy(at, text);
+    at = copyBytes(at, text);
     *at++ = '"';
     return at;
 }
@@ -69,13 +48,24 @@ bool holds(std::uint64_t word, std::uint64_t c)
     return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
 }
 
+constexpr std::uint64_t every = 0x0101010101010101ull;
+
+// Nonzero when a byte of the word may ask for quotes: the separator (`sep`, broadcast to every
+// byte), a quote, or a byte from 0x08 to 0x0F, LF and CR among them (a tab or another of them
+// is looked at again byte by byte). Each term is the classic test for a zero byte, exact as to
+// whether there is one.
+std::uint64_t mayNeedQuotes(std::uint64_t word, std::uint64_t sep)
+{
+    const std::uint64_t a = word ^ sep, b = word ^ (every * '"'), c = (word ^ (every * 0x08)) & (every * 0xF8);
+    return (((a - every) & ~a) | ((b - every) & ~b) | ((c - every) & ~c)) & 0x8080808080808080ull;
+}
+
 } // namespace
 
 bool needsQuotes(std::string_view text, char separator)
 {
     if (beginsAsAMark(text)) return true;
     // Eight bytes at a time, then the rest one by one.
-    const std::uint64_t every = 0x0101010101010101ull;
     const std::uint64_t sep = every * static_cast<unsigned char>(separator);
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
@@ -93,14 +83,35 @@ bool needsQuotes(std::string_view text, char separator)
 
 char* writeCell(char* at, std::string_view text, char separator)
 {
-    return needsQuotes(text, separator) ? writeQuoted(at, text) : copy(at, text);
+    const std::size_t n = text.size();
+    if (n >= 8) {
+        // Copied a word at a time while each word is looked through; the rare cell that may need
+        // quotes is then written again over the copy.
+        const char* const from = text.data();
+        const std::uint64_t sep = every * static_cast<unsigned char>(separator);
+        std::uint64_t doubtful = 0;
+        std::size_t i = 0;
+        for (; i + 8 < n; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from + i, 8);
+            std::memcpy(at + i, &word, 8);
+            doubtful |= mayNeedQuotes(word, sep);
+        }
+        std::uint64_t last; // the last eight bytes, over the word before when they overlap
+        std::memcpy(&last, from + n - 8, 8);
+        std::memcpy(at + n - 8, &last, 8);
+        doubtful |= mayNeedQuotes(last, sep);
+        const unsigned char first = static_cast<unsigned char>(from[0]);
+        if (!doubtful && first < 0xEF) return at + n;
+    }
+    return needsQuotes(text, separator) ? writeQuoted(at, text) : copyBytes(at, text);
 }
 
 char* writePlainCell(char* at, std::string_view text, char)
 {
     const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
     if ((first == 0xEF || first == 0xFF || first == 0xFE) && beginsAsAMark(text)) return writeQuoted(at, text);
-    return copy(at, text);
+    return copyBytes(at, text);
 }
 
 CsvWriter::CsvWriter(ByteSink& sink, char separator) : sink_(sink), separator_(separator) {}

@@ -11,12 +11,35 @@
 #include "outbuffer.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace corbel::batch {
 
 // The most a cell of `size` bytes takes written: every byte a doubled quote, and two quotes.
 constexpr std::size_t cellRoom(std::size_t size) { return 2 * size + 2; }
+
+// `text` copied to `at` as it is; returns its end. Short texts, as most cells are, without a
+// call: two overlapping moves of a fixed size.
+inline char* copyBytes(char* at, std::string_view text)
+{
+    const std::size_t n = text.size();
+    const char* const from = text.data();
+    if (n >= 8 && n <= 16) {
+        std::memcpy(at, from, 8);
+        std::memcpy(at + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(at, from, 4);
+        std::memcpy(at + n - 4, from + n - 4, 4);
+    } else if (n > 0 && n < 4) {
+        at[0] = from[0];
+        at[n / 2] = from[n / 2];
+        at[n - 1] = from[n - 1];
+    } else if (n > 16) {
+        std::memcpy(at, from, n);
+    }
+    return at + n;
+}
 
 bool needsQuotes(std::string_view text, char separator);
 // `text` as a cell, quoted when it needs it; returns the end.

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 
 namespace corbel::batch {
 
@@ -110,10 +114,6 @@ std::string_view quantityText(double value, const NumberStyle& style, char (&buf
 
 namespace {
 
-constexpr char twoDigits[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                             "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                             "8081828384858687888990919293949596979899";
-
 constexpr std::uint64_t powersOfTen[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
                                          100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
                                          1000000000000ull, 10000000000000ull, 100000000000000ull,
@@ -126,36 +126,108 @@ int digitCount(std::uint64_t n)
     return estimate + (n >= powersOfTen[estimate]);
 }
 
-// The digits of `v` written right to left so that they end at `end`, two at a time from a table,
-// the low eight of a long number with 32-bit arithmetic. Each byte is stored once and never read
-// back, so that no load waits on the stores before it.
-void writeDigitsEndingAt(char* end, std::uint64_t v)
+// Eight bytes stored as one word, the first of them the word's lowest byte.
+void storeBytes(char* at, std::uint64_t bytes)
 {
-    if (v >= 100000000) {
-        const std::uint64_t high = v / 100000000;
-        std::uint32_t low = static_cast<std::uint32_t>(v - high * 100000000);
-        const std::uint32_t lowFour = low % 10000;
-        low /= 10000;
-        std::memcpy(end - 2, twoDigits + 2 * (lowFour % 100), 2);
-        std::memcpy(end - 4, twoDigits + 2 * (lowFour / 100), 2);
-        std::memcpy(end - 6, twoDigits + 2 * (low % 100), 2);
-        std::memcpy(end - 8, twoDigits + 2 * (low / 100), 2);
-        end -= 8;
-        v = high;
-    }
-    std::uint32_t w = static_cast<std::uint32_t>(v); // below 10^9
-    while (w >= 100) {
-        const std::uint32_t pair = w % 100;
-        w /= 100;
-        end -= 2;
-        std::memcpy(end, twoDigits + 2 * pair, 2);
-    }
-    if (w >= 10) {
-        std::memcpy(end - 2, twoDigits + 2 * w, 2);
-    } else {
-        end[-1] = static_cast<char>('0' + w);
-    }
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    bytes = __builtin_bswap64(bytes);
+#endif
+    std::memcpy(at, &bytes, 8);
 }
+
+std::uint64_t loadBytes(const char* at)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, at, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    bytes = __builtin_bswap64(bytes);
+#endif
+    return bytes;
+}
+
+// The eight digits of v < 10^8, leading zeros included, as the bytes of a word in the order they
+// are written (the first digit its lowest byte). The number is split into two halves of four
+// digits, each half into two pairs and each pair into two digits, all the lanes of a step side by
+// side in the one word, so that a step is one multiplication whatever the digits: x / 100 is
+// (x * 10486) >> 20 below 10^4, x / 10 is (x * 103) >> 10 below 100, and no lane's product
+// reaches the next lane.
+std::uint64_t eightDigits(std::uint32_t v)
+{
+    const std::uint32_t high = v / 10000, low = v % 10000;
+    std::uint64_t x = high | std::uint64_t(low) << 32;
+    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Full;
+    x = hundreds | (x - hundreds * 100) << 16;
+    const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000Full;
+    x = tens | (x - tens * 10) << 8;
+    return x + 0x3030303030303030ull;
+}
+
+#if defined(__SSE2__)
+// The eight digits of v < 10^8, leading zeros included, as eight 16-bit lanes, the first digit in
+// the lowest: v split into halves of four digits, each half spread over four lanes and divided
+// there by 1000, 100, 10 and 1 (a multiplication by a reciprocal and a shift, exact below 10^4),
+// and each lane less ten times the lane before it.
+__m128i eightDigitLanes(std::uint32_t v)
+{
+    const __m128i value = _mm_cvtsi32_si128(static_cast<int>(v));
+    // v / 10^4 as (v * ceil(2^45 / 10^4)) >> 45, exact below 10^8.
+    const __m128i high = _mm_srli_epi64(_mm_mul_epu32(value, _mm_set1_epi32(static_cast<int>(0xD1B71759u))), 45);
+    const __m128i low = _mm_sub_epi32(value, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
+    const __m128i halves = _mm_slli_epi64(_mm_unpacklo_epi16(high, low), 2); // times 4, for the shifts below
+    const __m128i twice = _mm_unpacklo_epi16(halves, halves);
+    const __m128i spread = _mm_unpacklo_epi32(twice, twice); // each half in four lanes
+    const __m128i quotients = _mm_mulhi_epu16(
+        _mm_mulhi_epu16(spread, _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768)),
+        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768));
+    return _mm_sub_epi16(quotients, _mm_slli_epi64(_mm_mullo_epi16(quotients, _mm_set1_epi16(10)), 16));
+}
+
+// The sixteen digits of v < 10^16, leading zeros included, stored at `at`.
+void writeSixteenDigits(char* at, std::uint64_t v)
+{
+    const std::uint32_t high = static_cast<std::uint32_t>(v / 100000000);
+    const std::uint32_t low = static_cast<std::uint32_t>(v - std::uint64_t(high) * 100000000);
+    const __m128i digits = _mm_packus_epi16(eightDigitLanes(high), eightDigitLanes(low));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi8(digits, _mm_set1_epi8('0')));
+}
+#endif
+
+// The `n` digits of `v` (which has exactly that many, at most 17) at `at`; bytes up to
+// at + max(n, 8) may be written. Returns the end of the digits.
+char* writeDigits(char* at, std::uint64_t v, int n)
+{
+    if (n <= 8) {
+        storeBytes(at, eightDigits(static_cast<std::uint32_t>(v)) >> (8 * (8 - n)));
+        return at + n;
+    }
+#if defined(__SSE2__)
+    // The digits of most quantities: all sixteen or seventeen that a double holds.
+    if (n == 16) {
+        writeSixteenDigits(at, v);
+        return at + 16;
+    }
+    if (n == 17) {
+        const std::uint64_t first = v / 10000000000000000ull;
+        *at = static_cast<char>('0' + first);
+        writeSixteenDigits(at + 1, v - first * 10000000000000000ull);
+        return at + 17;
+    }
+#endif
+    const std::uint64_t high = v / 100000000;
+    const std::uint32_t low = static_cast<std::uint32_t>(v - high * 100000000);
+    if (n == 17) {
+        const std::uint32_t first = static_cast<std::uint32_t>(high / 100000000);
+        *at = static_cast<char>('0' + first);
+        storeBytes(at + 1, eightDigits(static_cast<std::uint32_t>(high - std::uint64_t(first) * 100000000)));
+        storeBytes(at + 9, eightDigits(low));
+        return at + 17;
+    }
+    storeBytes(at, eightDigits(static_cast<std::uint32_t>(high)) >> (8 * (16 - n)));
+    storeBytes(at + n - 8, eightDigits(low));
+    return at + n;
+}
+
+constexpr std::uint64_t eightZeros = 0x3030303030303030ull;
 
 } // namespace
 
@@ -163,37 +235,45 @@ char* writeShortest(char* out, double value)
 {
     // Zero, the values that are not finite and whole numbers past 2^53, whose fixed form to_chars
     // writes with every digit of the exact value, go to the library itself.
-    if (!(std::fabs(value) < 9007199254740992.0) || value == 0)
-        return std::to_chars(out, out + shortestRoom, value).ptr;
+    // Told by the bits without the sign: 0 for a zero, and from 1076 << 53 up for a biased
+    // exponent of 1023 + 53 or more (2^53 and past, infinities and NaNs); one comparison, the
+    // zero wrapping round to the top.
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if ((bits << 1) - 1 >= (std::uint64_t(1076) << 53) - 1) return std::to_chars(out, out + shortestRoom, value).ptr;
     const auto decimal = jkj::dragonbox::to_decimal(value);
     const std::uint64_t significand = decimal.significand; // no trailing zeros
     const int n = digitCount(significand);
     const int e = decimal.exponent; // value = significand x 10^e
-    const int x = n - 1 + e;        // the scientific form's exponent
-    const int scientificLength = n + (n > 1) + 2 + (x >= 100 || x <= -100 ? 3 : 2);
-    const int fixedLength = e >= 0 ? n + e : n + e > 0 ? n + 1 : 2 - e;
     if (decimal.is_negative) *out++ = '-';
+    const int whole = n + e; // digits before the point, when it falls among the digits
+    if (e < 0 && whole > 0) {
+        // The commonest form, always shorter than the scientific one: the digits, and the
+        // fraction's (at most 16) moved one place on, as two words, to make room for the point.
+        writeDigits(out, significand, n);
+        const std::uint64_t first = loadBytes(out + whole), second = loadBytes(out + whole + 8);
+        storeBytes(out + whole + 1, first);
+        storeBytes(out + whole + 9, second);
+        out[whole] = '.';
+        return out + n + 1;
+    }
+    const int x = whole - 1; // the scientific form's exponent
+    const int scientificLength = n + (n > 1) + 2 + (x >= 100 || x <= -100 ? 3 : 2);
+    const int fixedLength = e >= 0 ? whole : 2 - e;
     if (fixedLength <= scientificLength) {
         if (e >= 0) {
-            writeDigitsEndingAt(out + n, significand);
-            std::memset(out + n, '0', static_cast<std::size_t>(e));
-            return out + n + e;
+            // A whole number below 2^53: its digits and at most 15 zeros.
+            char* const end = writeDigits(out, significand, n);
+            storeBytes(end, eightZeros);
+            storeBytes(end + 8, eightZeros);
+            return end + e;
         }
-        if (n + e > 0) {
-            // The digits one place to the right, then the whole part moved back over the point's place.
-            const int whole = n + e;
-            writeDigitsEndingAt(out + n + 1, significand);
-            for (int i = 0; i < whole; ++i) out[i] = out[i + 1];
-            out[whole] = '.';
-            return out + n + 1;
-        }
-        out[0] = '0';
+        // 0.000ddd, at most three zeros after the point (more, and the scientific form is shorter).
+        storeBytes(out, eightZeros);
         out[1] = '.';
-        std::memset(out + 2, '0', static_cast<std::size_t>(-(n + e)));
-        writeDigitsEndingAt(out + 2 - e, significand);
-        return out + 2 - e;
+        return writeDigits(out + 2 - whole, significand, n);
     }
-    writeDigitsEndingAt(out + n + 1, significand);
+    writeDigits(out + 1, significand, n);
     out[0] = out[1];
     if (n > 1) {
         out[1] = '.';
@@ -204,11 +284,12 @@ char* writeShortest(char* out, double value)
     *out++ = 'e';
     *out++ = x < 0 ? '-' : '+';
     const int magnitude = x < 0 ? -x : x; // at least two digits
-    if (magnitude < 100) {
-        std::memcpy(out, twoDigits + 2 * magnitude, 2);
-        return out + 2;
+    if (magnitude >= 100) {
+        *out++ = static_cast<char>('0' + magnitude / 100);
     }
-    return std::to_chars(out, out + 4, magnitude).ptr;
+    out[0] = static_cast<char>('0' + magnitude / 10 % 10);
+    out[1] = static_cast<char>('0' + magnitude % 10);
+    return out + 2;
 }
 
 double quantityValue(double value, const NumberStyle& style)

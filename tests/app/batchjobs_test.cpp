@@ -120,7 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "A;30,5;6;250;70\nB;3.600;6;250;70\nC;\"30;5\";6;250;70\nD;45,25;9,5;300;80\nE;0;0;250;70\n"
                  "F;30,5;6;250;70\nG;12,75;2,5;350;60\nH;-1;6;250;70\n",
                  {}, Success, "", 8},
-        Schedule{"Strict", header + rows(0, 24), strict(), Success, "", 24}),
+        Schedule{"Strict", header + rows(0, 24), strict(), Success, "", 24},
+        // Unquoted in the schedule, a cell that begins as a byte-order mark is quoted in the results.
+        Schedule{"CellsBeginningAsAMark",
+                 header + "\xEF\xBB\xBF" "C0,30,6,250,70\nC1,\xEF\xBB\xBF" "30,6,250,70\nC2,30,\xFF\xFE,250,\xFE\xFF" "70\n" +
+                     rows(3, 5),
+                 {}, Success, "", 8},
+        Schedule{"InputColumnsOutOfOrder", header + quotedRows(9) + rows(9, 6),
+                 Asked::columnsOf("t,mark,Qu,status,Fcu,Nu,As,J,Mu,nMain"), Success, "", 15},
+        Schedule{"InputColumnsInOrderAmongResults", header + quotedRows(9) + rows(9, 6),
+                 Asked::columnsOf("Nu,Fcu,t,status,mark,Qu,C1,J,Af,As1"), Success, "", 15}),
     [](const testing::TestParamInfo<Schedule>& p) { return std::string(p.param.name); });
 
 // A record longer than the limit, met in a block of its own: the same line, the same words.

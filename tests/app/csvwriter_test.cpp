@@ -68,6 +68,28 @@ TEST(CsvWriter, QuotesTheSeparatorItWrites)
     EXPECT_EQ(sink.text, "30,5;\"a;b\";plain\n");
 }
 
+// Cells are looked through a word at a time: a byte that asks for quotes is found wherever it
+// stands in a cell of any length, and its near neighbours (a tab, other control bytes, another
+// separator) leave the cell bare.
+TEST(CsvWriter, QuotesForTheByteThatNeedsItWhereverItStands)
+{
+    for (std::size_t size = 1; size <= 40; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const char c : {',', '"', '\n', '\r', '\t', '\x0B', '\x0F', '\x07', '\x10', ';', '#', 'l'}) {
+                std::string cell(size, '7');
+                cell[at] = c;
+                const bool quoted = c == ',' || c == '"' || c == '\n' || c == '\r';
+                std::string expected = cell;
+                if (quoted) {
+                    if (c == '"') expected.insert(at, 1, '"');
+                    expected = '"' + expected + '"';
+                }
+                EXPECT_EQ(write({{cell}}), expected + "\n") << "byte " << int(c) << " at " << at << " of " << size;
+            }
+        }
+    }
+}
+
 TEST(CsvWriter, CellsLongerThanItsBufferKeepTheirPlace)
 {
     const std::string longCell(200000, 'x');
