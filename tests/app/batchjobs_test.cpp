@@ -44,6 +44,18 @@ std::string quotedRows(int n)
     return text;
 }
 
+// What a run on several threads must share with the run on one: every byte, the end and its words,
+// and the counts of the summary.
+void expectSameRun(const RawRun& many, const RawRun& one, const std::string& on)
+{
+    EXPECT_EQ(many.output, one.output) << on;
+    EXPECT_EQ(many.result.status, one.result.status) << on;
+    EXPECT_EQ(many.result.diagnostic, one.result.diagnostic) << on;
+    EXPECT_EQ(many.result.counts.rows, one.result.counts.rows) << on;
+    EXPECT_EQ(many.result.counts.byStatus, one.result.counts.byStatus) << on;
+    EXPECT_EQ(many.result.counts.withWarnings, one.result.counts.withWarnings) << on;
+}
+
 struct Schedule {
     const char* name;
     std::string bytes;
@@ -81,12 +93,7 @@ TEST_P(EveryJobs, GiveTheBytesOfOneJob)
             const std::string on = std::to_string(b.jobs) + " jobs, blocks of " + std::to_string(b.bytes) +
                                    " bytes and " + std::to_string(b.records) + " records, read from " +
                                    (pipe ? "a pipe" : "a file");
-            EXPECT_EQ(many.output, one.output) << on;
-            EXPECT_EQ(many.result.status, one.result.status) << on;
-            EXPECT_EQ(many.result.diagnostic, one.result.diagnostic) << on;
-            EXPECT_EQ(many.result.counts.rows, one.result.counts.rows) << on;
-            EXPECT_EQ(many.result.counts.byStatus, one.result.counts.byStatus) << on;
-            EXPECT_EQ(many.result.counts.withWarnings, one.result.counts.withWarnings) << on;
+            expectSameRun(many, one, on);
         }
     }
 }
@@ -168,11 +175,7 @@ TEST(EveryJobs, StopAtAFullOutputAsOneJobDoes)
                     const RawRun many = runRaw(*bytes, asked);
                     const std::string on = std::to_string(jobs) + " jobs, room for " + std::to_string(room) + " bytes" +
                                            (pipe ? ", from a pipe" : "");
-                    EXPECT_EQ(many.output, one.output) << on;
-                    EXPECT_EQ(many.result.status, one.result.status) << on;
-                    EXPECT_EQ(many.result.diagnostic, one.result.diagnostic) << on;
-                    EXPECT_EQ(many.result.counts.rows, one.result.counts.rows) << on;
-                    EXPECT_EQ(many.result.counts.byStatus, one.result.counts.byStatus) << on;
+                    expectSameRun(many, one, on);
                 }
         }
     }
