@@ -11,14 +11,17 @@ Corbel Design designs a reinforced-concrete corbel (a short cantilever off a
 column) to the Egyptian code ECP 203-2007: the main steel, the horizontal
 stirrups and the vertical stirrup spacing, from the loads, dimensions,
 strengths and bars typed into its window. It prints the window and fills a
-calculation sheet in LibreOffice Calc. corbel-batch designs a whole CSV
-schedule of corbels at once, row by row, exactly as the window would.")
+calculation sheet in LibreOffice Calc; a design is kept in a file and
+reported as a one-page PDF with its drawing. corbel-batch designs a whole
+CSV or spreadsheet schedule of corbels at once, row by row, exactly as the
+window would.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # The libraries the programs link, read off the binaries by dpkg-shlibdeps: Qt 6 widgets and print
-# support, libcups, and the UNO runtime of LibreOffice without which the program does not start.
+# support, libcups, and the UNO runtime of LibreOffice, which corbel-batch and the outputs' module
+# link (the window itself needs only Qt).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window was laid out in Liberation Sans and Serif; without them it is drawn in another font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)

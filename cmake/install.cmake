@@ -20,7 +20,7 @@ install(FILES
     ${CMAKE_BINARY_DIR}/bin/about-banner.bmp
   DESTINATION ${CORBEL_INSTALL_DATADIR})
 install(FILES README.md DESTINATION ${CORBEL_INSTALL_DOCDIR})
-install(FILES docs/main-window.png docs/about-window.png docs/code-checks.png DESTINATION ${CORBEL_INSTALL_DOCDIR}/docs)
+install(FILES docs/main-window.png docs/design-report.png docs/code-checks.png DESTINATION ${CORBEL_INSTALL_DOCDIR}/docs)
 
 # Where the program looks for its data when it is not beside it: the data folder as seen from the
 # program's folder, as the rules above lay them out.

@@ -24,6 +24,11 @@ echo "== the installed files"
 diff -u "$here/installed-files.txt" <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
   fail "the installed files are not the layout of installed-files.txt (-: expected, +: installed)"
 desktop-file-validate "$prefix/share/applications/corbel-design.desktop" || fail "desktop-file-validate refuses the desktop entry"
+# Every picture the installed README shows lies beside it.
+doc=$prefix/share/doc/corbel-design
+for picture in $(grep -o -E 'docs/[A-Za-z0-9_.-]+[.]png' "$doc/README.md" | sort -u); do
+  [ -f "$doc/$picture" ] || fail "the installed README shows $picture, which is not installed beside it"
+done
 for size in 16 32 48 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/corbel-design.png
   file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
