@@ -2,7 +2,7 @@
 # Peak resident memory of corbel-batch on a large schedule whose line 2 opens a quote that is never
 # closed: the reader must report it once the line passes its limit (4 MB), not hold the rest of the
 # file first.
-#   benchmarks/batch-stray-quote.sh [BUILD_DIR] [ROWS]     (default: build, 20000000 rows, ~1 GB)
+#   benchmarks/batch-stray-quote.sh [BUILD_DIR] [ROWS]     (default: build, 20000000 rows, ~0.8 GB)
 # Prints the file's size, what the tool said, its exit status, peak RSS and time.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -254,7 +254,9 @@ int Program::finish(RunResult result)
                 if (stop_.load()) throw std::runtime_error("interrupted");
                 file_->commit();
                 if (result.status == BadInput)
-                    fate = options_.output + " holds the " + std::to_string(result.counts.rows) + " rows before it";
+                    fate = options_.output + (result.counts.rows == 1 ? std::string(" holds the row before it")
+                                                                       : " holds the " + std::to_string(result.counts.rows) +
+                                                                             " rows before it");
             } catch (const std::runtime_error& error) {
                 file_->discard();
                 if (stop_.load()) {

@@ -225,6 +225,9 @@ TEST_F(OutputSafety, KeepPartialKeepsTheRowsBeforeAMalformedLine)
     EXPECT_NE(written.find("\nB,31,designed,"), std::string::npos) << written;
     EXPECT_EQ(written.find("\nC,"), std::string::npos) << written;
     EXPECT_EQ(namesIn(dir_ / "out"), std::set<std::string>{"results.csv"});
+
+    const Ended one = run({"--keep-partial", "-o", target_.string(), input("mark,Qu\nA,30\nC,3\"0\n").string()});
+    EXPECT_NE(one.err.find(target_.string() + " holds the row before it"), std::string::npos) << one.err;
 }
 
 TEST_F(OutputSafety, AGoodRunReplacesTheEarlierFileAndKeepsItsPermissions)
