@@ -114,8 +114,7 @@ RunResult runBatch(RecordSource& in, RowWriter& out, const RunOptions& options)
         designRows(in, out, options, result);
         out.flush();
     } catch (const Stopped&) {
-        result.status = Interrupted;
-        result.diagnostic = "interrupted";
+        result.interrupt();
     } catch (const CsvError& error) {
         result.status = BadInput;
         result.diagnostic = in.place(error.line()) + ": " + error.reason();
@@ -129,10 +128,7 @@ RunResult runBatch(RecordSource& in, RowWriter& out, const RunOptions& options)
         result.status = OutputFailed;
         result.diagnostic = error.what();
     }
-    if (options.stop && options.stop->load() && result.status != Success) {
-        result.status = Interrupted;
-        result.diagnostic = "interrupted";
-    }
+    result.interruptIf(options.stop);
     return result;
 }
 

@@ -64,6 +64,18 @@ struct RunResult {
     std::string diagnostic;      // what went wrong, and where; empty on success
     RunCounts counts;
     bool headerWritten = false;  // the output has a header (and the rows before a malformed line)
+
+    // Ended by a stop signal: whatever else failed on the way, the run was interrupted.
+    void interrupt()
+    {
+        status = Interrupted;
+        diagnostic = "interrupted";
+    }
+    // A run that did not end well after `stop` asked it to end was interrupted.
+    void interruptIf(const std::atomic<bool>* stop)
+    {
+        if (stop && stop->load() && status != Success) interrupt();
+    }
 };
 
 // Designs every row of `in` and hands the rows to `out`. A malformed line, a header the tool

@@ -177,12 +177,6 @@ void CsvRowWriter::row(const BatchRow& row)
     if (buffer_.size() >= flushAt) flush();
 }
 
-void CsvRowWriter::flush()
-{
-    if (buffer_.size() == 0) return;
-    const std::string_view pending = buffer_.view();
-    buffer_.clear(); // never handed over twice, even when the sink fails
-    sink_.write(pending);
-}
+void CsvRowWriter::flush() { buffer_.handTo(sink_); }
 
 } // namespace corbel::batch

@@ -60,6 +60,27 @@ std::string cellCountWords(std::size_t cells, std::size_t width, const std::stri
     return std::to_string(cells) + " cells where the header has " + std::to_string(width) + hint;
 }
 
+// The rows before a malformed line could not be written either: the run failed at its output, and
+// tells both.
+void lostBefore(RunResult& result, const CsvSource& in, const CsvError& error, const std::runtime_error& writeError)
+{
+    result.status = OutputFailed;
+    result.diagnostic = in.place(error.line()) + ": " + error.reason() + "\n" + writeError.what();
+}
+
+// A block's rows added to the run's counts, and the progress told as a run that writes row by row
+// would have told it last: at the last multiple of `every` that the block passed.
+void tally(RunCounts& counts, const RunCounts& block, const RunOptions& options, CsvSource& in)
+{
+    const long long before = counts.rows;
+    counts.rows += block.rows;
+    for (std::size_t i = 0; i < counts.byStatus.size(); ++i) counts.byStatus[i] += block.byStatus[i];
+    counts.withWarnings += block.withWarnings;
+    if (!options.progress) return;
+    const long long every = options.progressEvery;
+    if (counts.rows / every > before / every) options.progress(counts.rows / every * every, in.fractionRead());
+}
+
 // One thread's means of designing blocks; what it changes row by row shares no line of memory
 // with another thread's.
 class alignas(64) BlockDesigner {
@@ -133,24 +154,11 @@ public:
                 out_.write(slot.out.view());
             } catch (const std::runtime_error& writeError) {
                 if (!slot.error) throw;
-                // The rows before a malformed line could not be written either.
-                result_.status = OutputFailed;
-                result_.diagnostic =
-                    in_.place(slot.error->line()) + ": " + slot.error->reason() + "\n" + writeError.what();
+                lostBefore(result_, in_, *slot.error, writeError);
                 return false;
             }
         }
-        RunCounts& counts = result_.counts;
-        const long long before = counts.rows;
-        counts.rows += slot.counts.rows;
-        for (std::size_t i = 0; i < counts.byStatus.size(); ++i) counts.byStatus[i] += slot.counts.byStatus[i];
-        counts.withWarnings += slot.counts.withWarnings;
-        if (options_.progress) {
-            // The last multiple of `every` that the block passed, as a run that writes row by row
-            // would tell it last.
-            const long long every = options_.progressEvery;
-            if (counts.rows / every > before / every) options_.progress(counts.rows / every * every, in_.fractionRead());
-        }
+        tally(result_.counts, slot.counts, options_, in_);
         if (slot.stopped) throw Stopped{};
         if (slot.error) throw *slot.error;
         return true;
@@ -387,17 +395,7 @@ void Crew::place(Slot* slot)
         return;
     }
     slot->before = result_.counts;
-    RunCounts& counts = result_.counts;
-    const long long before = counts.rows;
-    counts.rows += slot->counts.rows;
-    for (std::size_t i = 0; i < counts.byStatus.size(); ++i) counts.byStatus[i] += slot->counts.byStatus[i];
-    counts.withWarnings += slot->counts.withWarnings;
-    if (options_.progress) {
-        // The last multiple of `every` that the block passed, as a run that writes row by row
-        // would tell it last.
-        const long long every = options_.progressEvery;
-        if (counts.rows / every > before / every) options_.progress(counts.rows / every * every, in_.fractionRead());
-    }
+    tally(result_.counts, slot->counts, options_, in_);
     if (slot->stopped || slot->error) {
         ended_ = ending_ = true;
         endStopped_ = slot->stopped;
@@ -460,10 +458,7 @@ void Crew::finish()
             try {
                 std::rethrow_exception(writeFailure_);
             } catch (const std::runtime_error& writeError) {
-                // The rows before a malformed line could not be written either.
-                result_.status = OutputFailed;
-                result_.diagnostic = in_.place(writeFailureError_->line()) + ": " + writeFailureError_->reason() +
-                                     "\n" + writeError.what();
+                lostBefore(result_, in_, *writeFailureError_, writeError);
                 return;
             }
         }
@@ -568,8 +563,7 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
         try {
             out.write(start.view());
         } catch (const std::runtime_error& writeError) {
-            result.status = OutputFailed;
-            result.diagnostic = in.place(error.line()) + ": " + error.reason() + "\n" + writeError.what();
+            lostBefore(result, in, error, writeError);
             return;
         }
         throw;
@@ -599,8 +593,7 @@ RunResult runCsvBatch(CsvSource& in, ByteSink& out, const RunOptions& options, N
         designRows(in, out, options, style, result);
         if (options.stop && options.stop->load()) throw Stopped{};
     } catch (const Stopped&) {
-        result.status = Interrupted;
-        result.diagnostic = "interrupted";
+        result.interrupt();
     } catch (const CsvError& error) {
         // Every row before the malformed line is written.
         result.status = BadInput;
@@ -609,10 +602,7 @@ RunResult runCsvBatch(CsvSource& in, ByteSink& out, const RunOptions& options, N
         result.status = OutputFailed;
         result.diagnostic = error.what();
     }
-    if (options.stop && options.stop->load() && result.status != Success) {
-        result.status = Interrupted;
-        result.diagnostic = "interrupted";
-    }
+    result.interruptIf(options.stop);
     return result;
 }
 

@@ -173,12 +173,6 @@ void CsvWriter::endRecord()
     if (buffer_.size() >= flushAt) flush();
 }
 
-void CsvWriter::flush()
-{
-    if (buffer_.size() == 0) return;
-    const std::string_view pending = buffer_.view();
-    buffer_.clear(); // never handed over twice, even when the sink fails
-    sink_.write(pending);
-}
+void CsvWriter::flush() { buffer_.handTo(sink_); }
 
 } // namespace corbel::batch

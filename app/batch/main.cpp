@@ -260,8 +260,7 @@ int Program::finish(RunResult result)
             } catch (const std::runtime_error& error) {
                 file_->discard();
                 if (stop_.load()) {
-                    result.status = Interrupted;
-                    result.diagnostic = "interrupted";
+                    result.interrupt();
                 } else {
                     result.status = OutputFailed;
                     result.diagnostic = std::string(error.what()).rfind("cannot write", 0) == 0

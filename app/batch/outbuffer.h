@@ -30,6 +30,16 @@ public:
     }
 
     std::string_view view() const { return {data_.get(), size_}; }
+    // The bytes handed to `sink`, the buffer emptied first: never handed over twice, even when the
+    // sink fails.
+    template <class Sink>
+    void handTo(Sink& sink)
+    {
+        if (size_ == 0) return;
+        const std::string_view pending = view();
+        size_ = 0;
+        sink.write(pending);
+    }
     std::size_t size() const { return size_; }
     void clear() { size_ = 0; }
     // Emptied, and its memory given back if it has grown past `most` (for one long record).
