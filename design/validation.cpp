@@ -8,7 +8,7 @@ namespace corbel {
 
 namespace {
 
-bool fails(double value, Rule rule)
+constexpr bool fails(double value, Rule rule)
 {
     switch (rule) {
     case Rule::None: return false;
@@ -74,8 +74,7 @@ void readOne(const FieldTexts& fields, DecimalMark mark, std::array<double, inpu
         bits.noValue |= static_cast<std::uint32_t>(!reading.value) << I;
     }
     values[I] = value;
-    if constexpr (field.rule == Rule::NotNegative) bits.broken |= static_cast<std::uint32_t>(value < 0) << I;
-    if constexpr (field.rule == Rule::AboveZero) bits.broken |= static_cast<std::uint32_t>(value <= 0) << I;
+    if constexpr (field.rule != Rule::None) bits.broken |= static_cast<std::uint32_t>(fails(value, field.rule)) << I;
 }
 
 template <std::size_t... I>
