@@ -12,6 +12,7 @@
 
 #include "design/inputfields.h"
 #include "design/keptquantities.h"
+#include "design/resultlines.h"
 #include "design/stopreason.h"
 
 #include <array>
@@ -45,6 +46,12 @@ inline constexpr std::string_view statusColumn = "status";
 inline constexpr std::string_view messageColumn = "message";
 inline constexpr std::string_view warningsColumn = "warnings";
 inline constexpr std::array<std::string_view, 3> lineColumns{"main_line", "horizontal_line", "vertical_line"};
+
+// The line that lineColumns[index] holds.
+inline std::string_view lineAt(const ResultLines& lines, std::size_t index)
+{
+    return index == 0 ? lines.mainSteel.view() : index == 1 ? lines.horizontalStirrups.view() : lines.verticalStirrups.view();
+}
 
 // Every result column, in the order written.
 std::vector<std::string_view> resultColumns();

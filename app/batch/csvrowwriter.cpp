@@ -62,11 +62,7 @@ void CsvRowFormat::units(OutBuffer& out, const std::vector<std::string>& inputUn
 void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
 {
     using Kind = OutputColumn::Kind;
-    const ResultLines& lines = row.lines;
-    const auto line = [&](std::size_t index) -> std::string_view {
-        return index == 0 ? lines.mainSteel.view() : index == 1 ? lines.horizontalStirrups.view()
-                                                                : lines.verticalStirrups.view();
-    };
+    const auto line = [&row](std::size_t index) { return lineAt(row.lines, index); };
 
     // Room for the most the record can take, made once: every input cell as given at most once.
     const std::size_t room = 8 + columns_.size() * (numberRoom + 3) + cellRoom(row.input.textBytes) +

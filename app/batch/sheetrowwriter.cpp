@@ -76,8 +76,7 @@ void SheetRowWriter::row(const BatchRow& row)
             break;
         }
         case Kind::Line:
-            text(column.index == 0 ? row.lines.mainSteel : column.index == 1 ? row.lines.horizontalStirrups
-                                                                             : row.lines.verticalStirrups);
+            text(lineAt(row.lines, column.index));
             break;
         }
     }
