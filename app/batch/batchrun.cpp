@@ -42,8 +42,7 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
     // A row is kept up to the header's width: a longer one is an error whatever it holds.
     while (in.next(record, width)) {
         if (in.recordCells() != width)
-            throw CsvError(in.recordLine(), std::to_string(in.recordCells()) + " cells where the header has " +
-                                                std::to_string(width) + options.separatorHint);
+            throw CsvError(in.recordLine(), cellCountWords(in.recordCells(), width, options.separatorHint));
         if (first) {
             first = false;
             if (isUnitsRow(record.cells, map, in.recordLine())) {
@@ -64,6 +63,11 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
 }
 
 } // namespace
+
+std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint)
+{
+    return std::to_string(cells) + " cells where the header has " + std::to_string(width) + hint;
+}
 
 ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options)
 {

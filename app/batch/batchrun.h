@@ -93,6 +93,9 @@ struct ScheduleColumns {
     OutputColumns columns;
 };
 
+// The words of a record whose cells are not as many as the header's, with the separator's hint.
+std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint);
+
 // Maps the header just read from `in` (at most maxColumns cells kept) and chooses the columns;
 // tells the defaults through options.note. Throws CsvError at the header's line.
 ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options);

@@ -55,11 +55,6 @@ void trim(Slot& slot)
     slot.block.bytes.trim(keptBuffer);
 }
 
-std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint)
-{
-    return std::to_string(cells) + " cells where the header has " + std::to_string(width) + hint;
-}
-
 // The rows before a malformed line could not be written either: the run failed at its output, and
 // tells both.
 void lostBefore(RunResult& result, const CsvSource& in, const CsvError& error, const std::runtime_error& writeError)

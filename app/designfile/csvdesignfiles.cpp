@@ -1,6 +1,7 @@
 #include "csvdesignfiles.h"
 
 #include "batch/batchcolumns.h"
+#include "batch/batchrun.h"
 #include "batch/bytestream.h"
 #include "batch/conventions.h"
 #include "batch/csvreader.h"
@@ -94,12 +95,8 @@ public:
     {
         batch::Record header;
         if (!csv_.next(header, batch::maxColumns)) throw batch::CsvError(1, "the file is empty");
-        if (csv_.recordCells() > batch::maxColumns)
-            throw batch::CsvError(csv_.recordLine(), "the header has " + std::to_string(csv_.recordCells()) +
-                                                         " columns, more than the " + std::to_string(batch::maxColumns) +
-                                                         " the tool takes");
+        map_ = batch::columnsOf(csv_, header, batch::RunOptions{}).map;
         header_ = std::move(header.cells);
-        map_ = batch::mapHeader(header_, csv_.recordLine());
         lines_ = lineColumnsOf(header_, map_);
     }
     const LineColumns& lineColumns() const { return lines_; }
@@ -113,8 +110,8 @@ public:
         while (csv_.next(row, width)) {
             if (csv_.recordCells() != width)
                 throw batch::CsvError(csv_.recordLine(),
-                                      std::to_string(csv_.recordCells()) + " cells where the header has " +
-                                          std::to_string(width) + batch::separatorHint(csv_.conventions().separator, false));
+                                      batch::cellCountWords(csv_.recordCells(), width,
+                                                            batch::separatorHint(csv_.conventions().separator, false)));
             if (first_) {
                 first_ = false;
                 if (batch::isUnitsRow(row.cells, map_, csv_.recordLine())) {
