@@ -3,8 +3,8 @@
 #include "design/codechecks.h"
 #include "design/detailing.h"
 #include "design/numberformat.h"
-#include "design/readingwords.h"
 #include "design/readnumber.h"
+#include "output/toldlines.h"
 
 #include <QRegularExpression>
 
@@ -150,14 +150,9 @@ DesignReport designReport(const ReportRequestData& data)
                   << QString::fromStdString(horizontalStirrupLine(s.nH));
 
     // As the window's box tells them: the broken checks, then the doubtful readings.
-    for (const CheckResult& result : checks.results)
-        if (!result.holds) r.told << n.words(result);
-    for (const InputField& field : inputFields) {
-        const QString name = data.fieldName ? data.fieldName(field.input) : fromView(field.symbol);
-        const std::string said = readingWords(name.toStdString(), data.fields.text(field.input), data.numbers.mark,
-                                              data.numbers.decimalSeparator);
-        if (!said.empty()) r.told << QString::fromStdString(said);
-    }
+    r.told = toldLines(checks, data.fields, data.numbers, [&data](Input input) {
+        return data.fieldName ? data.fieldName(input) : fromView(inputField(input).symbol);
+    });
     return r;
 }
 
