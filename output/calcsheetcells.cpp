@@ -138,9 +138,7 @@ std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const D
         return cells;
     }
 
-    DesignInputs in;
-    in.Qu = state.Qu;
-    in.Nu = state.Nu;
+    DesignInputs in; // the checks take the loads from the state
     in.a = *a.value;
     in.t = *t.value;
     in.cover = *cover.value;

@@ -44,8 +44,6 @@ inline constexpr int calcSheetCheckCellCount = 8;
 std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const DesignState& state, DecimalMark mark,
                                                std::string_view decimalSeparator);
 
-inline constexpr int calcSheetTitleCellCount = 4;
-
 // The title block's entries, as texts: the project in c3, the corbel mark in j3, designed by in
 // c4 and checked by in j4 (an empty line empties its cell). They are unlocked in the protected
 // sheet, so that they can be changed there too.

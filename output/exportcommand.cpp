@@ -131,10 +131,7 @@ public:
             fail(QStringLiteral("The calculation sheet cannot be saved as the PDF %1.").arg(name_), error);
             return;
         }
-        sheet_.reset();
-        calcSheet_.reset();
-        office_.reset();
-        busy_.reset();
+        endOffice();
         if (!request_.dialogs->openWithDefaultApplication(name_))
             request_.dialogs->message(QStringLiteral("The calculation sheet was saved as \"%1\". No program to show PDF "
                                                      "files is installed, so it was not opened.").arg(name_),
@@ -218,12 +215,17 @@ private:
             .arg(name_);
     }
 
-    void tell(const QString& text)
+    // The sheet, its document and the office let go, in that order, and the busy cursor with them.
+    void endOffice()
     {
         sheet_.reset();
         calcSheet_.reset();
         office_.reset();
         busy_.reset();
+    }
+    void tell(const QString& text)
+    {
+        endOffice();
         request_.dialogs->message(text, failureTitle, MessageIcon::Stop);
     }
     void fail(const QString& what, const office::OfficeError& error) { tell(what + QStringLiteral("\n\n") + error.message()); }

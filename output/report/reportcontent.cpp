@@ -1,5 +1,7 @@
 #include "reportcontent.h"
 
+#include "reportstyle.h"
+
 #include "design/codechecks.h"
 #include "design/detailing.h"
 #include "design/numberformat.h"
@@ -22,12 +24,7 @@ class Numbers {
 public:
     explicit Numbers(const LocaleNumbers& locale) : separator_(locale.decimalSeparator) {}
 
-    QString operator()(double value, int places = 2) const
-    {
-        bool scaled = true;
-        const double rounded = roundHalfEven(value, places, &scaled);
-        return QString::fromStdString(formatGeneral(scaled ? rounded : value, separator_));
-    }
+    QString operator()(double value, int places = 2) const { return reportNumber(value, separator_, places); }
     QString whole(std::int64_t value) const { return QString::number(value); }
     QString words(const CheckResult& result) const { return QString::fromStdString(checkWords(result, separator_)); }
     // The decimal numbers of a formula's words ("1.15 × Nu") in the locale's separator.

@@ -1,6 +1,6 @@
 #include "reportdrawing.h"
 
-#include "design/numberformat.h"
+#include "reportstyle.h"
 
 #include <QColor>
 #include <QFont>
@@ -122,11 +122,7 @@ double fittingScale(double widthCm, double heightCm, double widthMm, double heig
 QString drawCorbel(QPainter& painter, const QRectF& box, double unitsPerMm, const CorbelDrawing& g,
                    const std::string& decimalSeparator)
 {
-    auto number = [&](double v) {
-        bool scaled = true;
-        const double rounded = roundHalfEven(v, 2, &scaled);
-        return QString::fromStdString(formatGeneral(scaled ? rounded : v, decimalSeparator));
-    };
+    auto number = [&](double v) { return reportNumber(v, decimalSeparator); };
     const double mm = unitsPerMm;
     const Pen pen(mm);
 
@@ -141,9 +137,7 @@ QString drawCorbel(QPainter& painter, const QRectF& box, double unitsPerMm, cons
     const double topY = box.top() + topRoom * mm + (std::max(g.y, 0.0) + run) * k;
     auto at = [&](double x, double depth) { return QPointF(faceX + x * k, topY + depth * k); };
 
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(textPoints);
+    const QFont font = reportFont(textPoints);
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
     auto text = [&](const QPointF& anchor, Qt::Alignment align, const QString& words, const QColor& colour) {

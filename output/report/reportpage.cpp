@@ -1,5 +1,7 @@
 #include "reportpage.h"
 
+#include "reportstyle.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -15,15 +17,6 @@ namespace {
 
 constexpr double pageWidth = 210, pageHeight = 297, margin = 14; // mm
 constexpr double bodyPoints = 7.5, smallPoints = 6.8;
-
-QFont reportFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // Writes down the page from the top, in mm.
 class Page {
