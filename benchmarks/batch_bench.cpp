@@ -10,7 +10,7 @@
 
 #include "batch/batchrun.h"
 #include "batch/csvrun.h"
-#include "batch/csvsource.h"
+#include "schedule/csvsource.h"
 #include "realisticschedule.h"
 
 #include <benchmark/benchmark.h>

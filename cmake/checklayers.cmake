@@ -1,31 +1,36 @@
 # cmake -DROOT=<source tree> -P checklayers.cmake
 # Fails when a file includes what its layer may not see: the engine (design/) no Qt header and
-# nothing of a higher layer; the settings (settings/) nothing of the outputs, the windows or the
-# programs; the outputs (output/) nothing of the windows or the programs; the windows (ui/) nothing
-# of the programs; the window's design files (app/designfile/) nothing but corbel-batch's CSV, the
-# engine and the window's interface to them (ui/designfiles.h): no office, no spreadsheet, no
-# output, so that the window's start-up loads none of them. No file of these layers reaches out of
-# its folder with "../" or a full path.
+# nothing of a higher layer; the schedule library (schedule/) nothing but the engine; the settings
+# (settings/) nothing of the outputs, the windows or the programs; the outputs (output/) nothing of
+# the windows or the programs; the windows (ui/) nothing of the programs; the window's design
+# files (app/designfile/) nothing but the schedule library, the engine and the window's interface
+# to them: no office, no spreadsheet, no output, so that the window's start-up loads none of them.
+# No file of these layers reaches out of its folder with "../" or a full path.
+
+cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 
 if(NOT DEFINED ROOT)
   message(FATAL_ERROR "checklayers.cmake needs -DROOT=<source tree>")
 endif()
 
-# layer, then what its files may not include, as regular expressions over the include's text.
-set(design_forbidden "^<Q" "^<Qt" "^\"settings/" "^\"output/" "^\"ui/" "^\"app/" "^\"batch/")
-set(settings_forbidden "^\"output/" "^\"ui/" "^\"app/" "^\"batch/")
-set(output_forbidden "^\"ui/" "^\"app/" "^\"batch/")
-set(ui_forbidden "^\"app/" "^\"batch/")
-# Of the windows, only ui/designfiles.h (the one header of ui/ whose name begins with a d).
-set(app/designfile_forbidden "^\"output/" "^\"settings/" "^\"batch/sheet" "^\"ui/[^d]" "^\"app/")
+# Each layer: what its files may not include, as regular expressions over the include's text,
+# and the includes it may have all the same, spelled out one by one.
+set(design_forbidden "^<Q" "^\"settings/" "^\"schedule/" "^\"output/" "^\"ui/" "^\"app/" "^\"batch/")
+set(schedule_forbidden "^<Q" "^\"settings/" "^\"output/" "^\"ui/" "^\"app/" "^\"batch/")
+set(settings_forbidden "^\"schedule/" "^\"output/" "^\"ui/" "^\"app/" "^\"batch/")
+set(output_forbidden "^\"schedule/" "^\"ui/" "^\"app/" "^\"batch/")
+set(ui_forbidden "^\"schedule/" "^\"app/" "^\"batch/")
+set(app/designfile_forbidden "^\"output/" "^\"settings/" "^\"ui/" "^\"app/" "^\"batch/")
+set(app/designfile_allowed "\"ui/designfiles.h\"")
 set(escapes "^\"\\.\\./" "/\\.\\./" "^\"/" "^</")
 
-set(layer_names design settings output ui app/designfile)
+set(layer_names design schedule settings output ui app/designfile)
 set(design_says "the design engine may include no Qt header and nothing of a higher layer")
-set(settings_says "the settings may not include the outputs, the windows or the programs")
-set(output_says "the outputs may not include the windows or the programs")
-set(ui_says "the windows may not include the programs")
-set(app/designfile_says "the design files may include only corbel-batch's CSV, the engine and ui/designfiles.h")
+set(schedule_says "the schedule library may include no Qt header and nothing but the engine")
+set(settings_says "the settings may not include the outputs, the windows, the programs or the schedule library")
+set(output_says "the outputs may not include the windows, the programs or the schedule library")
+set(ui_says "the windows may not include the programs or the schedule library")
+set(app/designfile_says "the design files may include only the schedule library, the engine and ui/designfiles.h")
 
 set(broken "")
 foreach(layer IN LISTS layer_names)
@@ -36,11 +41,13 @@ foreach(layer IN LISTS layer_names)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" included "${line}")
       string(REGEX REPLACE "[ \t]*//.*$" "" included "${included}")
       file(RELATIVE_PATH where ${ROOT} ${file})
-      foreach(pattern IN LISTS ${layer}_forbidden)
-        if(included MATCHES "${pattern}")
-          list(APPEND broken "${where}: includes ${included}: ${${layer}_says}")
-        endif()
-      endforeach()
+      if(NOT included IN_LIST ${layer}_allowed)
+        foreach(pattern IN LISTS ${layer}_forbidden)
+          if(included MATCHES "${pattern}")
+            list(APPEND broken "${where}: includes ${included}: ${${layer}_says}")
+          endif()
+        endforeach()
+      endif()
       foreach(pattern IN LISTS escapes)
         if(included MATCHES "${pattern}")
           list(APPEND broken "${where}: includes ${included}: a layer's file names what it includes from the exported headers, not by a path of its own")

@@ -1,7 +1,8 @@
 #include "batchhelp.h"
 
-#include "batchcolumns.h"
-#include "csvsource.h"
+#include "schedulenames.h"
+#include "schedule/columns.h"
+#include "schedule/csvsource.h"
 #include "design/inputfields.h"
 
 namespace corbel::batch {

@@ -1,9 +1,10 @@
 #include "batchrun.h"
 
-#include "csvreader.h"
+#include "schedulenames.h"
+#include "schedule/csvreader.h"
 #include "csvrowwriter.h"
 #include "csvrun.h"
-#include "csvsource.h"
+#include "schedule/csvsource.h"
 
 #include <stdexcept>
 
@@ -64,18 +65,9 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
 
 } // namespace
 
-std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint)
-{
-    return std::to_string(cells) + " cells where the header has " + std::to_string(width) + hint;
-}
-
 ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options)
 {
-    if (in.recordCells() > maxColumns)
-        throw CsvError(in.recordLine(), "the header has " + std::to_string(in.recordCells()) +
-                                            " columns, more than the " + std::to_string(maxColumns) +
-                                            " the tool takes");
-    ScheduleColumns schedule{mapHeader(header.cells, in.recordLine()), allColumns(header.cells.size())};
+    ScheduleColumns schedule{mapHeader(in, header), allColumns(header.cells.size())};
     if (options.columns) {
         try {
             schedule.columns = chosenColumns(*options.columns, schedule.map);

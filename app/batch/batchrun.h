@@ -2,7 +2,7 @@
 // corbel-batch: one design for each row of a schedule, as the window would make it.
 //
 //   RecordSource (CSV: csvsource.h; a spreadsheet: sheetsource.h)
-//     --header--> columns mapped to inputs (batchcolumns.h), the columns to write (outputstyle.h)
+//     --header--> columns mapped to inputs (schedule/columns.h), the columns to write (outputstyle.h)
 //     --a units row under it--> copied
 //     --each row--> FieldTexts (defaults where a column is missing) --designCommand-->
 //     BatchRow with its warnings (batchrow.h) --> a RowWriter (CSV: csvrowwriter.h)
@@ -15,10 +15,11 @@
 // program to decide (outputfile.h), from what the run returns.
 
 #include "batchrow.h"
-#include "bytestream.h"
-#include "conventions.h"
+#include "schedulenames.h"
+#include "schedule/bytestream.h"
+#include "schedule/conventions.h"
 #include "outputstyle.h"
-#include "recordsource.h"
+#include "schedule/recordsource.h"
 
 #include <array>
 #include <atomic>
@@ -92,9 +93,6 @@ struct ScheduleColumns {
     HeaderMap map;
     OutputColumns columns;
 };
-
-// The words of a record whose cells are not as many as the header's, with the separator's hint.
-std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint);
 
 // Maps the header just read from `in` (at most maxColumns cells kept) and chooses the columns;
 // tells the defaults through options.note. Throws CsvError at the header's line.

@@ -8,8 +8,9 @@
 // can take; CsvRowWriter hands them to a sink as a RowWriter.
 
 #include "batchrow.h"
-#include "csvwriter.h"
-#include "outbuffer.h"
+#include "schedulenames.h"
+#include "schedule/csvwriter.h"
+#include "schedule/outbuffer.h"
 
 namespace corbel::batch {
 

@@ -1,7 +1,8 @@
 #include "csvrun.h"
 
 #include "csvrowwriter.h"
-#include "stopsignals.h"
+#include "schedulenames.h"
+#include "schedule/stopsignals.h"
 
 #include <algorithm>
 #include <chrono>

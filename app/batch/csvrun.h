@@ -15,7 +15,8 @@
 // Once each block's buffers have grown to what its rows need, a row allocates nothing.
 
 #include "batchrun.h"
-#include "csvsource.h"
+#include "schedulenames.h"
+#include "schedule/csvsource.h"
 #include "outputstyle.h"
 
 namespace corbel::batch {

@@ -4,7 +4,8 @@
 // the same double by default; --digits rounds it for reading; a decimal comma for a file that
 // writes them).
 
-#include "batchcolumns.h"
+#include "schedulenames.h"
+#include "schedule/columns.h"
 
 #include <cstddef>
 #include <optional>

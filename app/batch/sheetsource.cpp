@@ -1,6 +1,7 @@
 #include "sheetsource.h"
 
-#include "batch/csvreader.h"
+#include "batch/schedulenames.h"
+#include "schedule/csvreader.h"
 #include "design/numberformat.h"
 
 #include <algorithm>

@@ -8,7 +8,8 @@
 #include "output/office/document.h"
 #include "output/office/sheet.h"
 #include "output/office/sheetcells.h"
-#include "batch/recordsource.h"
+#include "batch/schedulenames.h"
+#include "schedule/recordsource.h"
 
 #include <string>
 #include <vector>

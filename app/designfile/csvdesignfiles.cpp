@@ -1,13 +1,12 @@
 #include "csvdesignfiles.h"
 
-#include "batch/batchcolumns.h"
-#include "batch/batchrun.h"
-#include "batch/bytestream.h"
-#include "batch/conventions.h"
-#include "batch/csvreader.h"
-#include "batch/csvsource.h"
-#include "batch/csvwriter.h"
-#include "batch/outputfile.h"
+#include "schedule/columns.h"
+#include "schedule/bytestream.h"
+#include "schedule/conventions.h"
+#include "schedule/csvreader.h"
+#include "schedule/csvsource.h"
+#include "schedule/csvwriter.h"
+#include "schedule/outputfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,12 +43,12 @@ struct LineColumns {
     bool onlyOwnColumns = true; // no column that a save would not write again
 };
 
-LineColumns lineColumnsOf(const std::vector<std::string>& header, const batch::HeaderMap& map)
+LineColumns lineColumnsOf(const std::vector<std::string>& header, const schedule::HeaderMap& map)
 {
     LineColumns c;
     for (std::size_t i = 0; i < header.size(); ++i) {
         if (map.inputOf[i]) continue;
-        const QString name = textOf(std::string(batch::splitColumnName(header[i]).name)).toLower();
+        const QString name = textOf(std::string(schedule::splitColumnName(header[i]).name)).toLower();
         std::optional<std::size_t>* column = nullptr;
         if (name == QLatin1String(markColumn.data(), markColumn.size())) column = &c.mark;
         else if (name == QLatin1String(projectColumn.data(), projectColumn.size())) column = &c.project;
@@ -93,9 +92,9 @@ public:
         : name_(QFile::encodeName(path).toStdString()), file_(name_), bytes_(file_.fd(), name_),
           csv_(bytes_, std::nullopt, std::nullopt)
     {
-        batch::Record header;
-        if (!csv_.next(header, batch::maxColumns)) throw batch::CsvError(1, "the file is empty");
-        map_ = batch::columnsOf(csv_, header, batch::RunOptions{}).map;
+        schedule::Record header;
+        if (!csv_.next(header, schedule::maxColumns)) throw schedule::CsvError(1, "the file is empty");
+        map_ = schedule::mapHeader(csv_, header);
         header_ = std::move(header.cells);
         lines_ = lineColumnsOf(header_, map_);
     }
@@ -104,17 +103,17 @@ public:
     bool hadUnitsRow() const { return unitsRow_; }
 
     // The next row of corbel data, a units row under the header skipped; false at the end.
-    bool next(batch::Record& row)
+    bool next(schedule::Record& row)
     {
         const std::size_t width = header_.size();
         while (csv_.next(row, width)) {
             if (csv_.recordCells() != width)
-                throw batch::CsvError(csv_.recordLine(),
-                                      batch::cellCountWords(csv_.recordCells(), width,
-                                                            batch::separatorHint(csv_.conventions().separator, false)));
+                throw schedule::CsvError(csv_.recordLine(),
+                                      schedule::cellCountWords(csv_.recordCells(), width,
+                                                            schedule::separatorHint(csv_.conventions().separator, false)));
             if (first_) {
                 first_ = false;
-                if (batch::isUnitsRow(row.cells, map_, csv_.recordLine())) {
+                if (schedule::isUnitsRow(row.cells, map_, csv_.recordLine())) {
                     unitsRow_ = true;
                     continue;
                 }
@@ -127,7 +126,7 @@ public:
 
     // The corbel of `row`: its inputs' texts (the window's defaults where the file has no column),
     // and its project lines.
-    ui::DesignFile designOf(const batch::Record& row) const
+    ui::DesignFile designOf(const schedule::Record& row) const
     {
         ui::DesignFile design;
         for (const InputField& field : inputFields) {
@@ -142,7 +141,7 @@ public:
     }
 
     // How the user picks the row: by its mark, or by its line where it has none.
-    QString labelOf(const batch::Record& row) const
+    QString labelOf(const schedule::Record& row) const
     {
         const QString mark = lines_.mark ? textOf(row.cells[*lines_.mark]).trimmed() : QString();
         return mark.isEmpty() ? QStringLiteral("line %1").arg(line()) : mark;
@@ -151,10 +150,10 @@ public:
 private:
     std::string name_;
     ReadFile file_;
-    batch::FdSource bytes_;
-    batch::CsvSource csv_;
+    schedule::FdSource bytes_;
+    schedule::CsvSource csv_;
     std::vector<std::string> header_;
-    batch::HeaderMap map_;
+    schedule::HeaderMap map_;
     LineColumns lines_;
     bool first_ = true;
     bool unitsRow_ = false;
@@ -202,7 +201,7 @@ ui::OpenedFile CsvDesignFiles::open(const QString& path, const ChooseRow& choose
         {
             Schedule schedule(path);
             opened.mark = schedule.mark();
-            batch::Record row;
+            schedule::Record row;
             while (schedule.next(row)) {
                 if (!first) first = schedule.designOf(row);
                 labels << schedule.labelOf(row);
@@ -223,7 +222,7 @@ ui::OpenedFile CsvDesignFiles::open(const QString& path, const ChooseRow& choose
         const std::optional<int> chosen = choose(distinct(labels, lines));
         if (!chosen || *chosen < 0 || *chosen >= labels.size()) return opened;
         Schedule schedule(path);
-        batch::Record row;
+        schedule::Record row;
         for (int i = 0; schedule.next(row); ++i) {
             if (i != *chosen) continue;
             if (schedule.line() == lines[static_cast<std::size_t>(i)] && schedule.labelOf(row) == labels[i])
@@ -242,9 +241,9 @@ QString CsvDesignFiles::save(const QString& path, const ui::DesignFile& design, 
     const char separator = mark == DecimalMark::PeriodOrComma ? ';' : ',';
     const std::string name = QFile::encodeName(path).toStdString();
     try {
-        batch::OutputFile file(name);
-        batch::FdSink sink(file.fd(), name);
-        batch::CsvWriter csv(sink, separator);
+        schedule::OutputFile file(name);
+        schedule::FdSink sink(file.fd(), name);
+        schedule::CsvWriter csv(sink, separator);
         csv.cell(markColumn);
         for (const InputField& field : inputFields) csv.cell(field.symbol);
         for (const std::string_view column : {projectColumn, designedByColumn, checkedByColumn}) csv.cell(column);

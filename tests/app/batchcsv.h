@@ -3,11 +3,11 @@
 // the separator its header line has).
 
 #include "batch/batchrun.h"
-#include "batch/conventions.h"
-#include "batch/csvreader.h"
+#include "schedule/conventions.h"
+#include "schedule/csvreader.h"
 #include "batch/csvrowwriter.h"
 #include "batch/csvrun.h"
-#include "batch/csvsource.h"
+#include "schedule/csvsource.h"
 
 #include <map>
 #include <optional>

@@ -6,8 +6,8 @@
 #include "installedsettings.h"
 #include "testdialogs.h"
 #include "uitestmain.h"
-#include "batch/csvreader.h"
-#include "batch/conventions.h"
+#include "schedule/csvreader.h"
+#include "schedule/conventions.h"
 #include "design/readnumber.h"
 #include "designfile/csvdesignfiles.h"
 #include "ui/form1.h"
@@ -48,7 +48,7 @@ void write(const QString& path, const QByteArray& bytes)
 struct BatchResults {
     QString error;
     std::vector<std::map<std::string, std::string>> rows;
-    batch::Conventions conventions;
+    schedule::Conventions conventions;
 };
 
 BatchResults designByBatch(const QString& schedule, const QString& results)
@@ -61,9 +61,9 @@ BatchResults designByBatch(const QString& schedule, const QString& results)
         return r;
     }
     const std::string bytes = contentOf(results).toStdString();
-    r.conventions = batch::conventionsOf(bytes, std::nullopt, std::nullopt);
-    batch::StringSource source(bytes);
-    batch::CsvReader reader(source, batch::CsvFormat{r.conventions.separator});
+    r.conventions = schedule::conventionsOf(bytes, std::nullopt, std::nullopt);
+    schedule::StringSource source(bytes);
+    schedule::CsvReader reader(source, schedule::CsvFormat{r.conventions.separator});
     std::vector<std::string> header, cells;
     reader.next(header);
     while (reader.next(cells)) {

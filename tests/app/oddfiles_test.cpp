@@ -3,7 +3,8 @@
 // that names its line after the rows before it (kept, as --keep-partial asks); no row is lost
 // without a word.
 
-#include "batch/csvreader.h"
+#include "batch/schedulenames.h"
+#include "schedule/csvreader.h"
 
 #include <gtest/gtest.h>
 

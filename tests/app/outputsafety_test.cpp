@@ -5,7 +5,8 @@
 // The full disk is a small tmpfs in a mount namespace of this program's own, entered before main
 // while it has one thread; where none can be had those cases are skipped, and fail under CI=true.
 
-#include "batch/outputfile.h"
+#include "batch/schedulenames.h"
+#include "schedule/outputfile.h"
 #include "ownmounts.h"
 
 #include <gtest/gtest.h>

@@ -11,13 +11,13 @@
 // run's lines, and as warnings the engine's words for each doubtful reading and broken check. The
 // bytes are those of three threads on tiny blocks, and of the runner of records.
 
-#include "batch/batchcolumns.h"
+#include "schedule/columns.h"
 #include "batch/batchrun.h"
-#include "batch/conventions.h"
-#include "batch/csvreader.h"
+#include "schedule/conventions.h"
+#include "schedule/csvreader.h"
 #include "batch/csvrowwriter.h"
 #include "batch/csvrun.h"
-#include "batch/csvsource.h"
+#include "schedule/csvsource.h"
 #include "design/designcommand.h"
 #include "design/numberformat.h"
 #include "design/readingwords.h"

@@ -5,8 +5,8 @@
 // reading by index (referencecsv.h). What was read, written back with CsvWriter and the same
 // separator, reads again as the same records.
 
-#include "batch/csvreader.h"
-#include "batch/csvwriter.h"
+#include "schedule/csvreader.h"
+#include "schedule/csvwriter.h"
 #include "fuzzcheck.h"
 #include "referencecsv.h"
 

@@ -6,7 +6,8 @@ file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/design/fine.h "#include \"designdata.h\"\n#include <vector>\n")
 file(WRITE ${WORK}/output/fine.cpp "#include \"design/designdata.h\"\n#include \"output/office/office.h\"\n#include <QWidget>\n")
 file(WRITE ${WORK}/ui/fine.cpp "#include \"output/dialogs.h\"\n#include \"settings/settings.h\"\n")
-file(WRITE ${WORK}/app/designfile/fine.cpp "#include \"ui/designfiles.h\"\n#include \"batch/csvreader.h\"\n")
+file(WRITE ${WORK}/app/designfile/fine.cpp "#include \"ui/designfiles.h\"\n#include \"schedule/csvreader.h\"\n")
+file(WRITE ${WORK}/schedule/fine.cpp "#include \"design/inputfields.h\"\n#include \"csvreader.h\"\n")
 
 function(run_check expect_failure)
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK} -P ${CHECK} RESULT_VARIABLE status ERROR_VARIABLE said)
@@ -26,6 +27,8 @@ file(WRITE ${WORK}/design/escape.cpp "#include \"../output/dialogs.h\"\n")
 file(WRITE ${WORK}/output/window.cpp "#include \"ui/form1.h\"\n")
 file(WRITE ${WORK}/settings/up.cpp "#include \"output/exportcommand.h\"\n")
 file(WRITE ${WORK}/app/designfile/office.cpp "#include \"batch/sheetsource.h\"\n#include \"ui/form1.h\"\n")
+file(WRITE ${WORK}/app/designfile/near.cpp "#include \"ui/designfiles.hpp\"\n")
+file(WRITE ${WORK}/schedule/window.cpp "#include <QString>\n#include \"output/office/sheet.h\"\n")
 run_check(TRUE)
 foreach(expected
     "design/qt.cpp: includes <QString>: the design engine may include no Qt header"
@@ -34,7 +37,10 @@ foreach(expected
     "output/window.cpp: includes \"ui/form1.h\": the outputs may not include the windows"
     "settings/up.cpp: includes \"output/exportcommand.h\": the settings may not include the outputs"
     "app/designfile/office.cpp: includes \"batch/sheetsource.h\": the design files may include only"
-    "app/designfile/office.cpp: includes \"ui/form1.h\": the design files may include only")
+    "app/designfile/office.cpp: includes \"ui/form1.h\": the design files may include only"
+    "app/designfile/near.cpp: includes \"ui/designfiles.hpp\": the design files may include only"
+    "schedule/window.cpp: includes <QString>: the schedule library may include no Qt header"
+    "schedule/window.cpp: includes \"output/office/sheet.h\": the schedule library may include no Qt header")
   string(FIND "${said}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the layer check did not say \"${expected}\"; it said:\n${said}")

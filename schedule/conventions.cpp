@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::size_t HeaderAheadSource::read(char* buffer, std::size_t size)
     return source_.read(buffer, size);
 }
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 FdSource::FdSource(int fd, std::string name, const std::atomic<bool>* stop)
     : fd_(fd), name_(std::move(name)), stop_(stop)
@@ -79,4 +79,4 @@ std::size_t StringSource::read(char* buffer, std::size_t size)
     return n;
 }
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

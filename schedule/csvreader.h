@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 class CsvError : public std::runtime_error {
 public:
@@ -147,4 +147,4 @@ private:
     CsvFields fields_;
 };
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 CsvSource::CsvSource(ByteSource& source, std::optional<char> separator, std::optional<DecimalMark> mark,
                      std::optional<std::uint64_t> size, std::size_t limit)
@@ -24,4 +24,4 @@ std::optional<double> CsvSource::fractionRead() const
     return std::min(1.0, static_cast<double>(counted_.bytes.load(std::memory_order_relaxed)) / static_cast<double>(*size_));
 }
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

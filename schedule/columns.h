@@ -14,6 +14,7 @@
 #include "design/keptquantities.h"
 #include "design/resultlines.h"
 #include "design/stopreason.h"
+#include "recordsource.h"
 
 #include <array>
 #include <cstddef>
@@ -22,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 namespace detail {
 constexpr std::size_t countResultQuantities()
@@ -93,10 +94,16 @@ struct HeaderMap {
 // the tool's own columns, a near miss of an input, a unit the tool does not read the input in,
 // and a header that names no input at all (every row would be the window's default corbel).
 HeaderMap mapHeader(const std::vector<std::string>& header, long long line);
+// The same for the header just read from `in` (at most maxColumns cells kept), which is refused
+// when it has more columns than that.
+HeaderMap mapHeader(const RecordSource& in, const Record& header);
+
+// The words of a record whose cells are not as many as the header's, with the separator's hint.
+std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint);
 
 // Whether `cells`, the record right under the header, is a units row: every input cell blank or
 // a unit, and at least one a unit. Throws CsvError at `line` when one of them gives a unit the
 // tool does not read that input in.
 bool isUnitsRow(const std::vector<std::string>& cells, const HeaderMap& map, long long line);
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

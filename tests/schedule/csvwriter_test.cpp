@@ -1,13 +1,13 @@
-#include "batch/csvreader.h"
+#include "schedule/csvreader.h"
 #include "csvrecords.h"
-#include "batch/csvwriter.h"
+#include "schedule/csvwriter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 namespace {
 
 using test::Records;
@@ -98,4 +98,4 @@ TEST(CsvWriter, CellsLongerThanItsBufferKeepTheirPlace)
 }
 
 } // namespace
-} // namespace corbel::batch
+} // namespace corbel::schedule

@@ -1,11 +1,11 @@
-#include "batchcolumns.h"
+#include "columns.h"
 
 #include "csvreader.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 namespace {
 
@@ -274,4 +274,18 @@ bool isUnitsRow(const std::vector<std::string>& cells, const HeaderMap& map, lon
     return true;
 }
 
-} // namespace corbel::batch
+HeaderMap mapHeader(const RecordSource& in, const Record& header)
+{
+    if (in.recordCells() > maxColumns)
+        throw CsvError(in.recordLine(), "the header has " + std::to_string(in.recordCells()) +
+                                            " columns, more than the " + std::to_string(maxColumns) +
+                                            " the tool takes");
+    return mapHeader(header.cells, in.recordLine());
+}
+
+std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint)
+{
+    return std::to_string(cells) + " cells where the header has " + std::to_string(width) + hint;
+}
+
+} // namespace corbel::schedule

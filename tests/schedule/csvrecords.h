@@ -1,13 +1,13 @@
 #pragma once
 // Every record of some CSV bytes, read with the tool's own reader.
 
-#include "batch/csvreader.h"
+#include "schedule/csvreader.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace corbel::batch::test {
+namespace corbel::schedule::test {
 
 using Records = std::vector<std::vector<std::string>>;
 
@@ -21,4 +21,4 @@ inline Records readRecords(std::string_view bytes)
     return records;
 }
 
-} // namespace corbel::batch::test
+} // namespace corbel::schedule::test

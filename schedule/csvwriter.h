@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 // The most a cell of `size` bytes takes written: every byte a doubled quote, and two quotes.
 constexpr std::size_t cellRoom(std::size_t size) { return 2 * size + 2; }
@@ -75,4 +75,4 @@ private:
     bool loneEmptyCell_ = false; // the record so far is one empty cell
 };
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 struct Record {
     std::vector<std::string> cells;
@@ -36,4 +36,4 @@ public:
     virtual std::optional<double> fractionRead() const = 0;
 };
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

@@ -1,12 +1,12 @@
 // Which header names are inputs, which are copied, and which are refused as near misses: the
 // refusals must catch a misspelt input and never a mark, an id or a note.
 
-#include "batch/batchcolumns.h"
-#include "batch/csvreader.h"
+#include "schedule/columns.h"
+#include "schedule/csvreader.h"
 
 #include <gtest/gtest.h>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 namespace {
 
 struct Name {
@@ -74,4 +74,4 @@ TEST(UnitsRow, IsTheRowOfUnitsOnlyAndChecksThem)
 }
 
 } // namespace
-} // namespace corbel::batch
+} // namespace corbel::schedule

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 namespace {
 
@@ -175,4 +175,4 @@ void CsvWriter::endRecord()
 
 void CsvWriter::flush() { buffer_.handTo(sink_); }
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

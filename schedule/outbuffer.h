@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 class OutBuffer {
 public:
@@ -67,4 +67,4 @@ private:
     std::size_t size_ = 0, capacity_ = 0;
 };
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

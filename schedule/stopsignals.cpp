@@ -7,7 +7,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 namespace {
 
@@ -85,4 +85,4 @@ void endByStopSignal()
     std::_Exit(128 + s);
 }
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

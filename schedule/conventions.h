@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 struct Conventions {
     char separator = ',';
@@ -56,4 +56,4 @@ private:
     std::size_t handedOut_ = 0;
 };
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

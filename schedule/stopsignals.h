@@ -7,7 +7,7 @@
 #include <atomic>
 #include <csignal>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 // Installs the handlers; the flag is set once one of the signals has come.
 const std::atomic<bool>& stopOnSignals();
@@ -34,4 +34,4 @@ public:
 // Ends the process by the signal that stopped it, as the shell expects of an interrupted program.
 [[noreturn]] void endByStopSignal();
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

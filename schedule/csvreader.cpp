@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 namespace {
 
@@ -339,4 +339,4 @@ bool CsvReader::nextBlock(CsvBlock& block, std::size_t bytes, std::size_t record
     return true;
 }
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 namespace {
 
@@ -173,4 +173,4 @@ void OutputFile::discard()
     }
 }
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 class OutputFile {
 public:
@@ -54,4 +54,4 @@ private:
     bool done_ = false;
 };
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

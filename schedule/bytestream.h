@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 class ByteSource {
 public:
@@ -82,4 +82,4 @@ public:
     std::string text;
 };
 
-} // namespace corbel::batch
+} // namespace corbel::schedule

@@ -1,4 +1,4 @@
-#include "batch/csvreader.h"
+#include "schedule/csvreader.h"
 #include "csvrecords.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 namespace {
 
 using test::Records;
@@ -203,4 +203,4 @@ TEST(CsvReader, StoresNoMoreCellsThanAskedButCountsThemAll)
 }
 
 } // namespace
-} // namespace corbel::batch
+} // namespace corbel::schedule

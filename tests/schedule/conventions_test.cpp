@@ -1,12 +1,12 @@
 // The separator and decimal mark of a schedule, told from its header line.
 
-#include "batch/conventions.h"
+#include "schedule/conventions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 namespace {
 
 struct Header {
@@ -65,4 +65,4 @@ TEST(HeaderAhead, ReadsNoFurtherThanItsLimit)
 }
 
 } // namespace
-} // namespace corbel::batch
+} // namespace corbel::schedule

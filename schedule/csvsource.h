@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace corbel::batch {
+namespace corbel::schedule {
 
 // No line of a schedule comes near it; a stray quote reaches it long before memory runs short.
 inline constexpr std::size_t lineLimit = 4u << 20;
@@ -58,4 +58,4 @@ private:
     CsvReader reader_;
 };
 
-} // namespace corbel::batch
+} // namespace corbel::schedule
