@@ -10,7 +10,7 @@
 # layer check (checklayers.cmake) fails the build when a file includes what its layer may not see.
 
 # corbel_public_headers(TARGET PREFIX folder HEADERS a.h b.h ...)
-# Links each named header of the current folder into an include folder of TARGET's own, under
+# Links each named header of the current folder (or a folder below it) into an include folder of TARGET's own, under
 # PREFIX ("design/designdata.h"), and makes that folder TARGET's public include directory: what
 # is not listed cannot be included by any other target.
 function(corbel_public_headers target)
@@ -19,6 +19,8 @@ function(corbel_public_headers target)
   file(REMOVE_RECURSE ${root})
   file(MAKE_DIRECTORY ${root}/${arg_PREFIX})
   foreach(header IN LISTS arg_HEADERS)
+    get_filename_component(folder ${root}/${arg_PREFIX}/${header} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/${arg_PREFIX}/${header} SYMBOLIC)
   endforeach()
   target_include_directories(${target} PUBLIC ${root})

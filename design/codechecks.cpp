@@ -1,82 +1,13 @@
 #include "codechecks.h"
 
-#include "numberformat.h"
-
-#include <cmath>
+#include "ecp203/checks.h"
 
 namespace corbel {
 
-namespace {
-
-// A value for the words, to two decimals, or to as many as tell it from its limit.
-void appendShown(std::string& out, double value, double limit, std::string_view separator)
-{
-    for (int places = 2; places <= 15; ++places) {
-        const double rounded = roundHalfEven(value, places);
-        if (rounded != limit || value == limit) return appendGeneral(out, rounded, separator);
-    }
-    appendGeneral(out, value, separator);
-}
-
-} // namespace
-
-CodeChecks codeChecks(const DesignInputs& in, const DesignState& state)
-{
-    CodeChecks c{};
-
-    const double d = in.t - in.cover;
-    const double aOverD = in.a / d;
-    c.results[0] = {CodeCheck::ShortCorbel, aOverD <= 1, aOverD, 1};
-
-    // A design with Qu = 0 has Nu above 0: no ratio, and the horizontal load exceeds the vertical.
-    const double NuOverQu = state.Nu / state.Qu;
-    const bool belowLower = NuOverQu < 0.2;
-    c.results[1] = {CodeCheck::LoadRatio, !belowLower && NuOverQu <= 1, NuOverQu, belowLower ? 0.2 : 1};
-
-    const double halfT = in.t / 2;
-    c.results[2] = {CodeCheck::OuterDepth, in.te >= halfT, in.te, halfT};
-
-    c.results[3] = {CodeCheck::StirrupSpacing, state.sV > 0, static_cast<double>(state.sV), 0};
-    return c;
-}
-
 void appendCheckWords(std::string& out, const CheckResult& r, std::string_view separator)
 {
-    if (r.holds) return;
-    switch (r.check) {
-    case CodeCheck::ShortCorbel:
-        out += "a/d = ";
-        appendShown(out, r.value, r.limit, separator);
-        out += " is above 1: the member is not a short corbel";
-        return;
-    case CodeCheck::LoadRatio:
-        if (!std::isfinite(r.value)) {
-            out += "Nu/Qu has no value with Qu = 0: Nu may not exceed Qu";
-            return;
-        }
-        out += "Nu/Qu = ";
-        appendShown(out, r.value, r.limit, separator);
-        if (r.limit < 1) {
-            out += " is below ";
-            appendGeneral(out, 0.2, separator);
-            out += ": Nu is to be taken as at least ";
-            appendGeneral(out, 0.2, separator);
-            out += " Qu";
-        } else {
-            out += " is above 1: Nu may not exceed Qu";
-        }
-        return;
-    case CodeCheck::OuterDepth:
-        out += "te = ";
-        appendShown(out, r.value, r.limit, separator);
-        out += " is below t/2 = ";
-        appendGeneral(out, r.limit, separator);
-        out += ": the outer end is too shallow";
-        return;
-    case CodeCheck::StirrupSpacing:
-        out += "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups";
-        return;
-    }
+    // Every check the engine knows is ECP 203-2007's; another code's would be told by its own.
+    ecp203::appendCheckWords(out, r, separator);
 }
 
 std::string checkWords(const CheckResult& r, std::string_view separator)

@@ -1,11 +1,8 @@
 #pragma once
-// The code checks that a completed design is held to beside its results, as the calculation sheet
-// states them: the member is a short corbel (a / d at most 1), the horizontal load lies between
-// 0.2 and 1 times the vertical one, the outer end is at least half the depth at the column face
-// (te at least t / 2), and some vertical stirrup spacing fits (sV above 0). They never change the
-// design: the window, the calculation sheet and corbel-batch tell the broken ones in the same words.
-
-#include "designdata.h"
+// The code checks that a completed design is held to beside its results, and what a broken one
+// says. A design code works them out (design/ecp203/checks.h); they never change the design:
+// the window, the calculation sheet, the report and corbel-batch tell the broken ones in the same
+// words.
 
 #include <array>
 #include <string>
@@ -13,6 +10,9 @@
 
 namespace corbel {
 
+// ECP 203-2007's: the member is a short corbel (a / d at most 1), the horizontal load lies between
+// 0.2 and 1 times the vertical one, the outer end is at least half the depth at the column face
+// (te at least t / 2), and some vertical stirrup spacing fits (sV above 0).
 enum class CodeCheck { ShortCorbel, LoadRatio, OuterDepth, StirrupSpacing };
 
 struct CheckResult {
@@ -32,9 +32,6 @@ struct CodeChecks {
         return true;
     }
 };
-
-// The checks of a completed design, from the inputs it read and the spacing it found.
-CodeChecks codeChecks(const DesignInputs& in, const DesignState& state);
 
 // What a broken check says, with numbers in `decimalSeparator`: "a/d = 1.23 is above 1: the
 // member is not a short corbel". Empty for a check that holds.

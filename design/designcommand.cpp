@@ -1,46 +1,47 @@
 #include "designcommand.h"
 
-#include "detailing.h"
-#include "sectiondesign.h"
 #include "validation.h"
 
 namespace corbel {
 
-namespace {
-
-StageResult runStages(const FieldTexts& fields, DecimalMark mark, DesignState& state, std::string_view separator,
-                      DesignOutcome& outcome)
-{
-    DesignInputs in;
-    FieldReadings readings;
-    StageResult stop = readAndValidate(fields, mark, in, state, readings);
-    outcome.blank = readings.blank;
-    outcome.notReadWhole = readings.notWhole;
-    if (stop) return stop;
-    if ((stop = sectionDesign(in, state, outcome.written))) return stop;
-    if ((stop = detailing(in, state, outcome.written, separator, outcome.lines))) return stop;
-    outcome.checks = codeChecks(in, state);
-    return std::nullopt;
-}
-
-} // namespace
-
-void designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator, DecimalMark mark,
-                   DesignOutcome& outcome)
+void designCommand(const FieldTexts& fields, DesignState& state, const DesignSettings& settings, DesignOutcome& outcome)
 {
     state.designed = false;
     outcome.status = RunStatus::Designed;
     outcome.written.reset();
     outcome.checks.reset();
-    outcome.stop = runStages(fields, mark, state, decimalSeparator, outcome);
+
+    DesignInputs in;
+    FieldReadings readings;
+    outcome.stop = readAndValidate(fields, settings.mark, *settings.units, in, state, readings);
+    outcome.blank = readings.blank;
+    outcome.notReadWhole = readings.notWhole;
+    if (!outcome.stop) outcome.stop = designValidated(in, state, outcome.written, *settings.code, outcome.checks);
+
     if (outcome.stop) {
         outcome.status = outcome.stop->status();
         outcome.lines.mainSteel.clear();
         outcome.lines.verticalStirrups.clear();
         outcome.lines.horizontalStirrups.clear();
+        return;
     }
-    // The one place that says a design stands: every stage has completed.
-    state.designed = !outcome.stop;
+    writeResultLines(state, *settings.units, settings.decimalSeparator, outcome.lines);
+}
+
+DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, const DesignSettings& settings)
+{
+    DesignOutcome outcome;
+    designCommand(fields, state, settings, outcome);
+    return outcome;
+}
+
+void designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator, DecimalMark mark,
+                   DesignOutcome& outcome)
+{
+    DesignSettings settings;
+    settings.decimalSeparator = decimalSeparator;
+    settings.mark = mark;
+    designCommand(fields, state, settings, outcome);
 }
 
 DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator,

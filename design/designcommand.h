@@ -1,21 +1,25 @@
 #pragma once
-// The DESIGN button's operation, from the seventeen field texts to what the window shows.
+// The DESIGN button's operation, from the seventeen field texts to what the window shows: read,
+// design, present.
 //
-//   field texts --readAndValidate--> DesignInputs (+ Qu, Nu, Fy, brV, brH kept)
-//               --sectionDesign----> Mu ... Ah kept
-//               --detailing--------> bars and stirrups kept, three result lines
+//   field texts --readAndValidate--> DesignInputs in the procedure's units (+ Qu, Nu, Fy, brV,
+//                                    brH kept), each text read as the user's units give it
+//               --the numeric core--> every kept result, the code checks (core.h)
+//               --writeResultLines--> three result lines, in the user's units (resultlines.h)
 //
 // Each stage may stop the run with a reason; the run then ends with `designed` false and the
 // three lines empty, and the quantities written before the stop keep this run's values. A run
 // that passes every stage, and only such a run, leaves `designed` set.
 
 #include "codechecks.h"
+#include "core.h"
 #include "designdata.h"
 #include "inputfields.h"
 #include "keptquantities.h"
 #include "readnumber.h"
 #include "resultlines.h"
 #include "stopreason.h"
+#include "units.h"
 
 #include <bitset>
 #include <optional>
@@ -35,13 +39,25 @@ struct DesignOutcome {
     std::bitset<inputCount> blank, notReadWhole;
 };
 
-// Runs one design on the fields' texts, updating `state`. Numbers in the result lines are
-// written with `decimalSeparator` (the user's locale's in the window); `mark` says whether a
-// comma reads as the decimal point too (it does where the locale writes one).
+// How a run reads its texts and presents its results: numbers in `units`, written with
+// `decimalSeparator` (the user's locale's in the window); `mark` says whether a comma reads as
+// the decimal point too (it does where the locale writes one). The design follows `code`.
+struct DesignSettings {
+    std::string_view decimalSeparator = ".";
+    DecimalMark mark = DecimalMark::Period;
+    const UnitSystem* units = &UnitSystem::procedure();
+    const DesignCode* code = &defaultCode();
+};
+
+// Runs one design on the fields' texts, updating `state`, its outcome written over `outcome`
+// (every part of it set afresh), so that a caller that designs row after row reuses one
+// outcome's room instead of moving a new one in.
+void designCommand(const FieldTexts& fields, DesignState& state, const DesignSettings& settings, DesignOutcome& outcome);
+DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, const DesignSettings& settings);
+
+// The same in the procedure's units and ECP 203-2007, numbers written with `decimalSeparator`.
 DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator,
                             DecimalMark mark = DecimalMark::Period);
-// The same run, its outcome written over `outcome` (every part of it set afresh), so that a
-// caller that designs row after row reuses one outcome's room instead of moving a new one in.
 void designCommand(const FieldTexts& fields, DesignState& state, std::string_view decimalSeparator, DecimalMark mark,
                    DesignOutcome& outcome);
 

@@ -1,11 +1,12 @@
 #pragma once
 // The seventeen inputs of a design, in one table: the quantity's symbol (the batch tool's column
-// name), the window field that holds it, the text that field opens with, its unit, what it is,
-// and the validation rule it must pass. The table's order is the order in which a run reads and
+// name), the window field that holds it, the text that field opens with (in the procedure's
+// units), its dimension, what it is, and the validation rule it must pass. The table's order is the order in which a run reads and
 // tests the inputs; everything else that lists the inputs (the window's fields, the batch's
 // columns, the calculation sheet's re-read, the tests) is derived from it.
 
 #include "designdata.h"
+#include "units.h"
 
 #include <array>
 #include <cstddef>
@@ -28,7 +29,7 @@ struct InputField {
     std::string_view symbol;      // as in the formulas and the batch tool's columns
     int textNumber;               // the window field Text1 to Text17 that holds it
     std::string_view defaultText; // what the field shows when the window opens
-    std::string_view unit;        // empty for a count
+    Dimension dimension;          // its unit is the unit system's for it (units.h)
     std::string_view role;        // what it is, in a few words
     Rule rule;
     double DesignInputs::*value;
@@ -37,38 +38,38 @@ struct InputField {
 };
 
 inline constexpr std::array inputFields{
-    InputField{Input::Qu, "Qu", 1, "30", "t", "vertical ultimate load", Rule::NotNegative,
+    InputField{Input::Qu, "Qu", 1, "30", Dimension::Force, "vertical ultimate load", Rule::NotNegative,
                &DesignInputs::Qu, &DesignState::Qu, false},
-    InputField{Input::Nu, "Nu", 2, "6", "t", "horizontal ultimate load", Rule::NotNegative,
+    InputField{Input::Nu, "Nu", 2, "6", Dimension::Force, "horizontal ultimate load", Rule::NotNegative,
                &DesignInputs::Nu, &DesignState::Nu, false},
-    InputField{Input::Fcu, "Fcu", 3, "250", "kg/cm2", "concrete strength", Rule::AboveZero,
+    InputField{Input::Fcu, "Fcu", 3, "250", Dimension::Stress, "concrete strength", Rule::AboveZero,
                &DesignInputs::Fcu, nullptr, false},
-    InputField{Input::Fy, "Fy", 4, "3600", "kg/cm2", "yield stress of the main steel", Rule::AboveZero,
+    InputField{Input::Fy, "Fy", 4, "3600", Dimension::Stress, "yield stress of the main steel", Rule::AboveZero,
                &DesignInputs::Fy, &DesignState::Fy, false},
-    InputField{Input::Fyv, "Fyv", 5, "2400", "kg/cm2", "yield stress of the vertical stirrups", Rule::AboveZero,
+    InputField{Input::Fyv, "Fyv", 5, "2400", Dimension::Stress, "yield stress of the vertical stirrups", Rule::AboveZero,
                &DesignInputs::Fyv, nullptr, false},
-    InputField{Input::Fyh, "Fyh", 6, "3600", "kg/cm2", "yield stress of the horizontal stirrups", Rule::AboveZero,
+    InputField{Input::Fyh, "Fyh", 6, "3600", Dimension::Stress, "yield stress of the horizontal stirrups", Rule::AboveZero,
                &DesignInputs::Fyh, nullptr, false},
-    InputField{Input::a, "a", 7, "40", "cm", "distance of Qu from the column face", Rule::AboveZero,
+    InputField{Input::a, "a", 7, "40", Dimension::Length, "distance of Qu from the column face", Rule::AboveZero,
                &DesignInputs::a, nullptr, false},
-    InputField{Input::y, "y", 8, "10", "cm", "height of Nu above the top face", Rule::AboveZero,
+    InputField{Input::y, "y", 8, "10", Dimension::Length, "height of Nu above the top face", Rule::AboveZero,
                &DesignInputs::y, nullptr, false},
-    InputField{Input::t, "t", 9, "70", "cm", "depth at the column face", Rule::AboveZero,
+    InputField{Input::t, "t", 9, "70", Dimension::Length, "depth at the column face", Rule::AboveZero,
                &DesignInputs::t, nullptr, false},
-    InputField{Input::te, "te", 17, "40", "cm", "depth at the outer end", Rule::None,
+    InputField{Input::te, "te", 17, "40", Dimension::Length, "depth at the outer end", Rule::None,
                &DesignInputs::te, nullptr, false},
-    InputField{Input::cover, "cover", 10, "5", "cm", "cover to the main steel", Rule::NotNegative,
+    InputField{Input::cover, "cover", 10, "5", Dimension::Length, "cover to the main steel", Rule::NotNegative,
                &DesignInputs::cover, nullptr, false},
-    InputField{Input::b, "b", 11, "35", "cm", "width", Rule::AboveZero, &DesignInputs::b, nullptr, false},
-    InputField{Input::brV, "brV", 15, "2", "", "branches of one vertical stirrup", Rule::AboveZero,
+    InputField{Input::b, "b", 11, "35", Dimension::Length, "width", Rule::AboveZero, &DesignInputs::b, nullptr, false},
+    InputField{Input::brV, "brV", 15, "2", Dimension::Count, "branches of one vertical stirrup", Rule::AboveZero,
                &DesignInputs::brV, &DesignState::brV, false},
-    InputField{Input::brH, "brH", 16, "2", "", "branches of one horizontal stirrup", Rule::AboveZero,
+    InputField{Input::brH, "brH", 16, "2", Dimension::Count, "branches of one horizontal stirrup", Rule::AboveZero,
                &DesignInputs::brH, &DesignState::brH, false},
-    InputField{Input::phiMain, "phiMain", 12, "16", "mm", "bar diameter of the main steel", Rule::AboveZero,
+    InputField{Input::phiMain, "phiMain", 12, "16", Dimension::BarDiameter, "bar diameter of the main steel", Rule::AboveZero,
                &DesignInputs::phiMain, nullptr, true},
-    InputField{Input::phiV, "phiV", 13, "8", "mm", "bar diameter of the vertical stirrups", Rule::AboveZero,
+    InputField{Input::phiV, "phiV", 13, "8", Dimension::BarDiameter, "bar diameter of the vertical stirrups", Rule::AboveZero,
                &DesignInputs::phiV, nullptr, true},
-    InputField{Input::phiH, "phiH", 14, "10", "mm", "bar diameter of the horizontal stirrups", Rule::AboveZero,
+    InputField{Input::phiH, "phiH", 14, "10", Dimension::BarDiameter, "bar diameter of the horizontal stirrups", Rule::AboveZero,
                &DesignInputs::phiH, nullptr, true},
 };
 

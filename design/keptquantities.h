@@ -1,10 +1,11 @@
 #pragma once
-// The quantities a design run keeps in the DesignState, in one table: name, unit, whether it is
-// a whole count, and where the state holds it. The table's order is the order in which a run
+// The quantities a design run keeps in the DesignState, in one table: name, dimension (and for a
+// count, what it counts), whether it is a whole number, and where the state holds it. The table's order is the order in which a run
 // writes them. The batch tool's result columns, the fuzz targets' checks and the range messages
 // take their names from here.
 
 #include "designdata.h"
+#include "units.h"
 
 #include <array>
 #include <bitset>
@@ -20,32 +21,33 @@ enum class Kept { Mu, qu, An, Asf, C1, J, Af, As1, As2, Asmin, As, Ah, phiMain, 
 struct KeptQuantity {
     Kept kept;
     std::string_view name;
-    std::string_view unit;             // empty when it has none
+    Dimension dimension;               // its unit is the unit system's for it (units.h)
+    std::string_view counted;          // what a count counts ("bars"); empty for any other
     double DesignState::*value;        // null for a count
     std::int64_t DesignState::*count;  // null for a double
     bool isBarDiameter;                // the input as the detailing read it, not a result of its own
 };
 
 inline constexpr std::array keptQuantities{
-    KeptQuantity{Kept::Mu, "Mu", "t.m", &DesignState::Mu, nullptr, false},
-    KeptQuantity{Kept::qu, "qu", "kg/cm2", &DesignState::qu, nullptr, false},
-    KeptQuantity{Kept::An, "An", "cm2", &DesignState::An, nullptr, false},
-    KeptQuantity{Kept::Asf, "Asf", "cm2", &DesignState::Asf, nullptr, false},
-    KeptQuantity{Kept::C1, "C1", "", &DesignState::C1, nullptr, false},
-    KeptQuantity{Kept::J, "J", "", &DesignState::J, nullptr, false},
-    KeptQuantity{Kept::Af, "Af", "cm2", &DesignState::Af, nullptr, false},
-    KeptQuantity{Kept::As1, "As1", "cm2", &DesignState::As1, nullptr, false},
-    KeptQuantity{Kept::As2, "As2", "cm2", &DesignState::As2, nullptr, false},
-    KeptQuantity{Kept::Asmin, "Asmin", "cm2", &DesignState::Asmin, nullptr, false},
-    KeptQuantity{Kept::As, "As", "cm2", &DesignState::As, nullptr, false},
-    KeptQuantity{Kept::Ah, "Ah", "cm2", &DesignState::Ah, nullptr, false},
-    KeptQuantity{Kept::phiMain, "phiMain", "mm", &DesignState::phiMain, nullptr, true},
-    KeptQuantity{Kept::nMain, "nMain", "bars", nullptr, &DesignState::nMain, false},
-    KeptQuantity{Kept::phiH, "phiH", "mm", &DesignState::phiH, nullptr, true},
-    KeptQuantity{Kept::nH, "nH", "stirrups", nullptr, &DesignState::nH, false},
-    KeptQuantity{Kept::phiV, "phiV", "mm", &DesignState::phiV, nullptr, true},
-    KeptQuantity{Kept::sV, "sV", "cm", nullptr, &DesignState::sV, false},
-    KeptQuantity{Kept::AvReq, "AvReq", "cm2", &DesignState::AvReq, nullptr, false},
+    KeptQuantity{Kept::Mu, "Mu", Dimension::Moment, "", &DesignState::Mu, nullptr, false},
+    KeptQuantity{Kept::qu, "qu", Dimension::Stress, "", &DesignState::qu, nullptr, false},
+    KeptQuantity{Kept::An, "An", Dimension::Area, "", &DesignState::An, nullptr, false},
+    KeptQuantity{Kept::Asf, "Asf", Dimension::Area, "", &DesignState::Asf, nullptr, false},
+    KeptQuantity{Kept::C1, "C1", Dimension::Ratio, "", &DesignState::C1, nullptr, false},
+    KeptQuantity{Kept::J, "J", Dimension::Ratio, "", &DesignState::J, nullptr, false},
+    KeptQuantity{Kept::Af, "Af", Dimension::Area, "", &DesignState::Af, nullptr, false},
+    KeptQuantity{Kept::As1, "As1", Dimension::Area, "", &DesignState::As1, nullptr, false},
+    KeptQuantity{Kept::As2, "As2", Dimension::Area, "", &DesignState::As2, nullptr, false},
+    KeptQuantity{Kept::Asmin, "Asmin", Dimension::Area, "", &DesignState::Asmin, nullptr, false},
+    KeptQuantity{Kept::As, "As", Dimension::Area, "", &DesignState::As, nullptr, false},
+    KeptQuantity{Kept::Ah, "Ah", Dimension::Area, "", &DesignState::Ah, nullptr, false},
+    KeptQuantity{Kept::phiMain, "phiMain", Dimension::BarDiameter, "", &DesignState::phiMain, nullptr, true},
+    KeptQuantity{Kept::nMain, "nMain", Dimension::Count, "bars", nullptr, &DesignState::nMain, false},
+    KeptQuantity{Kept::phiH, "phiH", Dimension::BarDiameter, "", &DesignState::phiH, nullptr, true},
+    KeptQuantity{Kept::nH, "nH", Dimension::Count, "stirrups", nullptr, &DesignState::nH, false},
+    KeptQuantity{Kept::phiV, "phiV", Dimension::BarDiameter, "", &DesignState::phiV, nullptr, true},
+    KeptQuantity{Kept::sV, "sV", Dimension::Length, "", nullptr, &DesignState::sV, false},
+    KeptQuantity{Kept::AvReq, "AvReq", Dimension::Area, "", &DesignState::AvReq, nullptr, false},
 };
 
 inline constexpr std::size_t keptCount = keptQuantities.size();
@@ -53,6 +55,12 @@ inline constexpr std::size_t keptCount = keptQuantities.size();
 constexpr std::size_t indexOf(Kept kept) { return static_cast<std::size_t>(kept); }
 constexpr const KeptQuantity& keptQuantity(Kept kept) { return keptQuantities[indexOf(kept)]; }
 constexpr bool isCount(const KeptQuantity& q) { return q.count != nullptr; }
+
+// The unit a quantity is given in by `units`; for a count, what it counts.
+constexpr std::string_view unitOf(const KeptQuantity& q, const UnitSystem& units)
+{
+    return q.dimension == Dimension::Count ? q.counted : units.unitName(q.dimension);
+}
 
 namespace detail {
 constexpr bool keptTableIsInEnumOrder()

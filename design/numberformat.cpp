@@ -79,6 +79,13 @@ std::string formatGeneral(double value, std::string_view decimalSeparator)
     return text;
 }
 
+std::string formatRounded(double value, int places, std::string_view decimalSeparator)
+{
+    bool scaled = true;
+    const double rounded = roundHalfEven(value, places, &scaled);
+    return formatGeneral(scaled ? rounded : value, decimalSeparator);
+}
+
 std::string formatShortest(double value)
 {
     char buffer[32];

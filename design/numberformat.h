@@ -25,6 +25,9 @@ void appendGeneral(std::string& out, double value, std::string_view decimalSepar
 inline constexpr std::size_t generalDigitsRoom = 32;
 char* writeGeneralDigits(char* out, double value);
 
+// A number rounded to `places` decimals (as it is where it cannot be), in the general form.
+std::string formatRounded(double value, int places, std::string_view decimalSeparator);
+
 // The shortest text that reads back to the same double, with '.' as the separator.
 std::string formatShortest(double value);
 

@@ -1,7 +1,10 @@
 #pragma once
-// The three result lines of the main window, empty while no design stands.
+// The three result lines of the main window, empty while no design stands: what a completed
+// design says, in the user's units.
 
+#include "designdata.h"
 #include "linetext.h"
+#include "units.h"
 
 #include <cstdint>
 #include <string_view>
@@ -20,16 +23,13 @@ struct ResultLines {
     }
 };
 
-// "As= 8.59 cm2   use 5 bars": As already rounded to two places.
-LineText mainSteelLine(double roundedAs, std::int64_t nMain, std::string_view decimalSeparator);
-// "use 3 stirrups"
-LineText horizontalStirrupLine(std::int64_t nH);
-// "stirrup @ 15 cm"
-LineText verticalStirrupLine(std::int64_t sV);
-
-// The same lines, written into `line` (emptied first).
-void writeMainSteelLine(LineText& line, double roundedAs, std::int64_t nMain, std::string_view decimalSeparator);
-void writeHorizontalStirrupLine(LineText& line, std::int64_t nH);
-void writeVerticalStirrupLine(LineText& line, std::int64_t sV);
+// The lines of the completed design in `state`, As rounded as `units` state it, written into
+// `lines` (each emptied first):
+//   "As= 8.59 cm2   use 5 bars"
+//   "stirrup @ 15 cm"
+//   "use 3 stirrups"
+void writeResultLines(const DesignState& state, const UnitSystem& units, std::string_view decimalSeparator,
+                      ResultLines& lines);
+ResultLines resultLines(const DesignState& state, const UnitSystem& units, std::string_view decimalSeparator);
 
 } // namespace corbel

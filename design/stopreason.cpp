@@ -6,9 +6,9 @@ RunStatus StopReason::status() const
 {
     switch (cause) {
     case Cause::InputRule: return RunStatus::InputError;
-    case Cause::ShearStressAbove50:
-    case Cause::ShearStressAbove015Fcu: return RunStatus::ShearFrictionUnsafe;
-    case Cause::DepthCoefficientBelow22: return RunStatus::DepthUnsafe;
+    case Cause::ShearStressAboveMaximum:
+    case Cause::ShearStressAboveFcuShare: return RunStatus::ShearFrictionUnsafe;
+    case Cause::DepthCoefficientBelowMinimum: return RunStatus::DepthUnsafe;
     case Cause::NumberOutOfRange:
     case Cause::ZeroEffectiveDepth:
     case Cause::NoLoad:
@@ -24,9 +24,9 @@ void appendStopMessage(std::string& out, const StopReason& reason)
     using Cause = StopReason::Cause;
     switch (reason.cause) {
     case Cause::InputRule: out += "input data error"; return;
-    case Cause::ShearStressAbove50:
-    case Cause::ShearStressAbove015Fcu: out += "shear friction is unsafe , increase dimension"; return;
-    case Cause::DepthCoefficientBelow22: out += "depth is unsafe , please increase depth and redesign"; return;
+    case Cause::ShearStressAboveMaximum:
+    case Cause::ShearStressAboveFcuShare: out += "shear friction is unsafe , increase dimension"; return;
+    case Cause::DepthCoefficientBelowMinimum: out += "depth is unsafe , please increase depth and redesign"; return;
     case Cause::NumberOutOfRange:
         out += "the number given for ";
         out += inputField(reason.input).symbol;

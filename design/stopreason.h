@@ -24,9 +24,9 @@ struct StopReason {
     enum class Cause {
         InputRule,                  // `input` breaks its validation rule
         NumberOutOfRange,           // the text of `input` holds a number beyond the range of doubles
-        ShearStressAbove50,         // qu > 50 kg/cm2
-        ShearStressAbove015Fcu,     // qu > 0.15 Fcu
-        DepthCoefficientBelow22,    // C1 < 2.2
+        ShearStressAboveMaximum,      // qu above the code's limit (ECP 203-2007: 50 kg/cm2)
+        ShearStressAboveFcuShare,     // qu above the code's share of Fcu (0.15 Fcu)
+        DepthCoefficientBelowMinimum, // C1 below the code's least (2.2)
         ZeroEffectiveDepth,         // t - cover = 0, so qu has no value
         NoLoad,                     // Qu = Nu = 0, so C1 has no value
         QuantityOutOfRange,         // `quantity` (or a step of its formula) leaves the range of doubles

@@ -1,6 +1,9 @@
 #include "validation.h"
 
+#include "core.h"
+
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -86,14 +89,24 @@ void readEvery(const FieldTexts& fields, DecimalMark mark, std::array<double, in
 
 } // namespace
 
-StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, DesignInputs& in, DesignState& state,
-                            FieldReadings& readings)
+StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, const UnitSystem& units, DesignInputs& in,
+                            DesignState& state, FieldReadings& readings)
 {
     // Reading has no effect of its own: every field is read at once, and its number taken in
     // the order of the table.
     std::array<double, inputCount> values;
     ReadingBits bits;
     readEvery(fields, mark, values, bits, std::make_index_sequence<inputCount>());
+    // Into the procedure's units; a number that leaves the range of doubles on the way has no value.
+    if (!units.isProcedureUnits()) {
+        for (const InputField& field : inputFields) {
+            double& value = values[indexOf(field.input)];
+            value = units.toProcedure(field.dimension, value);
+            const std::uint32_t bit = std::uint32_t{1} << indexOf(field.input);
+            if (!std::isfinite(value)) bits.noValue |= bit;
+            bits.broken = (bits.broken & ~bit) | (fails(value, field.rule) ? bit : 0); // a tiny one may become 0
+        }
+    }
     const std::uint32_t blank = bits.blank, notWhole = bits.notWhole, noValue = bits.noValue;
     readings.blank = std::bitset<inputCount>(blank);
     readings.notWhole = std::bitset<inputCount>(notWhole);
@@ -126,6 +139,28 @@ StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, DesignIn
         if (fails(in.*field.value, field.rule)) return StopReason::of(StopReason::Cause::InputRule, field.input);
     }
     return std::nullopt;
+}
+
+StageResult validate(const DesignInputs& in)
+{
+    // As the fields are read: a number of no finite value is told before any rule, the bar
+    // diameters' in their place among the rules.
+    const auto hasValue = [&in](const InputField& field) { return std::isfinite(in.*field.value); };
+    for (const InputField& field : inputFields)
+        if (!field.readWhenTested && !hasValue(field)) return StopReason::of(StopReason::Cause::NumberOutOfRange, field.input);
+    for (const InputField& field : inputFields) {
+        if (field.readWhenTested && !hasValue(field)) return StopReason::of(StopReason::Cause::NumberOutOfRange, field.input);
+        if (fails(in.*field.value, field.rule)) return StopReason::of(StopReason::Cause::InputRule, field.input);
+    }
+    return std::nullopt;
+}
+
+DesignInputs readInputs(const FieldTexts& fields, DecimalMark mark, const UnitSystem& units)
+{
+    DesignInputs in;
+    for (const InputField& field : inputFields)
+        in.*field.value = units.toProcedure(field.dimension, readNumber(fields.text(field.input), mark).value_or(0));
+    return in;
 }
 
 } // namespace corbel

@@ -1,6 +1,7 @@
 #include "calcsheetcells.h"
 
 #include "design/codechecks.h"
+#include "design/core.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
 
@@ -143,7 +144,7 @@ std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const D
     in.t = *t.value;
     in.cover = *cover.value;
     in.te = *te.value;
-    const CodeChecks checks = codeChecks(in, state);
+    const CodeChecks checks = defaultCode().checks(in, state);
     QStringList broken;
     for (std::size_t i = 0; i < checks.results.size(); ++i) {
         const CheckResult& r = checks.results[i];

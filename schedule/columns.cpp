@@ -187,10 +187,13 @@ ColumnName splitColumnName(std::string_view header)
     return c;
 }
 
+// The unit the tool reads an input in: the procedure's own.
+std::string_view unitOf(Input input) { return UnitSystem::procedure().unitName(inputField(input).dimension); }
+
 bool spellsUnitOf(Input input, std::string_view text)
 {
     const std::string key = unitKey(text);
-    for (std::string_view spelling : spellingsOf(inputField(input).unit))
+    for (std::string_view spelling : spellingsOf(unitOf(input)))
         if (key == spelling) return true;
     return false;
 }
@@ -206,7 +209,7 @@ bool spellsAUnit(std::string_view text)
 
 std::string unitWords(Input input)
 {
-    const std::string_view unit = inputField(input).unit;
+    const std::string_view unit = unitOf(input);
     return unit.empty() ? "as a count" : "in " + std::string(unit);
 }
 

@@ -130,7 +130,7 @@ void Form1::createFrames()
         frames_[i] = frame;
     }
     const form1::Caption& units = form1::stressUnits;
-    QLabel* heading = makeLabel(parentFor(units.parent), units.name, QLatin1String(units.text), defaultFont());
+    QLabel* heading = makeLabel(parentFor(units.parent), units.name, stressUnitsCaption(*units_), defaultFont());
     heading->move(scale_.point(units.left, units.top));
     heading->adjustSize();
 }
@@ -155,7 +155,7 @@ void Form1::createFields()
     palette.setColor(QPalette::Base, QColor(form1::white));
     for (const form1::Field& row : form1::fields) {
         QWidget* frame = parentFor(row.frame);
-        QLabel* caption = makeLabel(frame, row.captionName, QLatin1String(row.caption), defaultFont());
+        QLabel* caption = makeLabel(frame, row.captionName, fieldCaption(row.textNumber, *units_), defaultFont());
         caption->move(scale_.point(row.captionLeft, row.captionTop));
         caption->adjustSize();
 
@@ -167,7 +167,7 @@ void Form1::createFields()
         field->setGeometry(scale_.rect(row.left, row.top, row.width, form1::fieldHeight));
         field->setAlignment(Qt::AlignCenter);
         field->setPalette(palette);
-        if (row.tooltip) field->setToolTip(QLatin1String(row.tooltip));
+        if (row.tooltip) field->setToolTip(fieldTooltip(row.textNumber, *units_));
         fields_[static_cast<std::size_t>(row.textNumber - 1)] = field;
     }
     QApplication::setFont(applicationFont);
@@ -190,8 +190,12 @@ void Form1::createLabels()
     horizontalStirrupLine_ = fixedBox(form1::horizontalStirrupLine, {}, defaultFont(), Qt::AlignCenter, buttonFace);
 
     const Qt::Alignment leftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
-    quCaption_ = fixedBox(form1::quCaption, QStringLiteral("Qu = 30 ton"), defaultFont(), leftMiddle, Qt::white);
-    nuCaption_ = fixedBox(form1::nuCaption, QStringLiteral("Nu = 6 ton"), defaultFont(), leftMiddle, Qt::white);
+    auto defaultLoad = [this](Input load) {
+        const std::string_view text = inputField(load).defaultText;
+        return loadCaption(load, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), *units_);
+    };
+    quCaption_ = fixedBox(form1::quCaption, defaultLoad(Input::Qu), defaultFont(), leftMiddle, Qt::white);
+    nuCaption_ = fixedBox(form1::nuCaption, defaultLoad(Input::Nu), defaultFont(), leftMiddle, Qt::white);
 
     const QColor designer(form1::designerLines);
     fixedBox(form1::nameLine, settings_.designerName, nameLineFont(), Qt::AlignCenter, designer);
@@ -236,12 +240,10 @@ void Form1::createButtons()
 
 void Form1::createConnections()
 {
-    connect(field(1), &QLineEdit::textChanged, this, [this](const QString& text) {
-        quCaption_->setText(QStringLiteral("Qu = ") + text + QStringLiteral(" ton"));
-    });
-    connect(field(2), &QLineEdit::textChanged, this, [this](const QString& text) {
-        nuCaption_->setText(QStringLiteral("Nu = ") + text + QStringLiteral(" ton"));
-    });
+    connect(field(Input::Qu), &QLineEdit::textChanged, this,
+            [this](const QString& text) { quCaption_->setText(loadCaption(Input::Qu, text, *units_)); });
+    connect(field(Input::Nu), &QLineEdit::textChanged, this,
+            [this](const QString& text) { nuCaption_->setText(loadCaption(Input::Nu, text, *units_)); });
     // te takes no part in the design, but the printed window and the calculation sheet carry
     // it: its edits clear a standing design too, so a sheet always comes from a run on exactly
     // what the window shows, and the run has checked that the number can be read.
@@ -288,7 +290,11 @@ void Form1::runDesign()
 {
     const FieldTextCopy copy(*this);
     const output::LocaleNumbers numbers = output::localeNumbers();
-    const DesignOutcome outcome = designCommand(copy.texts(), state_, numbers.decimalSeparator, numbers.mark);
+    DesignSettings settings;
+    settings.decimalSeparator = numbers.decimalSeparator;
+    settings.mark = numbers.mark;
+    settings.units = units_;
+    const DesignOutcome outcome = designCommand(copy.texts(), state_, settings);
     if (outcome.stop) {
         const MessageBoxText box = stopBox(*outcome.stop);
         dialogs_.message(box.text, box.title, box.icon);
@@ -395,7 +401,7 @@ void Form1::tellNumbersReadOtherwise(const QString& name, DecimalMark fileMark)
         const std::optional<double> here = readNumber(text, numbers.mark), there = readNumber(text, fileMark);
         if (here == there) continue;
         lines << QStringLiteral("%1 \"%2\": %3 here, %4 in corbel-batch")
-                     .arg(fieldName(input.input), field(input.input)->text(), shown(here), shown(there));
+                     .arg(fieldName(input.input, *units_), field(input.input)->text(), shown(here), shown(there));
     }
     if (lines.isEmpty()) return;
     const QString how = fileMark == DecimalMark::PeriodOrComma ? QStringLiteral("a comma as the decimal point")
@@ -472,7 +478,7 @@ void Form1::report()
     }
     if (request.startName.isEmpty()) request.startName = nameFromMark(project_.mark, QStringLiteral(".pdf"), QString());
     request.chosenName = &lastReportName_;
-    request.fieldName = &fieldName;
+    request.fieldName = [this](Input input) { return fieldName(input, *units_); };
     output::reportCommand(request);
 }
 
@@ -504,7 +510,7 @@ void Form1::showEvent(QShowEvent* event)
     if (shownOnce_) return;
     shownOnce_ = true;
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-    field(7)->setFocus(Qt::OtherFocusReason);
+    field(Input::a)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace corbel::ui

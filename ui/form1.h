@@ -20,6 +20,7 @@
 #include "design/designdata.h"
 #include "design/inputfields.h"
 #include "design/readnumber.h"
+#include "design/units.h"
 #include "output/dialogs.h"
 #include "output/projectlines.h"
 #include "settings/settings.h"
@@ -102,6 +103,7 @@ private:
     output::Dialogs& dialogs_;
     DesignFiles* files_;
     TwipsScale scale_;
+    const UnitSystem* units_ = &UnitSystem::procedure(); // what the fields are read in and the results said in
     DesignState state_;
     QString lastSheetName_; // the save dialog keeps the name chosen last
     output::ProjectLines project_;

@@ -35,7 +35,8 @@ inline constexpr std::array<Frame, 5> frames{{
 }};
 
 // Fields are 285 twips high; each has its caption label to its left. Default texts come from
-// the engine's table of inputs, by field number.
+// the engine's table of inputs, by field number. "%1" in a caption or a tooltip stands for the
+// unit of the field's input in the units shown (fieldnames.h).
 inline constexpr int fieldHeight = 285;
 
 struct Field {
@@ -50,21 +51,21 @@ struct Field {
 
 // One row for each input field of the engine's table.
 inline constexpr std::array<Field, inputCount> fields{{
-    {1, "Frame2", "Label10", "Qu (ton)", 120, 240, 840, 240, 495, " vertival ultimate load Qu (ton) "},
-    {2, "Frame2", "Label11", "Nu (ton)", 120, 600, 840, 600, 495, " horizontal ultimate load Nu (ton) "},
+    {1, "Frame2", "Label10", "Qu (%1)", 120, 240, 840, 240, 495, " vertival ultimate load Qu (%1) "},
+    {2, "Frame2", "Label11", "Nu (%1)", 120, 600, 840, 600, 495, " horizontal ultimate load Nu (%1) "},
     {3, "Frame4", "Label13", "Fcu", 120, 525, 600, 480, 495, " concrete Fcu "},
     {4, "Frame4", "Label14", "Fy ", 120, 885, 600, 840, 495, " yield stress for main steel "},
     {5, "Frame4", "Label15", "Fy vl.s", 1560, 525, 2160, 480, 495, " yield stress for vertical stirrups  "},
     {6, "Frame4", "Label16", "Fy hl.s", 1560, 885, 2160, 840, 495, " yield stress for horizontal stirrups  "},
-    {7, "Frame3", "Label17", "a (cm)", 120, 285, 600, 240, 495, nullptr},
-    {8, "Frame3", "Label19", "y (cm)", 120, 645, 600, 600, 495, nullptr},
-    {9, "Frame3", "Label18", "t (cm)", 1320, 285, 2160, 240, 495, nullptr},
-    {17, "Frame3", "Label32", "te (cm)", 1320, 645, 2160, 600, 495, nullptr},
-    {10, "Frame3", "Label20", "cover (cm)", 1320, 1005, 2160, 960, 495, nullptr},
-    {11, "Frame3", "Label21", "b (cm)", 120, 1005, 600, 960, 495, nullptr},
-    {12, "Frame5", "Label22", "main steel dim (mm).", 60, 240, 1540, 195, 495, " bar diameter for main steel "},
-    {13, "Frame5", "Label23", "VL. stirrups dim (mm)", 60, 600, 1540, 555, 495, " bar diameter for vertical stirrups "},
-    {14, "Frame5", "Label24", "HL. stirrups dim (mm)", 60, 960, 1540, 915, 495, " bar diameter for horizontal stirrups "},
+    {7, "Frame3", "Label17", "a (%1)", 120, 285, 600, 240, 495, nullptr},
+    {8, "Frame3", "Label19", "y (%1)", 120, 645, 600, 600, 495, nullptr},
+    {9, "Frame3", "Label18", "t (%1)", 1320, 285, 2160, 240, 495, nullptr},
+    {17, "Frame3", "Label32", "te (%1)", 1320, 645, 2160, 600, 495, nullptr},
+    {10, "Frame3", "Label20", "cover (%1)", 1320, 1005, 2160, 960, 495, nullptr},
+    {11, "Frame3", "Label21", "b (%1)", 120, 1005, 600, 960, 495, nullptr},
+    {12, "Frame5", "Label22", "main steel dim (%1).", 60, 240, 1540, 195, 495, " bar diameter for main steel "},
+    {13, "Frame5", "Label23", "VL. stirrups dim (%1)", 60, 600, 1540, 555, 495, " bar diameter for vertical stirrups "},
+    {14, "Frame5", "Label24", "HL. stirrups dim (%1)", 60, 960, 1540, 915, 495, " bar diameter for horizontal stirrups "},
     {15, "Frame5", "Label28", "branches", 2160, 600, 2880, 555, 375, nullptr},
     {16, "Frame5", "Label29", "branches", 2160, 960, 2880, 915, 375, nullptr},
 }};
@@ -97,7 +98,8 @@ struct Caption {
     int left, top;
 };
 
-inline constexpr Caption stressUnits{"Label12", "Frame4", "stress units (kg/cm2)", 600, 190};
+// The unit of the four stresses, whose own captions name none: "%1" as in a field's caption.
+inline constexpr Caption stressUnits{"Label12", "Frame4", "stress units (%1)", 600, 190};
 
 // The sketch's labels, 8.25-point bold on white.
 inline constexpr std::array<Caption, 9> sketchLabels{{

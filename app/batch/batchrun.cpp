@@ -83,6 +83,8 @@ ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const Ru
 RowDesigner::RowDesigner(const HeaderMap& map, const RunOptions& options)
     : map_(map), conventions_(options.conventions), maker_(map, options.conventions, options.strict)
 {
+    settings_.decimalSeparator = conventions_.decimalSeparator();
+    settings_.mark = conventions_.mark;
     for (std::size_t i = 0; i < map.inputOf.size(); ++i)
         if (map.inputOf[i]) inputColumns_.emplace_back(i, *map.inputOf[i]);
 }
@@ -92,7 +94,7 @@ BatchRow RowDesigner::design(RowCells cells)
     // The inputs that no column gives keep their defaults in fields_ from row to row.
     for (const auto& [i, input] : inputColumns_) fields_.set(input, i < cells.size ? cells[i] : defaults_.text(input));
     state_ = DesignState{}; // each row starts afresh: nothing carries over from the row before
-    designCommand(fields_, state_, conventions_.decimalSeparator(), conventions_.mark, outcome_);
+    designCommand(fields_, state_, settings_, outcome_);
     return maker_.rowOf(cells, outcome_, state_);
 }
 

@@ -109,6 +109,7 @@ public:
 private:
     const HeaderMap& map_;
     Conventions conventions_;
+    DesignSettings settings_; // the conventions' numbers, the procedure's units
     RowMaker maker_;
     const FieldTexts defaults_ = FieldTexts::defaults();
     FieldTexts fields_ = defaults_; // the row in hand's texts

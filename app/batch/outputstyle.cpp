@@ -90,7 +90,7 @@ std::string_view columnUnit(const OutputColumn& column, const std::vector<std::s
 {
     if (column.kind == OutputColumn::Kind::Input)
         return column.index < inputUnits.size() ? std::string_view(inputUnits[column.index]) : std::string_view();
-    if (column.kind == OutputColumn::Kind::Quantity) return keptQuantity(resultQuantities[column.index]).unit;
+    if (column.kind == OutputColumn::Kind::Quantity) return unitOf(keptQuantity(resultQuantities[column.index]), UnitSystem::procedure());
     return {};
 }
 

@@ -38,6 +38,9 @@ struct ReportStep {
 };
 
 struct DesignReport {
+    // The code and the units the report is written in: "ECP 203-2007, ultimate limit state" and
+    // "units: t, cm, kg/cm2, cm2, mm, t.m", a line each.
+    QString basis;
     std::vector<std::pair<QString, QString>> heading; // caption and text: the project, the mark, the date, designed and checked by
     std::vector<ReportInput> inputs;                  // in the input table's order
     std::vector<ReportStep> steps;                    // in the order the design takes them

@@ -75,8 +75,7 @@ void heading(Page& page, const DesignReport& report)
     const QFont title = reportFont(13, true), body = reportFont(bodyPoints), bold = reportFont(bodyPoints, true);
     const double width = pageWidth - 2 * margin;
     page.write(QStringLiteral("Corbel design report"), title, margin, width, page.y());
-    page.write(QStringLiteral("ECP 203-2007, ultimate limit state\nunits: t, cm, kg/cm2, cm2, mm, t.m"), reportFont(smallPoints),
-               margin, width, page.y() + 0.8, Qt::AlignRight);
+    page.write(report.basis, reportFont(smallPoints), margin, width, page.y() + 0.8, Qt::AlignRight);
     page.down(page.lineHeight(title) + 1.5);
     page.rule(page.y(), 0.35);
     page.down(1.5);

@@ -231,13 +231,13 @@ TEST(DesignMessages, StopsCarryTheirOwnTexts)
 {
     DesignState state;
     const DesignOutcome shear = designCommand(Texts({{"Qu", "150"}}).fields(), state, ".");
-    EXPECT_EQ(shear.stop->cause, StopReason::Cause::ShearStressAbove50);
+    EXPECT_EQ(shear.stop->cause, StopReason::Cause::ShearStressAboveMaximum);
     EXPECT_EQ(stopMessage(*shear.stop), "shear friction is unsafe , increase dimension");
     const DesignOutcome secondLimit = designCommand(Texts({{"Fcu", "80"}}).fields(), state, ".");
-    EXPECT_EQ(secondLimit.stop->cause, StopReason::Cause::ShearStressAbove015Fcu);
+    EXPECT_EQ(secondLimit.stop->cause, StopReason::Cause::ShearStressAboveFcuShare);
     EXPECT_EQ(stopMessage(*secondLimit.stop), "shear friction is unsafe , increase dimension");
     const DesignOutcome depth = designCommand(Texts({{"t", "30"}}).fields(), state, ".");
-    EXPECT_EQ(depth.stop->cause, StopReason::Cause::DepthCoefficientBelow22);
+    EXPECT_EQ(depth.stop->cause, StopReason::Cause::DepthCoefficientBelowMinimum);
     EXPECT_EQ(stopMessage(*depth.stop), "depth is unsafe , please increase depth and redesign");
 }
 

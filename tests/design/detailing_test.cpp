@@ -1,10 +1,10 @@
-#include "design/detailing.h"
+#include "design/ecp203/detailing.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-namespace corbel {
+namespace corbel::ecp203 {
 namespace {
 
 TEST(BarArea, UsesTwentyTwoSevenths)
@@ -33,4 +33,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Count>& p) { return std::string(p.param.name); });
 
 } // namespace
-} // namespace corbel
+} // namespace corbel::ecp203

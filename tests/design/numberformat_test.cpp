@@ -62,12 +62,28 @@ TEST(ShortestForm, ReadsBackToTheSameDouble)
     EXPECT_EQ(formatShortest(12.9), "12.9");
 }
 
+// The lines of a design that kept these results, in the procedure's units.
+ResultLines linesOf(double As, std::int64_t nMain, std::string_view separator, std::int64_t nH = 2, std::int64_t sV = 20)
+{
+    DesignState state;
+    state.As = As;
+    state.nMain = nMain;
+    state.nH = nH;
+    state.sV = sV;
+    return resultLines(state, UnitSystem::procedure(), separator);
+}
+
+LineText mainSteelLine(double As, std::int64_t nMain, std::string_view separator)
+{
+    return linesOf(As, nMain, separator).mainSteel;
+}
+
 TEST(ResultLines, HaveTheirExactTexts)
 {
     EXPECT_EQ(mainSteelLine(10, 4, "."), "As= 10 cm2   use 4 bars");
     EXPECT_EQ(mainSteelLine(22.99, 2147483648, ","), "As= 22,99 cm2   use 2147483648 bars");
-    EXPECT_EQ(horizontalStirrupLine(2), "use 2 stirrups");
-    EXPECT_EQ(verticalStirrupLine(0), "stirrup @ 0 cm");
+    EXPECT_EQ(linesOf(8.59, 5, ".", 2).horizontalStirrups, "use 2 stirrups");
+    EXPECT_EQ(linesOf(8.59, 5, ".", 2, 0).verticalStirrups, "stirrup @ 0 cm");
 }
 
 // The general form by its rule alone: 15 significant digits from the library's conversion, an
@@ -113,7 +129,7 @@ TEST(GeneralForm, HundredthsAreTheTextOfTheConversion)
     for (double v : {0.0, -0.0, 0.01, -0.01, 0.1, 9999999999999.99, 10000000000000.0, 1e13 + 0.5, 1e15, 0.005, -1e-300})
         EXPECT_EQ(formatGeneral(v, "."), referenceGeneral(v, ".")) << v;
     EXPECT_EQ(roundHalfEven(8.59008, 2), 8.59);
-    EXPECT_EQ(mainSteelLine(roundHalfEven(8.5900811, 2), 5, "."), "As= 8.59 cm2   use 5 bars");
+    EXPECT_EQ(mainSteelLine(8.5900811, 5, "."), "As= 8.59 cm2   use 5 bars") << "As rounded to two places";
 }
 
 // A line is held in place up to its room, and whole on the heap past it: a separator of any

@@ -12,7 +12,7 @@
 
 #include "fuzzcheck.h"
 #include "design/designcommand.h"
-#include "design/detailing.h"
+#include "design/ecp203/detailing.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
 
@@ -24,6 +24,7 @@
 namespace {
 
 using namespace corbel;
+using corbel::ecp203::barArea;
 
 struct Cut {
     FieldTexts fields = FieldTexts::defaults();

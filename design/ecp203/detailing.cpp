@@ -1,12 +1,12 @@
 #include "detailing.h"
 
+#include "ecp203.h"
 #include "keeper.h"
-#include "numberformat.h"
 #include "realnumber.h"
 
 #include <cmath>
 
-namespace corbel {
+namespace corbel::ecp203 {
 
 namespace {
 
@@ -19,13 +19,12 @@ std::optional<std::int64_t> barCount(double ratio)
     const double whole = std::floor(ratio); // the ratios are never negative
     if (!(whole <= 2147483647.0)) return std::nullopt;
     const std::int64_t n = static_cast<std::int64_t>(whole) + 1;
-    return n < 2 ? 2 : n;
+    return n < leastBars ? leastBars : n;
 }
 
 double barArea(double phi) { return barAreaOf(phi).value(); }
 
-StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& written,
-                      std::string_view decimalSeparator, ResultLines& lines)
+StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& written)
 {
     Keeper keep(state, written);
 
@@ -38,41 +37,58 @@ StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& writt
     if (!nMain) return StopReason::because(StopReason::Cause::TooManyMainBars);
     state.nMain = *nMain;
     markWritten(written, Kept::nMain);
-    bool scaled = true;
-    const double roundedAs = roundHalfEven(state.As, 2, &scaled);
-    if (!scaled) return StopReason::outOfRange("As");
-    writeMainSteelLine(lines.mainSteel, roundedAs, state.nMain, decimalSeparator);
+    // The main steel line states As to 0.01 cm2: beyond about 1.8E306 cm2 it cannot.
+    if (!std::isfinite(state.As * 100)) return StopReason::outOfRange("As");
 
     // Horizontal stirrups.
     const Real phiH = in.phiH;
     if (StageResult stop = keep(Kept::phiH, phiH)) return stop;
-    const Real stirrupRatio = state.Ah / (state.brH * barAreaOf(phiH));
+    const Real stirrupRatio = state.Ah / (in.brH * barAreaOf(phiH));
     if (stirrupRatio.outOfRange()) return StopReason::outOfRange("Ah / (brH x barArea(phiH))");
     const std::optional<std::int64_t> nH = barCount(stirrupRatio.value());
     if (!nH) return StopReason::because(StopReason::Cause::TooManyHorizontalStirrups);
     state.nH = *nH;
     markWritten(written, Kept::nH);
-    writeHorizontalStirrupLine(lines.horizontalStirrups, state.nH);
 
     // Vertical stirrups: the largest of 20, 15, 10, 5 and 0 cm at which one stirrup provides
     // the area required; at 0 the requirement is 0, so the search ends there at the latest.
     const Real phiV = in.phiV;
     if (StageResult stop = keep(Kept::phiV, phiV)) return stop;
-    int sV = 20;
+    int sV = widestStirrupSpacing;
     for (;;) {
-        const Real AvReq = ((4.0 * in.b) * sV) / in.Fyv;
+        const Real AvReq = ((stirrupStress * in.b) * sV) / in.Fyv;
         if (StageResult stop = keep(Kept::AvReq, AvReq)) return stop;
-        const Real AvProv = state.brV * barAreaOf(phiV);
+        const Real AvProv = in.brV * barAreaOf(phiV);
         if (AvProv.outOfRange()) return StopReason::outOfRange("brV x barArea(phiV)");
         if (AvProv.value() < AvReq.value())
-            sV -= 5;
+            sV -= stirrupSpacingStep;
         else
             break;
     }
     state.sV = sV;
     markWritten(written, Kept::sV);
-    writeVerticalStirrupLine(lines.verticalStirrups, state.sV);
     return std::nullopt;
 }
 
-} // namespace corbel
+void detailingSteps(const DesignInputs&, const DesignState& s, const CodeChecks& checks, std::vector<Step>& steps)
+{
+    const auto count = [](std::int64_t n) { return StatedNumber{static_cast<double>(n), Dimension::Count, wholePlaces}; };
+    const auto diameter = [](double phi) { return StatedNumber{phi, Dimension::BarDiameter}; };
+
+    Step& bars = addStep(steps, "Main bars", "nMain = whole part of As / area(φ%1) + 1, at least 2", count(s.nMain));
+    bars.formulaNumber = diameter(s.phiMain);
+    bars.counted = "bars";
+    Step& ties = addStep(steps, "Horizontal stirrups", "nH = whole part of Ah / (brH × area(φ%1)) + 1, at least 2",
+                         count(s.nH));
+    ties.formulaNumber = diameter(s.phiH);
+    ties.counted = "stirrups";
+    Step& spacing = addStep(steps, "Vertical stirrup spacing",
+                            "sV = the largest of 20, 15, 10, 5 cm at which brV × area(φ%1) ≥ 4 × b × sV / Fyv",
+                            {static_cast<double>(s.sV), Dimension::Length, wholePlaces});
+    spacing.formulaNumber = diameter(s.phiV);
+    spacing.check = checks.results[static_cast<std::size_t>(CodeCheck::StirrupSpacing)];
+    spacing.holds = "a spacing fits, AvReq = %1";
+    spacing.holdsNumber = StatedNumber{s.AvReq, Dimension::Area, 3, true};
+}
+
+} // namespace corbel::ecp203
