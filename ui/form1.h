@@ -16,6 +16,11 @@
 // (designfiles.h); the project lines dialog edits the four lines that the file, the calc. sheet's
 // title block and the report carry; the design report (Ctrl+R) writes the standing design as a
 // PDF (output/report/). The open file's name follows the title.
+//
+// The window and its widgets keep the names the program has always given them (Form1, Text1 to
+// Text17, Label1 to Label39, Command1 to Command5, Frame1 to Frame5) as their object names: the
+// layout tables (form1layout.h) are written in them, and the tests and the installed program's
+// test drive the window by them. In code, a field is reached by its input (field(Input::Qu)).
 
 #include "design/designdata.h"
 #include "design/inputfields.h"
