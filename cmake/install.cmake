@@ -3,7 +3,7 @@
 #   P/lib/corbel-design/        libcorbel-outputs.so, the print and calc. sheet module that
 #                               corbel-design loads at their first press (output/outputsmodule.h)
 #   P/share/corbel-design/      the settings file, the calculation-sheet template, the about banner
-#   P/share/doc/corbel-design/  the README with its pictures
+#   P/share/doc/corbel-design/  the README with its pictures and its pages of the window and corbel-batch
 # and, from resources/, the desktop entry, the icons and corbel-batch(1). The program finds its data
 # folder relative to its own location, so that the tree works under any prefix, or moved whole.
 
@@ -20,7 +20,8 @@ install(FILES
     ${CMAKE_BINARY_DIR}/bin/about-banner.bmp
   DESTINATION ${CORBEL_INSTALL_DATADIR})
 install(FILES README.md DESTINATION ${CORBEL_INSTALL_DOCDIR})
-install(FILES docs/main-window.png docs/design-report.png docs/code-checks.png DESTINATION ${CORBEL_INSTALL_DOCDIR}/docs)
+install(FILES docs/main-window.png docs/design-report.png docs/code-checks.png docs/window.md docs/batch.md
+  DESTINATION ${CORBEL_INSTALL_DOCDIR}/docs)
 
 # Where the program looks for its data when it is not beside it: the data folder as seen from the
 # program's folder, as the rules above lay them out.

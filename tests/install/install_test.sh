@@ -24,10 +24,16 @@ echo "== the installed files"
 diff -u "$here/installed-files.txt" <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
   fail "the installed files are not the layout of installed-files.txt (-: expected, +: installed)"
 desktop-file-validate "$prefix/share/applications/corbel-design.desktop" || fail "desktop-file-validate refuses the desktop entry"
-# Every picture the installed README shows lies beside it.
+# Every picture and page the installed README shows or links lies beside it, and so does every
+# picture those pages show.
 doc=$prefix/share/doc/corbel-design
-for picture in $(grep -o -E 'docs/[A-Za-z0-9_.-]+[.]png' "$doc/README.md" | sort -u); do
-  [ -f "$doc/$picture" ] || fail "the installed README shows $picture, which is not installed beside it"
+for linked in $(grep -o -E 'docs/[A-Za-z0-9_.-]+[.](png|md)' "$doc/README.md" | grep -v -E 'architecture|testing' | sort -u); do
+  [ -f "$doc/$linked" ] || fail "the installed README shows $linked, which is not installed beside it"
+done
+for page in "$doc"/docs/*.md; do
+  for picture in $(grep -o -E '\]\([A-Za-z0-9_.-]+[.]png\)' "$page" | tr -d '()]' | sort -u); do
+    [ -f "$doc/docs/$picture" ] || fail "the installed $(basename "$page") shows $picture, which is not installed beside it"
+  done
 done
 for size in 16 32 48 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/corbel-design.png
