@@ -35,6 +35,145 @@ std::size_t unescape(char* text, std::size_t size)
     return kept;
 }
 
+// The steps of CsvScanner::next, the hot loop of corbel-batch, each inlined into it so that the
+// record's state stays in registers.
+
+// Passes over empty lines for good; false when no record begins before `end` (or none can be
+// told to yet, at a CR that may be followed by a LF).
+[[gnu::always_inline]] inline bool skipEmptyLines(char*& at, const char* end, bool final, long long& line)
+{
+    for (;;) {
+        if (at == end) return false;
+        if (*at == '\n') {
+            ++at;
+            ++line;
+        } else if (*at == '\r') {
+            if (at + 1 == end && !final) return false;
+            if (at + 1 == end || at[1] != '\n') throw CsvError(line, bareReturn);
+            at += 2;
+            ++line;
+        } else {
+            return true;
+        }
+    }
+}
+
+// A record as far as it has been scanned.
+struct RecordScan {
+    const char* const start;
+    const char* const end;
+    const bool final;
+    const std::size_t limit;
+    const long long recordLine; // where it began
+    char* p;                    // the next byte
+    long long line;             // the line at p
+
+    // The record's bytes so far, its line end not included, are p - start: past the limit, the
+    // record is refused as soon as that is seen.
+    bool past(const char* to) const { return static_cast<std::size_t>(to - start) > limit; }
+};
+
+// A cell as two scalars, stored once into its place in the vector (a view built on the stack and
+// copied would make each cell wait on its own stores).
+struct Cell {
+    const char* text;
+    std::size_t size;
+};
+
+// A kept cell with doubled quotes is marked by a size past any end, and made plain once the
+// record is known to be whole.
+constexpr std::size_t doubledMark = std::size_t(1) << 62;
+
+// The quoted cell at p, from its opening quote past its closing one; `doubled` when it holds a
+// doubled quote. False when it runs past the bytes in hand and more may follow.
+[[gnu::always_inline]] inline bool quotedCell(RecordScan& scan, Cell& cell, bool& doubled)
+{
+    const long long opened = scan.line;
+    char*& p = scan.p;
+    char* const text = ++p;
+    if (scan.past(p)) quotedTooLong(opened, scan.limit);
+    for (;;) {
+        if (p == scan.end) {
+            if (!scan.final) return false;
+            throw CsvError(opened, "a quoted cell is not closed before the end of the input");
+        }
+        const char c = *p++;
+        if (scan.past(p)) quotedTooLong(opened, scan.limit);
+        if (c == '"') {
+            if (p == scan.end && !scan.final) return false;
+            if (p == scan.end || *p != '"') break; // the closing quote
+            ++p;
+            if (scan.past(p)) quotedTooLong(opened, scan.limit);
+            doubled = true;
+        } else if (c == '\n') {
+            ++scan.line;
+        }
+    }
+    cell = {text, static_cast<std::size_t>(p - 1 - text)};
+    return true;
+}
+
+// The unquoted cell at p, up to the next byte that is `special`.
+[[gnu::always_inline]] inline Cell plainCell(RecordScan& scan, const bool* special)
+{
+    char*& p = scan.p;
+    char* const text = p;
+    while (p != scan.end && !special[static_cast<unsigned char>(*p)]) ++p;
+    if (scan.past(p)) lineTooLong(scan.recordLine, scan.limit);
+    if (p != scan.end && *p == '"') throw CsvError(scan.line, "a quote inside a cell that does not begin with one");
+    return {text, static_cast<std::size_t>(p - text)};
+}
+
+// `plain` without cell n's bit when that cell is not empty. Out of line: most cells begin below
+// 0xEF, and then pay a single compare for it.
+[[gnu::cold, gnu::noinline]] std::uint64_t markNotPlain(std::uint64_t plain, std::size_t n, std::size_t size)
+{
+    if (size > 0 && n < 64) plain &= ~(std::uint64_t(1) << n);
+    return plain;
+}
+
+enum class CellEnd { NextCell, RecordEnd, NeedMore };
+
+// What follows a cell: a separator and the next cell, or the record's line end (or the end of
+// the input), passed over.
+[[gnu::always_inline]] inline CellEnd cellEnd(RecordScan& scan, char separator)
+{
+    char*& p = scan.p;
+    if (p == scan.end) {
+        if (!scan.final) return CellEnd::NeedMore;
+        return CellEnd::RecordEnd; // the last record, without a line end
+    }
+    const char c = *p;
+    if (c == separator) {
+        ++p;
+        if (scan.past(p)) lineTooLong(scan.recordLine, scan.limit);
+        return CellEnd::NextCell;
+    }
+    if (c == '\n') {
+        ++p;
+        ++scan.line;
+        return CellEnd::RecordEnd;
+    }
+    if (c == '\r') {
+        if (p + 1 == scan.end && !scan.final) return CellEnd::NeedMore;
+        if (p + 1 == scan.end || p[1] != '\n') throw CsvError(scan.line, bareReturn);
+        p += 2;
+        ++scan.line;
+        return CellEnd::RecordEnd;
+    }
+    throw CsvError(scan.line, "text after the closing quote of a cell");
+}
+
+// The kept cells that hold doubled quotes, made plain in place (the scanned bytes are writable).
+void unescapeMarked(std::vector<std::string_view>& cells)
+{
+    for (std::string_view& cell : cells) {
+        if (!(cell.size() & doubledMark)) continue;
+        char* const text = const_cast<char*>(cell.data());
+        cell = std::string_view(text, unescape(text, cell.size() & ~doubledMark));
+    }
+}
+
 } // namespace
 
 void CsvBytes::reserve(std::size_t n)
@@ -56,123 +195,47 @@ CsvScanner::CsvScanner(CsvFormat format) : format_(format)
 CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long& line, CsvFields& fields,
                                     std::size_t keep) const
 {
-    // Empty lines: passed over for good.
-    for (;;) {
-        if (at == end) return final ? Result::End : Result::NeedMore;
-        if (*at == '\n') {
-            ++at;
-            ++line;
-        } else if (*at == '\r') {
-            if (at + 1 == end && !final) return Result::NeedMore;
-            if (at + 1 == end || at[1] != '\n') throw CsvError(line, bareReturn);
-            at += 2;
-            ++line;
-        } else {
-            break;
-        }
-    }
+    if (!skipEmptyLines(at, end, final, line)) return final ? Result::End : Result::NeedMore;
 
-    const std::size_t limit = format_.recordLimit;
+    RecordScan scan{at, end, final, format_.recordLimit, line, at, line};
     const char separator = format_.separator;
-    const long long recordLine = line;
-    long long ln = line;
-    char* p = at;
-    // The record's bytes so far, its line end not included, are p - at: past the limit, the
-    // record is refused as soon as that is seen.
-    const auto past = [&](const char* to) { return static_cast<std::size_t>(to - at) > limit; };
+    const bool* const special = special_;
     std::size_t n = 0;
     bool doubledQuotes = false;
     std::uint64_t plain = ~std::uint64_t(0); // cleared for each cell that is not, then cut to the cells
     fields.cells.clear();
     for (;;) {
-        // The cell as two scalars, stored once into its place in the vector (a view built on the
-        // stack and copied would make each cell wait on its own stores).
-        const char* cellText;
-        std::size_t cellSize;
-        const unsigned char first = p != end ? static_cast<unsigned char>(*p) : 0;
+        Cell cell;
+        const unsigned char first = scan.p != end ? static_cast<unsigned char>(*scan.p) : 0;
         if (first == '"') {
-            const long long opened = ln;
-            char* const text = ++p;
-            if (past(p)) quotedTooLong(opened, limit);
             bool doubled = false;
-            for (;;) {
-                if (p == end) {
-                    if (!final) return Result::NeedMore;
-                    throw CsvError(opened, "a quoted cell is not closed before the end of the input");
-                }
-                const char c = *p++;
-                if (past(p)) quotedTooLong(opened, limit);
-                if (c == '"') {
-                    if (p == end && !final) return Result::NeedMore;
-                    if (p == end || *p != '"') break; // the closing quote
-                    ++p;
-                    if (past(p)) quotedTooLong(opened, limit);
-                    doubled = true;
-                } else if (c == '\n') {
-                    ++ln;
-                }
-            }
-            cellText = text;
-            cellSize = static_cast<std::size_t>(p - 1 - text);
+            if (!quotedCell(scan, cell, doubled)) return Result::NeedMore;
             if (doubled && n < keep) {
-                // Marked by a size past the end: made plain once the record is known to be whole.
                 doubledQuotes = true;
-                cellSize |= std::size_t(1) << 62;
+                cell.size |= doubledMark;
             }
             if (n < 64) plain &= ~(std::uint64_t(1) << n);
         } else {
-            char* const text = p;
-            while (p != end && !special_[static_cast<unsigned char>(*p)]) ++p;
-            if (past(p)) lineTooLong(recordLine, limit);
-            if (p != end && *p == '"') throw CsvError(ln, "a quote inside a cell that does not begin with one");
-            cellText = text;
-            cellSize = static_cast<std::size_t>(p - text);
+            cell = plainCell(scan, special);
             // A cell that begins as a byte-order mark does is written quoted: not plain.
-            if (first >= 0xEF && cellSize > 0 && n < 64) plain &= ~(std::uint64_t(1) << n);
+            if (first >= 0xEF) plain = markNotPlain(plain, n, cell.size);
         }
-        if (n < keep) fields.cells.emplace_back(cellText, cellSize);
+        if (n < keep) fields.cells.emplace_back(cell.text, cell.size);
         ++n;
 
-        if (p == end) {
-            if (!final) return Result::NeedMore;
-            break; // the last record, without a line end
-        }
-        const char c = *p;
-        if (c == separator) {
-            ++p;
-            if (past(p)) lineTooLong(recordLine, limit);
-            continue;
-        }
-        if (c == '\n') {
-            ++p;
-            ++ln;
-            break;
-        }
-        if (c == '\r') {
-            if (p + 1 == end && !final) return Result::NeedMore;
-            if (p + 1 == end || p[1] != '\n') throw CsvError(ln, bareReturn);
-            p += 2;
-            ++ln;
-            break;
-        }
-        throw CsvError(ln, "text after the closing quote of a cell");
+        const CellEnd ended = cellEnd(scan, separator);
+        if (ended == CellEnd::NeedMore) return Result::NeedMore;
+        if (ended == CellEnd::RecordEnd) break;
     }
     if (n < 64) plain &= (std::uint64_t(1) << n) - 1;
 
-    if (doubledQuotes) {
-        constexpr std::size_t mark = std::size_t(1) << 62;
-        for (std::string_view& cell : fields.cells) {
-            if (!(cell.size() & mark)) continue;
-            char* const text = const_cast<char*>(cell.data()); // the scanned bytes are writable
-            cell = std::string_view(text, unescape(text, cell.size() & ~mark));
-        }
-    }
+    if (doubledQuotes) unescapeMarked(fields.cells);
     fields.count = n;
     fields.plain = plain;
-    fields.line = recordLine;
-    fields.bytes = static_cast<std::size_t>(p - at);
-    at = p;
-    line = ln;
+    fields.line = scan.recordLine;
+    fields.bytes = static_cast<std::size_t>(scan.p - at);
+    at = scan.p;
+    line = scan.line;
     return Result::Record;
 }
 
