@@ -23,6 +23,8 @@ test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filter
 test_packages+=(twm)
 # The install test checks the desktop entry with desktop-file-validate.
 test_packages+=(desktop-file-utils)
+# The office's shell scripts that the program runs (resources/office-*.sh) are linted by shellcheck.
+test_packages+=(shellcheck)
 # The sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang with libFuzzer,
 # and llvm-14 for llvm-symbolizer, which names the functions of a report (and so lets the leak
 # suppressions match them).

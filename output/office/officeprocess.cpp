@@ -1,6 +1,7 @@
 #include "officeprocess.h"
 
 #include "officeerror.h"
+#include "officescripts.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -58,68 +59,6 @@ QString officeVersion(const QString& programFolder)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-// What the office leaves when it ends other than by quitting, removed by its launcher or its
-// watch: a lock file that names this profile beside each document the program had it store (or
-// an empty one: a store rewrites the lock file, and one cut short leaves it empty), the
-// temporary copy of a store cut short (named "lu" and soffice.bin's process id), both noted in
-// the profile's "stores" file as the stores begin; then the pipe files and the profile.
-constexpr const char* tidyFunction = R"sh(tidy() {
-  if [ -f "$profile/stores" ]; then
-    while IFS= read -r note; do
-      case $note in
-        lock:*) f=${note#lock:}
-          if [ -f "$f" ] && { [ ! -s "$f" ] || grep -qsF -e "$owner" -- "$f"; }; then rm -f -- "$f"; fi ;;
-        temp:*) rm -f -- "${note#temp:}"*.tmp ;;
-      esac
-    done <"$profile/stores"
-  fi
-  rm -f -- "$p1" "$p2" "$p3" "$p4"
-  rm -rf -- "$profile"
-}
-)sh";
-
-// The launcher starts the office once the program has set its watch (a line through the gate on
-// its standard input; a gate that closes with no line means the program died first), waits for
-// the office and then tidies up after it: so nothing stays of an office that ends after the
-// program (a sheet the user still works in), nor of one quit by a signal, which leaves its pipe
-// files and lock files behind. The office's temporary folder is in the profile: an office that
-// does not quit leaves its own (lu....tmp) behind, which goes with the profile.
-constexpr const char* launcherScript = R"sh(profile=$1 owner=$2 p1=$3 p2=$4 p3=$5 p4=$6; shift 6
-read -r go || { rm -rf -- "$profile"; exit 0; }
-exec </dev/null
-TMPDIR=$profile/tmp "$@"
-tidy
-)sh";
-
-// The watch waits for its socket to read end-of-file, which happens when the program is gone,
-// whatever ended it: the program stands the watch down by killing it, never by closing the
-// socket. Then it kills the office's group, waits (boundedly) until no process of the group is
-// left running (an orphan's zombie may never be reaped, so a zombie counts as gone), and tidies
-// up. The first look through /proc for the group's processes runs while they die.
-constexpr const char* watchScript = R"sh(group=$1 profile=$2 owner=$3 p1=$4 p2=$5 p3=$6 p4=$7
-while read -r _; do :; done
-kill -KILL -$group 2>/dev/null
-dying() {
-  for s in /proc/[0-9]*/stat; do
-    read -r st <"$s" 2>/dev/null || continue
-    set -- ${st##*") "}
-    [ "$3" = "$group" ] && [ "$1" != Z ] && echo "${s%/stat}"
-  done
-}
-running() {
-  for p in $1; do
-    read -r st <"$p/stat" 2>/dev/null || continue
-    set -- ${st##*") "}
-    [ "$1" = Z ] || return 0
-  done
-  return 1
-}
-left=$(dying)
-n=0
-while running "$left" && [ $n -lt 500 ]; do sleep 0.01; n=$((n + 1)); done
-tidy
-)sh";
-
 bool isProgram(const QString& path)
 {
     const QFileInfo file(path);
@@ -153,7 +92,7 @@ QString makeProfile(const QString& version)
     if (!mkdtemp(pattern.data())) return QString(); // mode 0700: the profile is ours alone
     const QString folder = QFile::decodeName(pattern);
     QDir(folder).mkpath(QStringLiteral("user"));
-    QDir(folder).mkpath(QStringLiteral("tmp")); // the office's temporary folder, see launcherScript
+    QDir(folder).mkpath(QStringLiteral("tmp")); // the office's temporary folder, see resources/office-launcher.sh
     QFile settings(folder + QStringLiteral("/user/registrymodifications.xcu"));
     // A profile that has not seen this version of the office makes it run its graphics self-tests
     // at start-up, which take longer than all the rest of an export.

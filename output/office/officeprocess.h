@@ -13,6 +13,9 @@
 //   program ── socket ──> watch (sh, own session): on end-of-file, kills group L and tidies up
 //      └── launcher L (sh, own session and group) ── soffice ── oosplash ── soffice.bin
 //
+// The two scripts are resources/office-watch.sh and office-launcher.sh, each run with the tidying
+// up of office-tidy.sh before it.
+//
 // Nothing here needs an event loop or a particular thread: any program that starts an office
 // through this class gets the same guarantee.
 
