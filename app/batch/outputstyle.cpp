@@ -8,11 +8,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-
 namespace corbel::batch {
 
 namespace {
@@ -162,36 +157,6 @@ std::uint64_t eightDigits(std::uint32_t v)
     return x + 0x3030303030303030ull;
 }
 
-#if defined(__SSE2__)
-// The eight digits of v < 10^8, leading zeros included, as eight 16-bit lanes, the first digit in
-// the lowest: v split into halves of four digits, each half spread over four lanes and divided
-// there by 1000, 100, 10 and 1 (a multiplication by a reciprocal and a shift, exact below 10^4),
-// and each lane less ten times the lane before it.
-__m128i eightDigitLanes(std::uint32_t v)
-{
-    const __m128i value = _mm_cvtsi32_si128(static_cast<int>(v));
-    // v / 10^4 as (v * ceil(2^45 / 10^4)) >> 45, exact below 10^8.
-    const __m128i high = _mm_srli_epi64(_mm_mul_epu32(value, _mm_set1_epi32(static_cast<int>(0xD1B71759u))), 45);
-    const __m128i low = _mm_sub_epi32(value, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
-    const __m128i halves = _mm_slli_epi64(_mm_unpacklo_epi16(high, low), 2); // times 4, for the shifts below
-    const __m128i twice = _mm_unpacklo_epi16(halves, halves);
-    const __m128i spread = _mm_unpacklo_epi32(twice, twice); // each half in four lanes
-    const __m128i quotients = _mm_mulhi_epu16(
-        _mm_mulhi_epu16(spread, _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768)),
-        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768));
-    return _mm_sub_epi16(quotients, _mm_slli_epi64(_mm_mullo_epi16(quotients, _mm_set1_epi16(10)), 16));
-}
-
-// The sixteen digits of v < 10^16, leading zeros included, stored at `at`.
-void writeSixteenDigits(char* at, std::uint64_t v)
-{
-    const std::uint32_t high = static_cast<std::uint32_t>(v / 100000000);
-    const std::uint32_t low = static_cast<std::uint32_t>(v - std::uint64_t(high) * 100000000);
-    const __m128i digits = _mm_packus_epi16(eightDigitLanes(high), eightDigitLanes(low));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi8(digits, _mm_set1_epi8('0')));
-}
-#endif
-
 // The `n` digits of `v` (which has exactly that many, at most 17) at `at`; bytes up to
 // at + max(n, 8) may be written. Returns the end of the digits.
 char* writeDigits(char* at, std::uint64_t v, int n)
@@ -200,19 +165,6 @@ char* writeDigits(char* at, std::uint64_t v, int n)
         storeBytes(at, eightDigits(static_cast<std::uint32_t>(v)) >> (8 * (8 - n)));
         return at + n;
     }
-#if defined(__SSE2__)
-    // The digits of most quantities: all sixteen or seventeen that a double holds.
-    if (n == 16) {
-        writeSixteenDigits(at, v);
-        return at + 16;
-    }
-    if (n == 17) {
-        const std::uint64_t first = v / 10000000000000000ull;
-        *at = static_cast<char>('0' + first);
-        writeSixteenDigits(at + 1, v - first * 10000000000000000ull);
-        return at + 17;
-    }
-#endif
     const std::uint64_t high = v / 100000000;
     const std::uint32_t low = static_cast<std::uint32_t>(v - high * 100000000);
     if (n == 17) {
