@@ -10,8 +10,8 @@
 
 #include "batch/batchrun.h"
 #include "batch/csvrun.h"
-#include "schedule/csvsource.h"
 #include "realisticschedule.h"
+#include "schedule/csvsource.h"
 
 #include <benchmark/benchmark.h>
 
@@ -126,10 +126,17 @@ void CsvScheduleInMemory(benchmark::State& state)
     }
     state.SetItemsProcessed(rows);
     state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) * state.iterations());
-    state.counters["out_MB/s"] =
-        benchmark::Counter(static_cast<double>(written) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["out_MB/s"] = benchmark::Counter(static_cast<double>(written) / 1e6, benchmark::Counter::kIsRate);
 }
-BENCHMARK(CsvScheduleInMemory)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Arg(7)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CsvScheduleInMemory)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(7)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 int allocationTable()
 {

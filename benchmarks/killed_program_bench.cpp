@@ -40,7 +40,8 @@ bool running(const QString& text)
 // profile, is removed by the same command).
 QStringList pipeFilesNaming(const QString& pipeName)
 {
-    return QDir(QStringLiteral("/tmp")).entryList({QStringLiteral("OSL_PIPE_*") + pipeName}, QDir::System | QDir::Files);
+    return QDir(QStringLiteral("/tmp"))
+        .entryList({QStringLiteral("OSL_PIPE_*") + pipeName}, QDir::System | QDir::Files);
 }
 
 QString pipeNameOf(const QString& profile)
@@ -63,7 +64,8 @@ double oneRun(const QString& folder, bool plain)
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(CORBEL_KILLED_PROGRAM),
-                  plain ? QStringList{QStringLiteral("plain")} : QStringList{QStringLiteral("export"), chosen, QStringLiteral("dialog")});
+                  plain ? QStringList{QStringLiteral("plain")}
+                        : QStringList{QStringLiteral("export"), chosen, QStringLiteral("dialog")});
     if (!program.waitForReadyRead(120000) || !program.readLine().startsWith("at ")) return -1;
     const QStringList profiles = QDir(folder).entryList({QStringLiteral("corbel-office-*")}, QDir::Dirs);
     if (profiles.size() != 1) return -1;

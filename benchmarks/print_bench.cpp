@@ -6,8 +6,8 @@
 //
 //   print_bench NAME
 
-#include "privatecups.h"
 #include "output/printcommand.h"
+#include "privatecups.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,7 +27,10 @@ public:
         if (icon == corbel::output::MessageIcon::Stop) failed = true;
     }
     std::optional<QString> input(const QString&, const QString&) override { return name_; }
-    std::optional<corbel::output::SaveChoice> saveFileName(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<corbel::output::SaveChoice> saveFileName(const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
     std::optional<QString> openFileName(const QString&, const QString&) override { return std::nullopt; }
     std::optional<int> chooseItem(const QString&, const QString&, const QStringList&) override { return std::nullopt; }
     std::optional<corbel::output::ProjectLines> projectLines(const corbel::output::ProjectLines&) override

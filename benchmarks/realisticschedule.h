@@ -47,16 +47,16 @@ inline std::string realisticRow(long long number, Random& random)
 
     // Sizes first, then a load that the section carries: qu about 5 to 30 kg/cm2.
     int t = 40 + 5 * random.below(11);      // 40 to 90 cm
-    const int cover = 3 + random.below(3); // 3 to 5 cm
-    const int b = 25 + 5 * random.below(8);  // 25 to 60 cm
-    int a = 10 + 5 * random.below(7);        // 10 to 40 cm
+    const int cover = 3 + random.below(3);  // 3 to 5 cm
+    const int b = 25 + 5 * random.below(8); // 25 to 60 cm
+    int a = 10 + 5 * random.below(7);       // 10 to 40 cm
     const int y = 5 + 5 * random.below(3);
     int Fcu = random.pick(concreteGrades);
     double stress = 5 + random.below(250) / 10.0; // qu, kg/cm2
     switch (random.below(50)) {
-    case 0: Fcu = 0; break;       // an input error
-    case 1: stress = 60; break;   // qu above 50: shear friction
-    case 2:                       // a shallow, long corbel: the depth check
+    case 0: Fcu = 0; break;     // an input error
+    case 1: stress = 60; break; // qu above 50: shear friction
+    case 2:                     // a shallow, long corbel: the depth check
         t = 30;
         a = 40;
         Fcu = 250;
@@ -73,9 +73,10 @@ inline std::string realisticRow(long long number, Random& random)
     const int brV = random.pick(branches), brH = random.pick(branches);
     const int phiMain = random.pick(mainBars), phiV = random.pick(stirrupBars), phiH = random.pick(stirrupBars);
     char line[256];
-    const int n = std::snprintf(line, sizeof line, "C%lld,%lld.%lld,%lld.%lld,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
-                                number, QuTenths / 10, QuTenths % 10, NuTenths / 10, NuTenths % 10, Fcu, Fy, Fyv, Fyh, a,
-                                y, t, te, cover, b, brV, brH, phiMain, phiV, phiH);
+    const int n =
+        std::snprintf(line, sizeof line, "C%lld,%lld.%lld,%lld.%lld,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
+                      number, QuTenths / 10, QuTenths % 10, NuTenths / 10, NuTenths % 10, Fcu, Fy, Fyv, Fyh, a, y, t,
+                      te, cover, b, brV, brH, phiMain, phiV, phiH);
     return std::string(line, static_cast<std::size_t>(n));
 }
 

@@ -43,8 +43,8 @@ StageResult validate(const DesignInputs& in);
 void keepInputs(const DesignInputs& in, DesignState& state);
 // A validated corbel designed into `state`, over what it held: the code's stages, then `designed`
 // set when they completed, with the checks.
-inline StageResult designValidated(const DesignInputs& in, DesignState& state, KeptSet& written,
-                                   const DesignCode& code, std::optional<CodeChecks>& checks)
+inline StageResult designValidated(const DesignInputs& in, DesignState& state, KeptSet& written, const DesignCode& code,
+                                   std::optional<CodeChecks>& checks)
 {
     state.designed = false;
     if (StageResult stop = code.design(in, state, written)) return stop;

@@ -52,7 +52,8 @@ struct DesignSettings {
 // Runs one design on the fields' texts, updating `state`, its outcome written over `outcome`
 // (every part of it set afresh), so that a caller that designs row after row reuses one
 // outcome's room instead of moving a new one in.
-void designCommand(const FieldTexts& fields, DesignState& state, const DesignSettings& settings, DesignOutcome& outcome);
+void designCommand(const FieldTexts& fields, DesignState& state, const DesignSettings& settings,
+                   DesignOutcome& outcome);
 DesignOutcome designCommand(const FieldTexts& fields, DesignState& state, const DesignSettings& settings);
 
 // The same in the procedure's units and ECP 203-2007, numbers written with `decimalSeparator`.

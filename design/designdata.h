@@ -39,16 +39,16 @@ struct DesignState {
     double Qu = 0, Nu = 0, Fy = 0, brV = 0, brH = 0;
 
     // Section design.
-    double Mu = 0;    // design moment at the column face, t.m
-    double qu = 0;    // nominal shear stress, kg/cm2
-    double An = 0;    // steel for the horizontal load
-    double Asf = 0;   // shear-friction steel, An included
-    double C1 = 0;    // depth coefficient
-    double J = 0;     // lever-arm coefficient
-    double Af = 0;    // flexural steel
+    double Mu = 0;                      // design moment at the column face, t.m
+    double qu = 0;                      // nominal shear stress, kg/cm2
+    double An = 0;                      // steel for the horizontal load
+    double Asf = 0;                     // shear-friction steel, An included
+    double C1 = 0;                      // depth coefficient
+    double J = 0;                       // lever-arm coefficient
+    double Af = 0;                      // flexural steel
     double As1 = 0, As2 = 0, Asmin = 0; // the three candidates for the main steel
-    double As = 0;    // main steel, the largest candidate
-    double Ah = 0;    // horizontal stirrup steel
+    double As = 0;                      // main steel, the largest candidate
+    double Ah = 0;                      // horizontal stirrup steel
 
     // Detailing.
     double phiMain = 0, phiH = 0, phiV = 0;

@@ -33,8 +33,8 @@ struct InputField {
     std::string_view role;        // what it is, in a few words
     Rule rule;
     double DesignInputs::*value;
-    double DesignState::*kept;    // the state's copy, written as it is read; null when none
-    bool readWhenTested;          // read during validation, just before its own test
+    double DesignState::*kept; // the state's copy, written as it is read; null when none
+    bool readWhenTested;       // read during validation, just before its own test
 };
 
 inline constexpr std::array inputFields{
@@ -42,22 +42,22 @@ inline constexpr std::array inputFields{
                &DesignInputs::Qu, &DesignState::Qu, false},
     InputField{Input::Nu, "Nu", 2, "6", Dimension::Force, "horizontal ultimate load", Rule::NotNegative,
                &DesignInputs::Nu, &DesignState::Nu, false},
-    InputField{Input::Fcu, "Fcu", 3, "250", Dimension::Stress, "concrete strength", Rule::AboveZero,
-               &DesignInputs::Fcu, nullptr, false},
+    InputField{Input::Fcu, "Fcu", 3, "250", Dimension::Stress, "concrete strength", Rule::AboveZero, &DesignInputs::Fcu,
+               nullptr, false},
     InputField{Input::Fy, "Fy", 4, "3600", Dimension::Stress, "yield stress of the main steel", Rule::AboveZero,
                &DesignInputs::Fy, &DesignState::Fy, false},
-    InputField{Input::Fyv, "Fyv", 5, "2400", Dimension::Stress, "yield stress of the vertical stirrups", Rule::AboveZero,
-               &DesignInputs::Fyv, nullptr, false},
-    InputField{Input::Fyh, "Fyh", 6, "3600", Dimension::Stress, "yield stress of the horizontal stirrups", Rule::AboveZero,
-               &DesignInputs::Fyh, nullptr, false},
+    InputField{Input::Fyv, "Fyv", 5, "2400", Dimension::Stress, "yield stress of the vertical stirrups",
+               Rule::AboveZero, &DesignInputs::Fyv, nullptr, false},
+    InputField{Input::Fyh, "Fyh", 6, "3600", Dimension::Stress, "yield stress of the horizontal stirrups",
+               Rule::AboveZero, &DesignInputs::Fyh, nullptr, false},
     InputField{Input::a, "a", 7, "40", Dimension::Length, "distance of Qu from the column face", Rule::AboveZero,
                &DesignInputs::a, nullptr, false},
     InputField{Input::y, "y", 8, "10", Dimension::Length, "height of Nu above the top face", Rule::AboveZero,
                &DesignInputs::y, nullptr, false},
-    InputField{Input::t, "t", 9, "70", Dimension::Length, "depth at the column face", Rule::AboveZero,
-               &DesignInputs::t, nullptr, false},
-    InputField{Input::te, "te", 17, "40", Dimension::Length, "depth at the outer end", Rule::None,
-               &DesignInputs::te, nullptr, false},
+    InputField{Input::t, "t", 9, "70", Dimension::Length, "depth at the column face", Rule::AboveZero, &DesignInputs::t,
+               nullptr, false},
+    InputField{Input::te, "te", 17, "40", Dimension::Length, "depth at the outer end", Rule::None, &DesignInputs::te,
+               nullptr, false},
     InputField{Input::cover, "cover", 10, "5", Dimension::Length, "cover to the main steel", Rule::NotNegative,
                &DesignInputs::cover, nullptr, false},
     InputField{Input::b, "b", 11, "35", Dimension::Length, "width", Rule::AboveZero, &DesignInputs::b, nullptr, false},
@@ -65,12 +65,12 @@ inline constexpr std::array inputFields{
                &DesignInputs::brV, &DesignState::brV, false},
     InputField{Input::brH, "brH", 16, "2", Dimension::Count, "branches of one horizontal stirrup", Rule::AboveZero,
                &DesignInputs::brH, &DesignState::brH, false},
-    InputField{Input::phiMain, "phiMain", 12, "16", Dimension::BarDiameter, "bar diameter of the main steel", Rule::AboveZero,
-               &DesignInputs::phiMain, nullptr, true},
-    InputField{Input::phiV, "phiV", 13, "8", Dimension::BarDiameter, "bar diameter of the vertical stirrups", Rule::AboveZero,
-               &DesignInputs::phiV, nullptr, true},
-    InputField{Input::phiH, "phiH", 14, "10", Dimension::BarDiameter, "bar diameter of the horizontal stirrups", Rule::AboveZero,
-               &DesignInputs::phiH, nullptr, true},
+    InputField{Input::phiMain, "phiMain", 12, "16", Dimension::BarDiameter, "bar diameter of the main steel",
+               Rule::AboveZero, &DesignInputs::phiMain, nullptr, true},
+    InputField{Input::phiV, "phiV", 13, "8", Dimension::BarDiameter, "bar diameter of the vertical stirrups",
+               Rule::AboveZero, &DesignInputs::phiV, nullptr, true},
+    InputField{Input::phiH, "phiH", 14, "10", Dimension::BarDiameter, "bar diameter of the horizontal stirrups",
+               Rule::AboveZero, &DesignInputs::phiH, nullptr, true},
 };
 
 inline constexpr std::size_t inputCount = inputFields.size();

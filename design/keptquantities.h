@@ -21,11 +21,11 @@ enum class Kept { Mu, qu, An, Asf, C1, J, Af, As1, As2, Asmin, As, Ah, phiMain, 
 struct KeptQuantity {
     Kept kept;
     std::string_view name;
-    Dimension dimension;               // its unit is the unit system's for it (units.h)
-    std::string_view counted;          // what a count counts ("bars"); empty for any other
-    double DesignState::*value;        // null for a count
-    std::int64_t DesignState::*count;  // null for a double
-    bool isBarDiameter;                // the input as the detailing read it, not a result of its own
+    Dimension dimension;              // its unit is the unit system's for it (units.h)
+    std::string_view counted;         // what a count counts ("bars"); empty for any other
+    double DesignState::*value;       // null for a count
+    std::int64_t DesignState::*count; // null for a double
+    bool isBarDiameter;               // the input as the detailing read it, not a result of its own
 };
 
 inline constexpr std::array keptQuantities{

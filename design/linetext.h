@@ -23,11 +23,8 @@ public:
     LineText() {} // NOLINT: the room in place is left unwritten until a text is put there
     explicit LineText(std::string_view text) { append(text); }
 
-    std::string_view view() const
-    {
-        return spilled() ? std::string_view(spill_) : std::string_view(inline_, size_);
-    }
-    operator std::string_view() const { return view(); } // NOLINT: reads as a view by design
+    std::string_view view() const { return spilled() ? std::string_view(spill_) : std::string_view(inline_, size_); }
+    operator std::string_view() const { return view(); }         // NOLINT: reads as a view by design
     operator std::string() const { return std::string(view()); } // NOLINT: as the std::string it was
     std::string str() const { return std::string(view()); }
 

@@ -100,8 +100,8 @@ bool overflows(std::string_view mantissa, long long exponent)
     if (point == std::string_view::npos) point = mantissa.size();
     const std::size_t first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos) return false;
-    const long long lead = first < point ? static_cast<long long>(point - first) - 1
-                                         : -static_cast<long long>(first - point);
+    const long long lead =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
     return lead + exponent > 0;
 }
 

@@ -38,7 +38,8 @@ NumberReading readNumberText(std::string_view text, DecimalMark mark = DecimalMa
 
 namespace detail {
 
-inline constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+inline constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // The texts most fields hold: an optional minus, at most 15 digits in all with at most one point,
 // nothing else. Their value is the whole number of their digits divided by a power of ten, both

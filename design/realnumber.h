@@ -25,8 +25,7 @@ public:
     friend Real sqrt(Real x) { return Real(std::sqrt(x.value_), x, x); }
 
 private:
-    Real(double v, Real x, Real y)
-        : value_(v), outOfRange_(x.outOfRange_ || y.outOfRange_ || !std::isfinite(v)) {}
+    Real(double v, Real x, Real y) : value_(v), outOfRange_(x.outOfRange_ || y.outOfRange_ || !std::isfinite(v)) {}
 
     double value_;
     bool outOfRange_;

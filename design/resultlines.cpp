@@ -33,7 +33,8 @@ void writeMainSteelLine(LineText& line, double roundedAs, std::int64_t nMain, st
             line.grow(static_cast<std::size_t>(writeGeneralDigits(at, roundedAs) - at));
         } else {
             char digits[generalDigitsRoom];
-            line.append(std::string_view(digits, static_cast<std::size_t>(writeGeneralDigits(digits, roundedAs) - digits)));
+            line.append(
+                std::string_view(digits, static_cast<std::size_t>(writeGeneralDigits(digits, roundedAs) - digits)));
         }
     } else {
         char digits[generalDigitsRoom];

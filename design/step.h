@@ -24,13 +24,13 @@ struct StatedNumber {
 inline constexpr int wholePlaces = -1;
 
 struct Step {
-    std::string_view what;                    // "Design moment at the column face"
-    std::string_view formula;                 // "%1" stands for formulaNumber, when there is one
+    std::string_view what;    // "Design moment at the column face"
+    std::string_view formula; // "%1" stands for formulaNumber, when there is one
     std::optional<StatedNumber> formulaNumber;
-    StatedNumber value;                       // stated with its unit
-    std::string_view counted;                 // for a count, what it counts: "bars"
-    std::string_view note;                    // said after the value, in brackets: "As1 governs"
-    std::optional<CheckResult> check;         // the code check the step answers, if any
+    StatedNumber value;               // stated with its unit
+    std::string_view counted;         // for a count, what it counts: "bars"
+    std::string_view note;            // said after the value, in brackets: "As1 governs"
+    std::optional<CheckResult> check; // the code check the step answers, if any
     // What the step's check says when it holds ("%1" for holdsNumber); a step with words and no
     // code check states a check that stops a design, and so holds in any completed one.
     std::string_view holds;

@@ -32,7 +32,9 @@ void appendStopMessage(std::string& out, const StopReason& reason)
         out += inputField(reason.input).symbol;
         out += " is beyond the range of numbers";
         return;
-    case Cause::ZeroEffectiveDepth: out += "the effective depth d = t - cover is zero , please change t or cover"; return;
+    case Cause::ZeroEffectiveDepth:
+        out += "the effective depth d = t - cover is zero , please change t or cover";
+        return;
     case Cause::NoLoad: out += "Qu and Nu are both zero , there is no load to design for"; return;
     case Cause::QuantityOutOfRange:
         out += reason.quantity;

@@ -22,21 +22,21 @@ enum class RunStatus {
 
 struct StopReason {
     enum class Cause {
-        InputRule,                  // `input` breaks its validation rule
-        NumberOutOfRange,           // the text of `input` holds a number beyond the range of doubles
+        InputRule,                    // `input` breaks its validation rule
+        NumberOutOfRange,             // the text of `input` holds a number beyond the range of doubles
         ShearStressAboveMaximum,      // qu above the code's limit (ECP 203-2007: 50 kg/cm2)
         ShearStressAboveFcuShare,     // qu above the code's share of Fcu (0.15 Fcu)
         DepthCoefficientBelowMinimum, // C1 below the code's least (2.2)
-        ZeroEffectiveDepth,         // t - cover = 0, so qu has no value
-        NoLoad,                     // Qu = Nu = 0, so C1 has no value
-        QuantityOutOfRange,         // `quantity` (or a step of its formula) leaves the range of doubles
-        TooManyMainBars,            // a main-bar ratio too large to be counted
-        TooManyHorizontalStirrups,  // a stirrup ratio too large to be counted
+        ZeroEffectiveDepth,           // t - cover = 0, so qu has no value
+        NoLoad,                       // Qu = Nu = 0, so C1 has no value
+        QuantityOutOfRange,           // `quantity` (or a step of its formula) leaves the range of doubles
+        TooManyMainBars,              // a main-bar ratio too large to be counted
+        TooManyHorizontalStirrups,    // a stirrup ratio too large to be counted
     };
 
     Cause cause;
-    Input input = Input::Qu;     // for InputRule and NumberOutOfRange
-    std::string_view quantity;   // for QuantityOutOfRange: a name or a formula, of static storage
+    Input input = Input::Qu;   // for InputRule and NumberOutOfRange
+    std::string_view quantity; // for QuantityOutOfRange: a name or a formula, of static storage
 
     static StopReason because(Cause cause) { return {cause, Input::Qu, {}}; }
     static StopReason of(Cause cause, Input input) { return {cause, input, {}}; }

@@ -122,7 +122,8 @@ StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, const Un
         takeEvery(values, in, state, std::make_index_sequence<inputCount>());
         const std::uint32_t broken = bits.broken;
         if (broken == 0) return std::nullopt;
-        return StopReason::of(StopReason::Cause::InputRule, inputFields[static_cast<std::size_t>(__builtin_ctz(broken))].input);
+        return StopReason::of(StopReason::Cause::InputRule,
+                              inputFields[static_cast<std::size_t>(__builtin_ctz(broken))].input);
     }
 
     const auto hasValue = [&](const InputField& field) { return !(noValue >> indexOf(field.input) & 1); };
@@ -147,9 +148,11 @@ StageResult validate(const DesignInputs& in)
     // diameters' in their place among the rules.
     const auto hasValue = [&in](const InputField& field) { return std::isfinite(in.*field.value); };
     for (const InputField& field : inputFields)
-        if (!field.readWhenTested && !hasValue(field)) return StopReason::of(StopReason::Cause::NumberOutOfRange, field.input);
+        if (!field.readWhenTested && !hasValue(field))
+            return StopReason::of(StopReason::Cause::NumberOutOfRange, field.input);
     for (const InputField& field : inputFields) {
-        if (field.readWhenTested && !hasValue(field)) return StopReason::of(StopReason::Cause::NumberOutOfRange, field.input);
+        if (field.readWhenTested && !hasValue(field))
+            return StopReason::of(StopReason::Cause::NumberOutOfRange, field.input);
         if (fails(in.*field.value, field.rule)) return StopReason::of(StopReason::Cause::InputRule, field.input);
     }
     return std::nullopt;

@@ -48,10 +48,9 @@ std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const Design
                                           DecimalMark mark)
 {
     auto read = [&](Input input) { return reread(fields, input, mark); };
-    const Reread Qu = read(Input::Qu), Nu = read(Input::Nu), Fcu = read(Input::Fcu),
-                 Fy = read(Input::Fy), Fyv = read(Input::Fyv), Fyh = read(Input::Fyh),
-                 a = read(Input::a), y = read(Input::y), t = read(Input::t),
-                 te = read(Input::te), cover = read(Input::cover), b = read(Input::b),
+    const Reread Qu = read(Input::Qu), Nu = read(Input::Nu), Fcu = read(Input::Fcu), Fy = read(Input::Fy),
+                 Fyv = read(Input::Fyv), Fyh = read(Input::Fyh), a = read(Input::a), y = read(Input::y),
+                 t = read(Input::t), te = read(Input::te), cover = read(Input::cover), b = read(Input::b),
                  brV = read(Input::brV), brH = read(Input::brH);
 
     Reread d{std::nullopt, t.value ? cover.why : t.why};
@@ -133,7 +132,8 @@ std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const D
 
     std::vector<CalcSheetCell> cells;
     if (!why.isEmpty()) {
-        for (const Verdict& v : verdicts) cells.push_back({QLatin1String(v.reference), QLatin1String(v.what), std::nullopt, why});
+        for (const Verdict& v : verdicts)
+            cells.push_back({QLatin1String(v.reference), QLatin1String(v.what), std::nullopt, why});
         for (const char* row : wordRows)
             cells.push_back({QLatin1String(row), QStringLiteral("a broken code check"), std::nullopt, why});
         return cells;
@@ -168,8 +168,8 @@ std::vector<CalcSheetCell> calcSheetTitleCells(const ProjectLines& lines)
 
 QString calcSheetStamp(const QDateTime& now, const QLocale& locale)
 {
-    return locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" _ ")
-         + locale.toString(now.time(), QLocale::ShortFormat);
+    return locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" _ ") +
+           locale.toString(now.time(), QLocale::ShortFormat);
 }
 
 } // namespace corbel::output

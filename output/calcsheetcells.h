@@ -23,10 +23,10 @@
 namespace corbel::output {
 
 struct CalcSheetCell {
-    QString reference; // single-cell reference in lower case, as "e6"
-    QString what;      // the quantity it holds, for messages
+    QString reference;                                  // single-cell reference in lower case, as "e6"
+    QString what;                                       // the quantity it holds, for messages
     std::optional<std::variant<double, QString>> value; // a number or a text; none when it cannot be formed
-    QString whyNoValue; // says why, when there is no value
+    QString whyNoValue;                                 // says why, when there is no value
 };
 
 inline constexpr int calcSheetCellCount = 37;

@@ -48,10 +48,7 @@ private:
 };
 
 // While the office starts: the window repaints, but no click or key starts another command.
-void keepPainting()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void keepPainting() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 // A file as the file system knows it; a file stored anew under the same name is a new one.
 struct FileIdentity {
@@ -77,8 +74,10 @@ FileIdentity identityOf(const QString& path)
 
 void writeCell(office::Sheet& sheet, const CalcSheetCell& cell)
 {
-    if (const double* number = std::get_if<double>(&*cell.value)) sheet.setNumber(cell.reference, *number);
-    else sheet.setText(cell.reference, std::get<QString>(*cell.value));
+    if (const double* number = std::get_if<double>(&*cell.value))
+        sheet.setNumber(cell.reference, *number);
+    else
+        sheet.setText(cell.reference, std::get<QString>(*cell.value));
 }
 
 // One export, step by step. Each step returns false when the export ends there, having told the
@@ -133,9 +132,11 @@ public:
         }
         endOffice();
         if (!request_.dialogs->openWithDefaultApplication(name_))
-            request_.dialogs->message(QStringLiteral("The calculation sheet was saved as \"%1\". No program to show PDF "
-                                                     "files is installed, so it was not opened.").arg(name_),
-                                      failureTitle, MessageIcon::Information);
+            request_.dialogs->message(
+                QStringLiteral("The calculation sheet was saved as \"%1\". No program to show PDF "
+                               "files is installed, so it was not opened.")
+                    .arg(name_),
+                failureTitle, MessageIcon::Information);
     }
 
     // The unfilled copy stored under the chosen name, in the format its extension names.
@@ -148,8 +149,10 @@ public:
         } catch (const office::OfficeError& error) {
             // The office renames its finished copy over the name before the store returns: an
             // office that dies in between has replaced the file all the same.
-            if (identityOf(name_) != before) fail(unfilled(), error);
-            else fail(QStringLiteral("The calculation sheet cannot be saved as %1.").arg(name_), error);
+            if (identityOf(name_) != before)
+                fail(unfilled(), error);
+            else
+                fail(QStringLiteral("The calculation sheet cannot be saved as %1.").arg(name_), error);
             return false;
         }
         return true;
@@ -167,8 +170,8 @@ public:
         cells.insert(cells.end(), title.begin(), title.end());
         for (const CalcSheetCell& cell : cells) {
             if (!cell.value) {
-                tell(unfilled() +
-                     QStringLiteral("\n\nCell %1 (%2) has no value: %3.").arg(cell.reference, cell.what, cell.whyNoValue));
+                tell(unfilled() + QStringLiteral("\n\nCell %1 (%2) has no value: %3.")
+                                      .arg(cell.reference, cell.what, cell.whyNoValue));
                 return false;
             }
             if (request_.beforeCell) request_.beforeCell(cell.reference);
@@ -190,7 +193,9 @@ public:
             calcSheet_->store();
         } catch (const office::OfficeError& error) {
             fail(QStringLiteral("The filled calculation sheet cannot be saved as %1; the file holds the template as it "
-                                "was opened.").arg(name_), error);
+                                "was opened.")
+                     .arg(name_),
+                 error);
             return false;
         }
         return true;
@@ -211,7 +216,8 @@ private:
     QString unfilled() const
     {
         if (asPdf()) return QStringLiteral("The calculation sheet %1 cannot be filled; nothing was saved.").arg(name_);
-        return QStringLiteral("The calculation sheet %1 cannot be filled; the file holds the template as it was opened.")
+        return QStringLiteral(
+                   "The calculation sheet %1 cannot be filled; the file holds the template as it was opened.")
             .arg(name_);
     }
 
@@ -228,7 +234,10 @@ private:
         endOffice();
         request_.dialogs->message(text, failureTitle, MessageIcon::Stop);
     }
-    void fail(const QString& what, const office::OfficeError& error) { tell(what + QStringLiteral("\n\n") + error.message()); }
+    void fail(const QString& what, const office::OfficeError& error)
+    {
+        tell(what + QStringLiteral("\n\n") + error.message());
+    }
 
     const ExportRequest& request_;
     std::unique_ptr<office::Office> office_;

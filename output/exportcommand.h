@@ -42,16 +42,16 @@ namespace corbel::output {
 
 struct ExportRequest {
     const DesignState* state = nullptr;
-    FieldTexts fields;             // the window's field texts, read again for the inputs
-    ProjectLines project;          // for the title block
+    FieldTexts fields;                      // the window's field texts, read again for the inputs
+    ProjectLines project;                   // for the title block
     DecimalMark mark = DecimalMark::Period; // how the fields are read, as the design read them
     std::string decimalSeparator = ".";     // of the numbers in the sheet's words
     output::Dialogs* dialogs = nullptr;
     QString* lastChosenName = nullptr; // the save dialog starts with it and keeps the new choice
-    QString templatePath;          // the template short_cantilever in the program's folder
+    QString templatePath;              // the template short_cantilever in the program's folder
     QString templatePassword;
     QString sheetPassword;
-    office::StartOptions office;   // headless for the tests
+    office::StartOptions office; // headless for the tests
     // Runs just before each cell is written, with its reference: where the tests make the office
     // or the disk fail half-way through.
     std::function<void(const QString& reference)> beforeCell;

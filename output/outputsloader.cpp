@@ -45,7 +45,8 @@ Outputs load()
     // Kept loaded to the end: the office the calc. sheet shows is watched from its code.
     void* module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!module)
-        return {nullptr, nullptr, QStringLiteral("%1 cannot be loaded: %2").arg(path, QString::fromLocal8Bit(::dlerror()))};
+        return {nullptr, nullptr,
+                QStringLiteral("%1 cannot be loaded: %2").arg(path, QString::fromLocal8Bit(::dlerror()))};
     const auto abi = reinterpret_cast<CorbelOutputsAbi>(::dlsym(module, "corbel_outputs_abi"));
     Outputs outputs{reinterpret_cast<CorbelPrintCommand>(::dlsym(module, "corbel_print_command")),
                     reinterpret_cast<CorbelExportCommand>(::dlsym(module, "corbel_export_command")), QString()};
@@ -65,8 +66,9 @@ const Outputs& outputs()
 void printCommand(const PrintRequest& request)
 {
     if (const Outputs& o = outputs(); o.print) return o.print(request);
-    request.dialogs->message(QStringLiteral("The print cannot run: %1. Install the program again.").arg(outputs().whyNot),
-                             QStringLiteral("print failed"), MessageIcon::Stop);
+    request.dialogs->message(
+        QStringLiteral("The print cannot run: %1. Install the program again.").arg(outputs().whyNot),
+        QStringLiteral("print failed"), MessageIcon::Stop);
 }
 
 void exportCommand(const ExportRequest& request)

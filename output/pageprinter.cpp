@@ -123,7 +123,8 @@ std::optional<QString> PagePrinter::pausedBecause() const
 
     std::optional<QString> paused;
     if (ippGetInteger(ippFindAttribute(response, "printer-state", IPP_TAG_ENUM), 0) == IPP_PSTATE_STOPPED) {
-        const char* message = ippGetString(ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT), 0, nullptr);
+        const char* message =
+            ippGetString(ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT), 0, nullptr);
         paused = QString::fromUtf8(message ? message : "").trimmed();
         // The scheduler's own word when no reason was given adds nothing to "paused".
         if (paused->compare(QLatin1String("Paused"), Qt::CaseInsensitive) == 0) paused->clear();

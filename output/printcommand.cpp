@@ -27,10 +27,16 @@ const QString printFailed = QStringLiteral("print failed");
 const QString bmpNotSaved = QStringLiteral("BMP not saved");
 
 void refuse(Dialogs& dialogs, const QString& text) { dialogs.message(text, printAborted, MessageIcon::Information); }
-void fail(Dialogs& dialogs, const QString& text, const QString& title) { dialogs.message(text, title, MessageIcon::Stop); }
+void fail(Dialogs& dialogs, const QString& text, const QString& title)
+{
+    dialogs.message(text, title, MessageIcon::Stop);
+}
 
 // A reason from the system as the end of a sentence.
-QString sentence(const QString& reason) { return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.'); }
+QString sentence(const QString& reason)
+{
+    return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
+}
 
 // The first printer of the system's list, with the page set; nothing, after telling the user
 // why, when there is none or it refuses the page.
@@ -45,7 +51,8 @@ std::unique_ptr<PagePrinter> printerWithPage(Dialogs& dialogs)
         return nullptr;
     }
     if (!printer->setPage(pageWidth, pageHeight)) {
-        refuse(dialogs, QStringLiteral("The printer \"%1\" does not take an A4 page in landscape.").arg(printer->name()));
+        refuse(dialogs,
+               QStringLiteral("The printer \"%1\" does not take an A4 page in landscape.").arg(printer->name()));
         return nullptr;
     }
     return printer;
@@ -60,7 +67,8 @@ std::optional<WindowSnapshot> pictureOnClipboard(const PrintRequest& request)
     clipboard::clear();
     std::optional<WindowSnapshot> snapshot = snapshotWindow(request.window);
     if (!snapshot) {
-        fail(dialogs, QStringLiteral("The picture of the window could not be taken. Nothing was printed."), printFailed);
+        fail(dialogs, QStringLiteral("The picture of the window could not be taken. Nothing was printed."),
+             printFailed);
         return std::nullopt;
     }
     if (!clipboard::put(snapshot->picture)) {
@@ -97,7 +105,8 @@ bool printPage(PagePrinter& printer, const WindowSnapshot& snapshot, const Print
     const float creditTop = static_cast<float>(printable.height()) - creditAboveBottom;
     if (!printer.printLine(QPointF(creditLeft, creditTop), request.creditLine, creditStyle) ||
         !printer.drawPicture(QRectF(box->left, pictureTop, box->width, box->height), picture)) {
-        fail(dialogs, QStringLiteral("The printer \"%1\" could not begin a page. Nothing was printed.").arg(printer.name()),
+        fail(dialogs,
+             QStringLiteral("The printer \"%1\" could not begin a page. Nothing was printed.").arg(printer.name()),
              printFailed);
         return false;
     }
@@ -110,8 +119,9 @@ bool printPage(PagePrinter& printer, const WindowSnapshot& snapshot, const Print
     }
     // A paused queue takes the page and keeps it: not a failure, but not a printed page yet.
     if (const std::optional<QString> why = printer.pausedBecause()) {
-        const QString paused = why->isEmpty() ? QStringLiteral("The printer \"%1\" is paused.").arg(printer.name())
-                                              : QStringLiteral("The printer \"%1\" is paused (%2).").arg(printer.name(), *why);
+        const QString paused = why->isEmpty()
+                                   ? QStringLiteral("The printer \"%1\" is paused.").arg(printer.name())
+                                   : QStringLiteral("The printer \"%1\" is paused (%2).").arg(printer.name(), *why);
         dialogs.message(paused + QStringLiteral(" The page waits in its queue and prints once the printer is resumed."),
                         QStringLiteral("printer paused"), MessageIcon::Information);
     }
@@ -140,13 +150,15 @@ void saveAndOpenBmp(Dialogs& dialogs)
     }
     if (const std::optional<QString> error = writeBmp(toSave, path)) {
         fail(dialogs,
-             QStringLiteral("The picture could not be saved as \"%1\": %2 Nothing was written.").arg(fullPath, sentence(*error)),
+             QStringLiteral("The picture could not be saved as \"%1\": %2 Nothing was written.")
+                 .arg(fullPath, sentence(*error)),
              bmpNotSaved);
         return;
     }
     if (!dialogs.openWithDefaultApplication(fullPath))
         dialogs.message(QStringLiteral("The picture was saved as \"%1\". No program to show BMP pictures is installed, "
-                                       "so it was not opened.").arg(fullPath),
+                                       "so it was not opened.")
+                            .arg(fullPath),
                         QStringLiteral("BMP not opened"), MessageIcon::Information);
 }
 

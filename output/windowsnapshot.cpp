@@ -33,7 +33,10 @@ XcbReply<Reply> owned(Reply* reply)
 struct NativeRect {
     int left = 0, top = 0, right = 0, bottom = 0; // right and bottom beyond the last pixel
 
-    bool overlaps(const NativeRect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    bool overlaps(const NativeRect& o) const
+    {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
 };
 
 // A child of the root as the X server places it, border included, in the root's pixels.
@@ -72,7 +75,8 @@ bool frameIsCovered(xcb_connection_t* x, xcb_window_t window)
         const auto attributes =
             owned(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, children[i]), nullptr));
         if (!attributes) return true;
-        if (attributes->map_state != XCB_MAP_STATE_VIEWABLE || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY) continue;
+        if (attributes->map_state != XCB_MAP_STATE_VIEWABLE || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
+            continue;
         const std::optional<NativeRect> place = placeOf(x, children[i]);
         if (!place || place->overlaps(*framePlace)) return true;
     }
@@ -89,8 +93,8 @@ std::optional<QImage> framedPicture(QWidget* window, const QPixmap& rendering)
     QScreen* screen = window->screen();
     const QRect frame = window->frameGeometry();
     if (!x11 || !x11->connection() || !screen) return std::nullopt;
-    if (frame == window->geometry()) return std::nullopt;                   // no frame is drawn
-    if (!screen->geometry().contains(frame)) return std::nullopt;           // some of it is off the screen
+    if (frame == window->geometry()) return std::nullopt;         // no frame is drawn
+    if (!screen->geometry().contains(frame)) return std::nullopt; // some of it is off the screen
     if (frameIsCovered(x11->connection(), static_cast<xcb_window_t>(window->winId()))) return std::nullopt;
 
     const QPoint onScreen = frame.topLeft() - screen->geometry().topLeft();
@@ -118,8 +122,8 @@ std::optional<WindowSnapshot> snapshotWindow(QWidget* window)
         snapshot.picture = *framed;
         outer = window->frameGeometry().size();
     }
-    snapshot.outerSizeTwips =
-        QSizeF(outer.width() * twipsPerInch / window->logicalDpiX(), outer.height() * twipsPerInch / window->logicalDpiY());
+    snapshot.outerSizeTwips = QSizeF(outer.width() * twipsPerInch / window->logicalDpiX(),
+                                     outer.height() * twipsPerInch / window->logicalDpiY());
     return snapshot;
 }
 

@@ -53,7 +53,9 @@ private:
 class FdSink : public ByteSink {
 public:
     explicit FdSink(int fd, std::string name = "the output", bool writeBehind = false)
-        : fd_(fd), name_(std::move(name)), writeBehind_(writeBehind) {}
+        : fd_(fd), name_(std::move(name)), writeBehind_(writeBehind)
+    {
+    }
     void write(std::string_view bytes) override;
 
 private:

@@ -27,9 +27,12 @@ std::string_view trimmed(std::string_view s)
     std::size_t w = 0;
     while (!s.empty() && isBlankAt(s, 0, w)) s.remove_prefix(w);
     while (!s.empty()) {
-        if (s.back() == ' ' || s.back() == '\t') s.remove_suffix(1);
-        else if (s.size() >= 2 && s.substr(s.size() - 2) == "\xC2\xA0") s.remove_suffix(2);
-        else break;
+        if (s.back() == ' ' || s.back() == '\t')
+            s.remove_suffix(1);
+        else if (s.size() >= 2 && s.substr(s.size() - 2) == "\xC2\xA0")
+            s.remove_suffix(2);
+        else
+            break;
     }
     return s;
 }
@@ -70,9 +73,9 @@ std::vector<std::string_view> spellingsOf(std::string_view unit)
 
 // Units a schedule may give that the tool does not read its inputs in, and those of its results.
 constexpr std::string_view otherUnits[] = {
-    "kn", "n", "mn", "kg", "kgf", "g", "lb", "lbf", "kip", "kips", "t.m", "tm", "t-m", "kn.m", "knm", "kn-m",
-    "mpa", "kpa", "pa", "gpa", "n/mm2", "n/m2", "kn/m2", "kn/cm2", "kg/mm2", "t/m2", "psi", "ksi", "m", "dm",
-    "in", "inch", "ft", "cm2", "mm2", "m2", "in2", "bars", "stirrups"};
+    "kn",   "n",   "mn",   "kg",  "kgf", "g",    "lb",  "lbf",   "kip",  "kips",  "t.m",    "tm",     "t-m",
+    "kn.m", "knm", "kn-m", "mpa", "kpa", "pa",   "gpa", "n/mm2", "n/m2", "kn/m2", "kn/cm2", "kg/mm2", "t/m2",
+    "psi",  "ksi", "m",    "dm",  "in",  "inch", "ft",  "cm2",   "mm2",  "m2",    "in2",    "bars",   "stirrups"};
 
 // A name as compared for near misses: lower case, without blanks, underscores, hyphens and
 // periods, a Greek phi spelt out.
@@ -232,8 +235,9 @@ HeaderMap mapHeader(const std::vector<std::string>& header, long long line)
         const std::optional<Input> input = inputNamed(column.symbol);
         if (input) {
             if (column.unit && !spellsUnitOf(*input, *column.unit))
-                throw CsvError(line, "the column " + quoted(raw) + " gives " + quoted(*column.unit) + " as the unit of " +
-                                         std::string(column.symbol) + ", which the tool reads " + unitWords(*input));
+                throw CsvError(line, "the column " + quoted(raw) + " gives " + quoted(*column.unit) +
+                                         " as the unit of " + std::string(column.symbol) + ", which the tool reads " +
+                                         unitWords(*input));
             if (const std::optional<std::size_t> before = map.columnOf[indexOf(*input)])
                 throw CsvError(line, "the columns " + quoted(header[*before]) + " and " + quoted(raw) + " both give " +
                                          std::string(column.symbol));

@@ -51,7 +51,9 @@ inline constexpr std::array<std::string_view, 3> lineColumns{"main_line", "horiz
 // The line that lineColumns[index] holds.
 inline std::string_view lineAt(const ResultLines& lines, std::size_t index)
 {
-    return index == 0 ? lines.mainSteel.view() : index == 1 ? lines.horizontalStirrups.view() : lines.verticalStirrups.view();
+    return index == 0   ? lines.mainSteel.view()
+           : index == 1 ? lines.horizontalStirrups.view()
+                        : lines.verticalStirrups.view();
 }
 
 // Every result column, in the order written.
@@ -85,9 +87,9 @@ std::optional<Input> nearMissOf(std::string_view symbol);
 
 // What the columns of a header are.
 struct HeaderMap {
-    std::vector<std::optional<Input>> inputOf;               // for each column; empty when only copied
+    std::vector<std::optional<Input>> inputOf;                     // for each column; empty when only copied
     std::array<std::optional<std::size_t>, inputCount> columnOf{}; // for each input; empty when missing
-    std::vector<std::string> names;                           // each column trimmed, for messages
+    std::vector<std::string> names;                                // each column trimmed, for messages
 };
 
 // Maps a header. Throws CsvError at `line` for a column named twice, an input given twice, one of

@@ -71,8 +71,10 @@ HeaderAheadSource::HeaderAheadSource(ByteSource& source, std::size_t limit) : so
                 started = c != '\n' && c != '\r' && !(scanned < 3 && std::strchr("\xEF\xBB\xBF", c) && c != '\0');
                 if (!started) continue;
             }
-            if (c == '"') quoted = !quoted;
-            else if (c == '\n' && !quoted) return;
+            if (c == '"')
+                quoted = !quoted;
+            else if (c == '\n' && !quoted)
+                return;
         }
     }
 }

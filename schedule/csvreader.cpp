@@ -14,8 +14,8 @@ std::size_t plus(std::size_t x, std::size_t y) { return x > SIZE_MAX - y ? SIZE_
 
 [[noreturn]] void lineTooLong(long long line, std::size_t limit)
 {
-    throw CsvError(line, "the line is longer than " + std::to_string(limit) +
-                             " bytes, the most the tool reads in one line");
+    throw CsvError(line,
+                   "the line is longer than " + std::to_string(limit) + " bytes, the most the tool reads in one line");
 }
 
 [[noreturn]] void quotedTooLong(long long opened, std::size_t limit)
@@ -253,7 +253,8 @@ CsvReader::CsvReader(ByteSource& source, CsvFormat format) : source_(source), fo
     if (held() >= 3 && std::memcmp(at_, bom, 3) == 0) at_ += 3;
     // Read byte by byte, UTF-16 would give rows of stray NULs under a header that names nothing,
     // each designed for the default inputs.
-    const std::string_view start(buffer_.data.get(), std::min<std::size_t>(static_cast<std::size_t>(end_ - buffer_.data.get()), 2));
+    const std::string_view start(buffer_.data.get(),
+                                 std::min<std::size_t>(static_cast<std::size_t>(end_ - buffer_.data.get()), 2));
     utf16_ = start == "\xFF\xFE" || start == "\xFE\xFF";
 }
 
@@ -341,7 +342,9 @@ bool CsvReader::nextBlock(CsvBlock& block, std::size_t bytes, std::size_t record
             if (quoted) {
                 const char* const quote = static_cast<const char*>(std::memchr(from, '"', left));
                 const std::size_t upTo = quote ? static_cast<std::size_t>(quote - from) : left;
-                for (const char* nl = from; (nl = static_cast<const char*>(std::memchr(nl, '\n', upTo - static_cast<std::size_t>(nl - from)))); ++nl)
+                for (const char* nl = from;
+                     (nl = static_cast<const char*>(std::memchr(nl, '\n', upTo - static_cast<std::size_t>(nl - from))));
+                     ++nl)
                     ++lines; // a line end inside quotes: a line, not a record's end
                 scanned += quote ? upTo + 1 : upTo;
                 if (quote) quoted = false;

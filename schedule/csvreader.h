@@ -25,7 +25,9 @@ namespace corbel::schedule {
 class CsvError : public std::runtime_error {
 public:
     CsvError(long long line, const std::string& what)
-        : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line), reason_(what) {}
+        : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line), reason_(what)
+    {
+    }
     long long line() const { return line_; }
     // What is wrong, without the line.
     const std::string& reason() const { return reason_; }
@@ -48,8 +50,8 @@ struct CsvFields {
     // Of the first 64 cells, those that were not quoted and do not begin with a byte from 0xEF up
     // (as a byte-order mark does): a writer may copy them as they are.
     std::uint64_t plain = 0;
-    long long line = 0;                  // where the record began
-    std::size_t bytes = 0;               // its bytes, its line end included
+    long long line = 0;    // where the record began
+    std::size_t bytes = 0; // its bytes, its line end included
 };
 
 // The grammar over bytes in memory. A quoted cell with doubled quotes is unescaped in place, once

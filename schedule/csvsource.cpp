@@ -21,7 +21,8 @@ std::optional<double> CsvSource::fractionRead() const
 {
     if (!size_ || *size_ == 0) return std::nullopt;
     // The reader's buffer runs ahead of the record by at most 64 KB: near enough for a progress line.
-    return std::min(1.0, static_cast<double>(counted_.bytes.load(std::memory_order_relaxed)) / static_cast<double>(*size_));
+    return std::min(1.0,
+                    static_cast<double>(counted_.bytes.load(std::memory_order_relaxed)) / static_cast<double>(*size_));
 }
 
 } // namespace corbel::schedule

@@ -49,9 +49,7 @@ void syncFolder(const std::string& folder)
 
 OutputFile::OutputFile(const std::string& target, bool unnamedIfPossible) : target_(target)
 {
-    const auto fail = [&](const std::string& why) {
-        throw std::runtime_error("cannot write " + target_ + ": " + why);
-    };
+    const auto fail = [&](const std::string& why) { throw std::runtime_error("cannot write " + target_ + ": " + why); };
     // A symbolic link stays one: the file it names is the one replaced.
     std::string real = target;
     struct stat seen {};
@@ -109,8 +107,8 @@ void OutputFile::linkUnnamed()
     // A file is there: the new one gets a name beside it and then takes its place. A SIGKILL just
     // between the two leaves that name; every other end removes it.
     for (int attempt = 0;; ++attempt) {
-        const std::string name = folder_ + "/." + baseOf(real_) + ".corbel-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(attempt);
+        const std::string name =
+            folder_ + "/." + baseOf(real_) + ".corbel-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
         {
             const BlockedStopSignals blocked;
             if (!link(name)) {

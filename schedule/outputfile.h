@@ -43,14 +43,14 @@ public:
 private:
     void linkUnnamed();
 
-    std::string target_;    // as given, for messages
-    std::string real_;      // the file it names, a symbolic link followed
+    std::string target_; // as given, for messages
+    std::string real_;   // the file it names, a symbolic link followed
     std::string folder_;
     std::string temporary_;
     int fd_ = -1;
-    bool direct_ = false;   // a device or a pipe, written as it is
+    bool direct_ = false; // a device or a pipe, written as it is
     bool existed_ = false;
-    unsigned mode_ = 0;     // the earlier file's permissions, which the new one takes
+    unsigned mode_ = 0; // the earlier file's permissions, which the new one takes
     bool done_ = false;
 };
 

@@ -50,10 +50,7 @@ const std::atomic<bool>& stopOnSignals()
 
 sigset_t stopSignalSet() { return stopSet(); }
 
-int stopSignal()
-{
-    return signalNumber;
-}
+int stopSignal() { return signalNumber; }
 
 void setTemporaryToRemove(const char* path)
 {

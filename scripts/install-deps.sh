@@ -25,6 +25,8 @@ test_packages+=(twm)
 test_packages+=(desktop-file-utils)
 # The office's shell scripts that the program runs (resources/office-*.sh) are linted by shellcheck.
 test_packages+=(shellcheck)
+# The code follows .clang-format, which a test holds it to.
+test_packages+=(clang-format)
 # The sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang with libFuzzer,
 # and llvm-14 for llvm-symbolizer, which names the functions of a report (and so lets the leak
 # suppressions match them).

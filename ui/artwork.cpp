@@ -31,7 +31,8 @@ void drawCorbel(QPainter& p, double size, const QColor& concrete)
 
     // Main bar, looped through the corbel.
     p.setPen(QPen(QColor(0xC00000), std::max(1.0, 1.5 * u)));
-    p.drawPolyline(QPolygonF({{6 * u, 29 * u}, {6 * u, 14 * u}, {26 * u, 14 * u}, {26 * u, 17.5 * u}, {12 * u, 23 * u}}));
+    p.drawPolyline(
+        QPolygonF({{6 * u, 29 * u}, {6 * u, 14 * u}, {26 * u, 14 * u}, {26 * u, 17.5 * u}, {12 * u, 23 * u}}));
 
     // Bearing plate and the vertical load on it.
     p.fillRect(QRectF(20 * u, 10.5 * u, 5 * u, 1.5 * u), Qt::black);
@@ -64,10 +65,7 @@ QImage programIcon(int size)
     return image;
 }
 
-QIcon mainWindowIcon()
-{
-    return QIcon(QPixmap::fromImage(programIcon(32)));
-}
+QIcon mainWindowIcon() { return QIcon(QPixmap::fromImage(programIcon(32))); }
 
 QIcon aboutWindowIcon()
 {

@@ -37,7 +37,10 @@ QString fieldTooltip(int textNumber, const UnitSystem& units)
     return tooltip ? withUnit(tooltip, dimensionOf(textNumber), units) : QString();
 }
 
-QString stressUnitsCaption(const UnitSystem& units) { return withUnit(form1::stressUnits.text, Dimension::Stress, units); }
+QString stressUnitsCaption(const UnitSystem& units)
+{
+    return withUnit(form1::stressUnits.text, Dimension::Stress, units);
+}
 
 QString loadCaption(Input load, const QString& text, const UnitSystem& units)
 {

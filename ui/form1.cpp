@@ -95,9 +95,7 @@ private:
 
 Form1::Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* files, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      settings_(settings),
-      dialogs_(dialogs),
-      files_(files),
+      settings_(settings), dialogs_(dialogs), files_(files),
       scale_(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -278,7 +276,8 @@ void Form1::createActions()
     };
     add("openAction", QStringLiteral("open\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::openCommand);
     add("saveAction", QStringLiteral("save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::save);
-    add("saveAsAction", QStringLiteral("save as\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &Form1::saveAs);
+    add("saveAsAction", QStringLiteral("save as\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        &Form1::saveAs);
     separator();
     add("projectLinesAction", QStringLiteral("project lines\u2026"), QKeySequence(), &Form1::editProjectLines);
     separator();
@@ -393,7 +392,8 @@ void Form1::tellNumbersReadOtherwise(const QString& name, DecimalMark fileMark)
     const output::LocaleNumbers numbers = output::localeNumbers();
     if (fileMark == numbers.mark) return;
     auto shown = [&](const std::optional<double>& value) {
-        return value ? QString::fromStdString(formatGeneral(*value, numbers.decimalSeparator)) : QStringLiteral("no number");
+        return value ? QString::fromStdString(formatGeneral(*value, numbers.decimalSeparator))
+                     : QStringLiteral("no number");
     };
     QStringList lines;
     for (const InputField& input : inputFields) {
@@ -404,10 +404,12 @@ void Form1::tellNumbersReadOtherwise(const QString& name, DecimalMark fileMark)
                      .arg(fieldName(input.input, *units_), field(input.input)->text(), shown(here), shown(there));
     }
     if (lines.isEmpty()) return;
-    const QString how = fileMark == DecimalMark::PeriodOrComma ? QStringLiteral("a comma as the decimal point")
-                                                               : QStringLiteral("the period alone as the decimal point");
+    const QString how = fileMark == DecimalMark::PeriodOrComma
+                            ? QStringLiteral("a comma as the decimal point")
+                            : QStringLiteral("the period alone as the decimal point");
     dialogs_.message(QStringLiteral("corbel-batch reads %1 with %2, and this window reads these fields otherwise:\n")
-                         .arg(name, how) + lines.join(u'\n'),
+                             .arg(name, how) +
+                         lines.join(u'\n'),
                      QStringLiteral("open"), output::MessageIcon::Information);
 }
 
@@ -452,7 +454,8 @@ bool Form1::saveTo(const QString& path)
 
 void Form1::showFileInTitle()
 {
-    setWindowTitle(filePath_.isEmpty() ? mainTitle : mainTitle + QStringLiteral(" \u2014 ") + QFileInfo(filePath_).fileName());
+    setWindowTitle(filePath_.isEmpty() ? mainTitle
+                                       : mainTitle + QStringLiteral(" \u2014 ") + QFileInfo(filePath_).fileName());
 }
 
 void Form1::editProjectLines()
@@ -473,8 +476,9 @@ void Form1::report()
     request.startName = lastReportName_;
     if (request.startName.isEmpty() && !filePath_.isEmpty()) {
         const QFileInfo file(filePath_);
-        request.startName = savesOverFile_ ? QDir(file.path()).filePath(file.completeBaseName() + QStringLiteral(".pdf"))
-                                           : nameFromMark(project_.mark, QStringLiteral(".pdf"), file.path());
+        request.startName = savesOverFile_
+                                ? QDir(file.path()).filePath(file.completeBaseName() + QStringLiteral(".pdf"))
+                                : nameFromMark(project_.mark, QStringLiteral(".pdf"), file.path());
     }
     if (request.startName.isEmpty()) request.startName = nameFromMark(project_.mark, QStringLiteral(".pdf"), QString());
     request.chosenName = &lastReportName_;

@@ -112,7 +112,7 @@ private:
     DesignState state_;
     QString lastSheetName_; // the save dialog keeps the name chosen last
     output::ProjectLines project_;
-    QString filePath_;      // the design file open, as last opened or saved
+    QString filePath_;           // the design file open, as last opened or saved
     bool savesOverFile_ = false; // save writes filePath_ again: it holds this design and nothing more
     QString lastReportName_;
 

@@ -65,7 +65,8 @@ inline constexpr std::array<Field, inputCount> fields{{
     {11, "Frame3", "Label21", "b (%1)", 120, 1005, 600, 960, 495, nullptr},
     {12, "Frame5", "Label22", "main steel dim (%1).", 60, 240, 1540, 195, 495, " bar diameter for main steel "},
     {13, "Frame5", "Label23", "VL. stirrups dim (%1)", 60, 600, 1540, 555, 495, " bar diameter for vertical stirrups "},
-    {14, "Frame5", "Label24", "HL. stirrups dim (%1)", 60, 960, 1540, 915, 495, " bar diameter for horizontal stirrups "},
+    {14, "Frame5", "Label24", "HL. stirrups dim (%1)", 60, 960, 1540, 915, 495,
+     " bar diameter for horizontal stirrups "},
     {15, "Frame5", "Label28", "branches", 2160, 600, 2880, 555, 375, nullptr},
     {16, "Frame5", "Label29", "branches", 2160, 960, 2880, 915, 375, nullptr},
 }};
@@ -124,15 +125,17 @@ struct Button {
 
 inline constexpr Button designButton{"Command2", "DESIGN", "Frame1", 3000, 1320, 1455, 1575, " click to start design "};
 inline constexpr Button printButton{"Command4", "print", nullptr, 5760, 3720, 900, 375, " print results "};
-inline constexpr Button aboutButton{"Command3", "about", nullptr, 4740, 3720, 940, 375, " about programe and programmer "};
-inline constexpr Button exportButton{"Command5", "calc. sheet", nullptr, 4740, 4200, 940, 375, "Export data to microsoft Excel"};
+inline constexpr Button aboutButton{"Command3", "about", nullptr, 4740,
+                                    3720,       940,     375,     " about programe and programmer "};
+inline constexpr Button exportButton{"Command5", "calc. sheet", nullptr, 4740,
+                                     4200,       940,           375,     "Export data to microsoft Excel"};
 inline constexpr Button exitButton{"Command1", "exit", nullptr, 5760, 4200, 900, 375, " exit the program "};
 
 // The Tab order, by object name; the window opens with the focus on the first.
 inline constexpr std::array<const char*, 22> focusOrder{{
-    "Text7", "Text8", "Text9", "Text10", "Text11", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
-    "Command2", "Text12", "Text13", "Text14", "Text15", "Text16", "Command4", "Command3", "Command1",
-    "Command5", "Text17",
+    "Text7",  "Text8",    "Text9",    "Text10",   "Text11",   "Text1",  "Text2",  "Text3",
+    "Text4",  "Text5",    "Text6",    "Command2", "Text12",   "Text13", "Text14", "Text15",
+    "Text16", "Command4", "Command3", "Command1", "Command5", "Text17",
 }};
 
 } // namespace corbel::ui::form1

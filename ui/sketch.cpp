@@ -134,11 +134,11 @@ void drawSketch(QPainter& painter, const TwipsScale& scale)
         const QColor& colour;
     };
     const Dimension dimensions[] = {
-        {{5760, 960}, {6720, 960}, navy},  // a
-        {{7200, 840}, {7200, 1320}, navy}, // y
+        {{5760, 960}, {6720, 960}, navy},    // a
+        {{7200, 840}, {7200, 1320}, navy},   // y
         {{7440, 1320}, {7440, 1980}, black}, // te
-        {{7680, 1440}, {7680, 2640}, navy}, // d
-        {{7920, 1320}, {7920, 2640}, navy}, // t
+        {{7680, 1440}, {7680, 2640}, navy},  // d
+        {{7920, 1320}, {7920, 2640}, navy},  // t
     };
     for (const Dimension& d : dimensions) {
         pen.thin({d.from, d.to}, d.colour);

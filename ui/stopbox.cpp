@@ -11,7 +11,8 @@ MessageBoxText stopBox(const StopReason& reason)
     // Which field breaks which rule, on a line of its own under the engine's words.
     if (reason.cause == StopReason::Cause::InputRule) {
         const std::string_view rule = ruleWords(inputField(reason.input).rule);
-        text += u'\n' + fieldName(reason.input) + u' ' + QString::fromUtf8(rule.data(), static_cast<qsizetype>(rule.size()));
+        text += u'\n' + fieldName(reason.input) + u' ' +
+                QString::fromUtf8(rule.data(), static_cast<qsizetype>(rule.size()));
     }
     return {text, unsafe ? QStringLiteral("unsafe") : QStringLiteral("error"), output::MessageIcon::Stop};
 }

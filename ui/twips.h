@@ -19,10 +19,7 @@ public:
     int px(int twips) const { return static_cast<int>(std::lround(twips * pixelsPerTwip_)); }
     QPoint point(int x, int y) const { return {px(x), px(y)}; }
     QSize size(int width, int height) const { return {px(width), px(height)}; }
-    QRect rect(int left, int top, int width, int height) const
-    {
-        return {point(left, top), size(width, height)};
-    }
+    QRect rect(int left, int top, int width, int height) const { return {point(left, top), size(width, height)}; }
     // A line width given in pixels at 96 dpi.
     int linePixels(int pixelsAt96) const
     {

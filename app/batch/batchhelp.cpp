@@ -1,9 +1,9 @@
 #include "batchhelp.h"
 
-#include "schedulenames.h"
+#include "design/inputfields.h"
 #include "schedule/columns.h"
 #include "schedule/csvsource.h"
-#include "design/inputfields.h"
+#include "schedulenames.h"
 
 namespace corbel::batch {
 
@@ -48,10 +48,7 @@ std::string helpDescription()
            "spreadsheet.";
 }
 
-std::string helpVersion()
-{
-    return std::string("corbel-batch ") + CORBEL_VERSION;
-}
+std::string helpVersion() { return std::string("corbel-batch ") + CORBEL_VERSION; }
 
 std::string helpFooter()
 {
@@ -72,7 +69,8 @@ so (blanks around a name, and a unit in brackets after it, are allowed:
 A name that differs from an input's only in case, blanks or one slip of spelling
 (QU, phi_main) is refused, as are a unit other than the one above and a header
 that names no input at all.
-)help" + defaults() + R"help(
+)help" + defaults() +
+           R"help(
 
 Each cell of an input column is read as the window reads its field: a leading
 number (12abc reads 12, letters alone and a blank cell read 0); a spreadsheet's

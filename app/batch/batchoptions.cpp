@@ -104,16 +104,16 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
         ->type_name("SEP")
         ->group("Reading");
     bool comma = false, point = false;
-    CLI::Option* commaOption =
-        app.add_flag("--decimal-comma", comma, "a comma in a number is its decimal point (\"30,5\" is 30.5); "
-                                               "the default in a file separated by semicolons or tabs")
-            ->group("Reading");
-    app.add_flag("--decimal-point", point, "only a period is a decimal point (\"30,5\" reads 30 and is warned); "
-                                           "the default in a file separated by commas")
+    CLI::Option* commaOption = app.add_flag("--decimal-comma", comma,
+                                            "a comma in a number is its decimal point (\"30,5\" is 30.5); "
+                                            "the default in a file separated by semicolons or tabs")
+                                   ->group("Reading");
+    app.add_flag("--decimal-point", point,
+                 "only a period is a decimal point (\"30,5\" reads 30 and is warned); "
+                 "the default in a file separated by commas")
         ->group("Reading")
         ->excludes(commaOption);
-    app.add_flag("--strict", options.strict,
-                 "a row with any warning is an input-error row, not designed")
+    app.add_flag("--strict", options.strict, "a row with any warning is an input-error row, not designed")
         ->group("Checks");
     app.add_option("-o,--output", options.output,
                    "write the results to FILE (\"-\": standard output, the default); a .xlsx, .ods "
@@ -167,8 +167,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
     }
     if (!separator.empty()) {
         options.separator = separatorNamed(separator);
-        if (!options.separator)
-            return usageError(err, "--separator " + separator + ": give comma, semicolon or tab");
+        if (!options.separator) return usageError(err, "--separator " + separator + ": give comma, semicolon or tab");
     }
     if (comma) options.mark = DecimalMark::PeriodOrComma;
     if (point) options.mark = DecimalMark::Period;

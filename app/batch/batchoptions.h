@@ -10,8 +10,8 @@
 namespace corbel::batch {
 
 struct BatchOptions {
-    std::string input = "-";  // "-": standard input
-    std::string output;       // empty or "-": standard output
+    std::string input = "-"; // "-": standard input
+    std::string output;      // empty or "-": standard output
     std::optional<char> separator;
     std::optional<DecimalMark> mark;
     bool strict = false;

@@ -61,11 +61,12 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
     const bool doubtful = (outcome.blank | outcome.notReadWhole).any();
     for (const auto& column : inputColumns_) {
         const std::size_t i = column.first, k = column.second; // named, so that the lambdas can take them
-        if (!doubtful && !conventions_.decimalComma()) break; // nothing to say of any cell
+        if (!doubtful && !conventions_.decimalComma()) break;  // nothing to say of any cell
         if (i >= input.size) break;
         const std::string_view text = input[i];
         if (outcome.blank[k] || outcome.notReadWhole[k]) {
-            addWarning([&](std::string& out) { appendReadingWords(out, map_.names[i], text, conventions_.mark, separator); });
+            addWarning(
+                [&](std::string& out) { appendReadingWords(out, map_.names[i], text, conventions_.mark, separator); });
         } else if (conventions_.decimalComma() && text.find('.') != std::string_view::npos) {
             // Where numbers are written with decimal commas, "3.600" is likelier three thousand six
             // hundred than the 3.6 it reads as.
@@ -104,9 +105,11 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
         message_ += warnings_;
         message_ += " (--strict)";
     }
-    BatchRow row{input, refused ? RunStatus::InputError : outcome.status, message_, warnings_, {},
-                 refused ? noLines : outcome.lines};
-    if (!refused) takeQuantities(row.quantities, outcome.written, state, std::make_index_sequence<resultQuantities.size()>());
+    BatchRow row{input,    refused ? RunStatus::InputError : outcome.status,
+                 message_, warnings_,
+                 {},       refused ? noLines : outcome.lines};
+    if (!refused)
+        takeQuantities(row.quantities, outcome.written, state, std::make_index_sequence<resultQuantities.size()>());
     return row;
 }
 

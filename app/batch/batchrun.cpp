@@ -1,10 +1,10 @@
 #include "batchrun.h"
 
-#include "schedulenames.h"
-#include "schedule/csvreader.h"
 #include "csvrowwriter.h"
 #include "csvrun.h"
+#include "schedule/csvreader.h"
 #include "schedule/csvsource.h"
+#include "schedulenames.h"
 
 #include <stdexcept>
 
@@ -138,7 +138,8 @@ ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic, unsi
         options.conventions = source.conventions();
         options.separatorHint = separatorHint(source.conventions().separator, false);
         options.jobs = jobs;
-        const RunResult result = runCsvBatch(source, out, options, NumberStyle{source.conventions().decimalComma(), {}});
+        const RunResult result =
+            runCsvBatch(source, out, options, NumberStyle{source.conventions().decimalComma(), {}});
         diagnostic = result.diagnostic;
         return result.status;
     } catch (const std::runtime_error& error) {

@@ -15,11 +15,11 @@
 // program to decide (outputfile.h), from what the run returns.
 
 #include "batchrow.h"
-#include "schedulenames.h"
+#include "outputstyle.h"
 #include "schedule/bytestream.h"
 #include "schedule/conventions.h"
-#include "outputstyle.h"
 #include "schedule/recordsource.h"
+#include "schedulenames.h"
 
 #include <array>
 #include <atomic>
@@ -33,9 +33,9 @@ namespace corbel::batch {
 enum ExitStatus { Success = 0, OutputFailed = 1, BadInput = 2, Interrupted = 130 };
 
 struct RunOptions {
-    Conventions conventions;             // how the cells read, and the words' numbers
-    bool strict = false;                 // a row with a warning is an input error
-    std::optional<std::string> columns;  // --columns: the output's columns, by name
+    Conventions conventions;            // how the cells read, and the words' numbers
+    bool strict = false;                // a row with a warning is an input error
+    std::optional<std::string> columns; // --columns: the output's columns, by name
     // Said after a cell count that differs from the header's: how the cells were separated.
     std::string separatorHint;
     // Told once the header is mapped: which inputs take the window's default.
@@ -62,9 +62,9 @@ struct RunCounts {
 
 struct RunResult {
     ExitStatus status = Success;
-    std::string diagnostic;      // what went wrong, and where; empty on success
+    std::string diagnostic; // what went wrong, and where; empty on success
     RunCounts counts;
-    bool headerWritten = false;  // the output has a header (and the rows before a malformed line)
+    bool headerWritten = false; // the output has a header (and the rows before a malformed line)
 
     // Ended by a stop signal: whatever else failed on the way, the run was interrupted.
     void interrupt()
@@ -112,7 +112,7 @@ private:
     DesignSettings settings_; // the conventions' numbers, the procedure's units
     RowMaker maker_;
     const FieldTexts defaults_ = FieldTexts::defaults();
-    FieldTexts fields_ = defaults_; // the row in hand's texts
+    FieldTexts fields_ = defaults_;                           // the row in hand's texts
     std::vector<std::pair<std::size_t, Input>> inputColumns_; // each column that gives an input, and which
     DesignState state_;
     DesignOutcome outcome_;

@@ -66,8 +66,8 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
 
     // Room for the most the record can take, made once: every input cell as given at most once.
     const std::size_t room = 8 + columns_.size() * (numberRoom + 3) + cellRoom(row.input.textBytes) +
-                             cellRoom(row.message.size()) + cellRoom(row.warnings.size()) +
-                             cellRoom(line(0).size()) + cellRoom(line(1).size()) + cellRoom(line(2).size());
+                             cellRoom(row.message.size()) + cellRoom(row.warnings.size()) + cellRoom(line(0).size()) +
+                             cellRoom(line(1).size()) + cellRoom(line(2).size());
     char* p = out.room(room);
     bool loneEmpty = false;
     // Each cell is followed by the separator; the last one's becomes the line end.

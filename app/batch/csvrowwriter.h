@@ -8,9 +8,9 @@
 // can take; CsvRowWriter hands them to a sink as a RowWriter.
 
 #include "batchrow.h"
-#include "schedulenames.h"
 #include "schedule/csvwriter.h"
 #include "schedule/outbuffer.h"
+#include "schedulenames.h"
 
 namespace corbel::batch {
 
@@ -48,7 +48,9 @@ private:
 class CsvRowWriter : public RowWriter {
 public:
     explicit CsvRowWriter(ByteSink& sink, char separator = ',', NumberStyle style = {})
-        : sink_(sink), separator_(separator), style_(style) {}
+        : sink_(sink), separator_(separator), style_(style)
+    {
+    }
 
     void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) override;
     void units(const std::vector<std::string>& inputUnits) override;

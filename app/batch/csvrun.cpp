@@ -1,8 +1,8 @@
 #include "csvrun.h"
 
 #include "csvrowwriter.h"
-#include "schedulenames.h"
 #include "schedule/stopsignals.h"
+#include "schedulenames.h"
 
 #include <algorithm>
 #include <chrono>
@@ -222,10 +222,7 @@ private:
         return !reading_ && !inputEnded_ && !ending_ && !free_.empty() && (inHand_ < bytesInHand || read_ == done_);
     }
     // Waits for a change, looking at the stop flag now and then: a signal wakes no waiting thread.
-    void wait(std::unique_lock<std::mutex>& lock)
-    {
-        changed_.wait_for(lock, std::chrono::milliseconds(50));
-    }
+    void wait(std::unique_lock<std::mutex>& lock) { changed_.wait_for(lock, std::chrono::milliseconds(50)); }
     bool stopped()
     {
         if (!aborted_ && options_.stop && options_.stop->load(std::memory_order_relaxed)) {
@@ -245,18 +242,18 @@ private:
     std::condition_variable changed_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<Slot*> free_;
-    std::deque<Slot*> queued_;    // read by the calling thread, to design
-    std::vector<Slot*> parked_;   // designed, by sequence modulo the slots, until placed
-    std::deque<Slot*> writable_;  // placed, to write in order
-    std::uint64_t read_ = 0;      // blocks read
-    std::uint64_t placed_ = 0;    // blocks placed, which are the first read
-    std::uint64_t done_ = 0;      // blocks written, or dropped
-    std::size_t inHand_ = 0;      // the bytes of the blocks read and not yet done
+    std::deque<Slot*> queued_;   // read by the calling thread, to design
+    std::vector<Slot*> parked_;  // designed, by sequence modulo the slots, until placed
+    std::deque<Slot*> writable_; // placed, to write in order
+    std::uint64_t read_ = 0;     // blocks read
+    std::uint64_t placed_ = 0;   // blocks placed, which are the first read
+    std::uint64_t done_ = 0;     // blocks written, or dropped
+    std::size_t inHand_ = 0;     // the bytes of the blocks read and not yet done
     bool reading_ = false;
     bool writing_ = false;
     bool inputEnded_ = false;
-    bool ending_ = false;         // no more blocks are read or placed
-    bool aborted_ = false;        // the stop flag was seen: nothing more is done
+    bool ending_ = false;  // no more blocks are read or placed
+    bool aborted_ = false; // the stop flag was seen: nothing more is done
 
     std::exception_ptr readFailure_, crewFailure_;
     // The first block in order that ends the run, and what ends it.
@@ -549,7 +546,8 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
         if (any && !units) {
             RowDesigner firstDesigner(map, options);
             const std::vector<std::string_view> views(first.cells.begin(), first.cells.end());
-            const BatchRow row = firstDesigner.design(RowCells{views.data(), views.size(), nullptr, 0, textBytes(views)});
+            const BatchRow row =
+                firstDesigner.design(RowCells{views.data(), views.size(), nullptr, 0, textBytes(views)});
             format.row(start, row);
             count(result.counts, row);
             if (o.progress && o.progressEvery == 1) o.progress(1, in.fractionRead());
@@ -575,7 +573,9 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
         BlockDesigner designer(map, options, format, width, csv);
         designAlone(in, designer, delivery, options, records);
     } else {
-        const DesignerMaker makeDesigner = [&] { return std::make_unique<BlockDesigner>(map, options, format, width, csv); };
+        const DesignerMaker makeDesigner = [&] {
+            return std::make_unique<BlockDesigner>(map, options, format, width, csv);
+        };
         designOnThreads(in, out, makeDesigner, result, options, records);
     }
 }

@@ -15,9 +15,9 @@
 // Once each block's buffers have grown to what its rows need, a row allocates nothing.
 
 #include "batchrun.h"
-#include "schedulenames.h"
-#include "schedule/csvsource.h"
 #include "outputstyle.h"
+#include "schedule/csvsource.h"
+#include "schedulenames.h"
 
 namespace corbel::batch {
 

@@ -8,15 +8,15 @@
 #include "batch/batchrun.h"
 #include "batch/csvrowwriter.h"
 #include "batch/csvrun.h"
-#include "schedulenames.h"
-#include "schedule/csvsource.h"
-#include "schedule/outputfile.h"
 #include "batch/progress.h"
 #include "batch/sheetrowwriter.h"
 #include "batch/sheetsource.h"
-#include "schedule/stopsignals.h"
 #include "output/office/office.h"
 #include "output/office/officeerror.h"
+#include "schedule/csvsource.h"
+#include "schedule/outputfile.h"
+#include "schedule/stopsignals.h"
+#include "schedulenames.h"
 
 #include <QFile>
 #include <QString>
@@ -25,14 +25,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <malloc.h>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,10 +48,7 @@ bool isSpreadsheetName(const std::string& path)
     return extension == "xlsx" || extension == "ods" || extension == "xls";
 }
 
-void say(const std::string& message)
-{
-    std::cerr << "corbel-batch: " << message << '\n';
-}
+void say(const std::string& message) { std::cerr << "corbel-batch: " << message << '\n'; }
 
 // What became of the output file, for the message after a failed run.
 std::string leftAsItWas(const OutputFile& file)
@@ -102,10 +99,11 @@ office::Office& Program::office()
 
 bool Program::outputIsInput() const
 {
-    struct stat in {}, out {};
+    struct stat in {
+    }, out{};
     const bool inputStat = input_.fd >= 0 ? ::fstat(input_.fd, &in) == 0 : ::stat(options_.input.c_str(), &in) == 0;
-    return inputStat && ::stat(options_.output.c_str(), &out) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino &&
-           S_ISREG(out.st_mode);
+    return inputStat && ::stat(options_.output.c_str(), &out) == 0 && in.st_dev == out.st_dev &&
+           in.st_ino == out.st_ino && S_ISREG(out.st_mode);
 }
 
 int Program::openInput()
@@ -143,8 +141,8 @@ int Program::run()
                     return office().open(QFile::decodeName(path.c_str()), QString());
                 } catch (const office::OfficeError& error) {
                     const std::string what = error.what();
-                    throw std::runtime_error(what.find(path) != std::string::npos ? what
-                                                                                  : "cannot read " + path + ": " + what);
+                    throw std::runtime_error(
+                        what.find(path) != std::string::npos ? what : "cannot read " + path + ": " + what);
                 }
             }();
             conventions_.separator = options_.separator.value_or(',');
@@ -157,9 +155,11 @@ int Program::run()
             csvSource_ = csv.get();
             if (conventions_.separator != ',' || conventions_.decimalComma())
                 say(inputName + ": cells separated by " + std::string(separatorWords(conventions_.separator)) +
-                    (conventions_.decimalComma() ? ", a comma read as the decimal point" : ", a period as the decimal point") +
-                    (options_.separator ? "" : " (found from the header line; --separator, --decimal-point and "
-                                               "--decimal-comma set them)"));
+                    (conventions_.decimalComma() ? ", a comma read as the decimal point"
+                                                 : ", a period as the decimal point") +
+                    (options_.separator ? ""
+                                        : " (found from the header line; --separator, --decimal-point and "
+                                          "--decimal-comma set them)"));
             source_ = std::move(csv);
         }
 
@@ -195,8 +195,7 @@ int Program::run()
     run.conventions = conventions_;
     run.strict = options_.strict;
     run.columns = options_.columns;
-    if (input_.fd >= 0)
-        run.separatorHint = separatorHint(conventions_.separator, options_.separator.has_value());
+    if (input_.fd >= 0) run.separatorHint = separatorHint(conventions_.separator, options_.separator.has_value());
     run.note = [](std::string_view note) { say(std::string(note)); };
     std::optional<ProgressMeter> meter;
     if (::isatty(STDERR_FILENO)) {
@@ -208,9 +207,9 @@ int Program::run()
     run.jobs = options_.jobs.value_or(processorsToRunOn());
     // A CSV schedule into CSV results takes the road of blocks and threads; any spreadsheet, the
     // road of records.
-    RunResult result = csvSource_ && !sheetOut
-                           ? runCsvBatch(*csvSource_, *sink_, run, NumberStyle{conventions_.decimalComma(), options_.digits})
-                           : runBatch(*source_, *writer_, run);
+    RunResult result = csvSource_ && !sheetOut ? runCsvBatch(*csvSource_, *sink_, run,
+                                                             NumberStyle{conventions_.decimalComma(), options_.digits})
+                                               : runBatch(*source_, *writer_, run);
     if (meter) meter->clear();
     return finish(std::move(result));
 }
@@ -246,7 +245,8 @@ void Program::storeSheet()
 int Program::finish(RunResult result)
 {
     if (stop_.load()) result.status = Interrupted;
-    const bool keep = result.status == Success || (result.status == BadInput && options_.keepPartial && result.headerWritten);
+    const bool keep =
+        result.status == Success || (result.status == BadInput && options_.keepPartial && result.headerWritten);
     std::string fate;
     if (file_) {
         if (keep) {
@@ -255,9 +255,10 @@ int Program::finish(RunResult result)
                 if (stop_.load()) throw std::runtime_error("interrupted");
                 file_->commit();
                 if (result.status == BadInput)
-                    fate = options_.output + (result.counts.rows == 1 ? std::string(" holds the row before it")
-                                                                       : " holds the " + std::to_string(result.counts.rows) +
-                                                                             " rows before it");
+                    fate = options_.output +
+                           (result.counts.rows == 1
+                                ? std::string(" holds the row before it")
+                                : " holds the " + std::to_string(result.counts.rows) + " rows before it");
             } catch (const std::runtime_error& error) {
                 file_->discard();
                 if (stop_.load()) {
@@ -277,8 +278,10 @@ int Program::finish(RunResult result)
     }
     if (office_) office_->end();
 
-    if (!result.diagnostic.empty()) say(result.diagnostic + (fate.empty() ? "" : "; " + fate));
-    else if (!fate.empty()) say(fate);
+    if (!result.diagnostic.empty())
+        say(result.diagnostic + (fate.empty() ? "" : "; " + fate));
+    else if (!fate.empty())
+        say(fate);
     std::cerr << summaryLine(result.counts) << '\n';
     if (result.status == Interrupted) {
         std::cerr.flush();

@@ -85,7 +85,8 @@ std::string_view columnUnit(const OutputColumn& column, const std::vector<std::s
 {
     if (column.kind == OutputColumn::Kind::Input)
         return column.index < inputUnits.size() ? std::string_view(inputUnits[column.index]) : std::string_view();
-    if (column.kind == OutputColumn::Kind::Quantity) return unitOf(keptQuantity(resultQuantities[column.index]), UnitSystem::procedure());
+    if (column.kind == OutputColumn::Kind::Quantity)
+        return unitOf(keptQuantity(resultQuantities[column.index]), UnitSystem::procedure());
     return {};
 }
 
@@ -109,11 +110,26 @@ std::string_view quantityText(double value, const NumberStyle& style, char (&buf
 
 namespace {
 
-constexpr std::uint64_t powersOfTen[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
-                                         100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
-                                         1000000000000ull, 10000000000000ull, 100000000000000ull,
-                                         1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
-                                         1000000000000000000ull, 10000000000000000000ull};
+constexpr std::uint64_t powersOfTen[] = {1ull,
+                                         10ull,
+                                         100ull,
+                                         1000ull,
+                                         10000ull,
+                                         100000ull,
+                                         1000000ull,
+                                         10000000ull,
+                                         100000000ull,
+                                         1000000000ull,
+                                         10000000000ull,
+                                         100000000000ull,
+                                         1000000000000ull,
+                                         10000000000000ull,
+                                         100000000000000ull,
+                                         1000000000000000ull,
+                                         10000000000000000ull,
+                                         100000000000000000ull,
+                                         1000000000000000000ull,
+                                         10000000000000000000ull};
 
 int digitCount(std::uint64_t n)
 {

@@ -28,13 +28,16 @@ office::CellValue& SheetRowWriter::next()
 void SheetRowWriter::header(const std::vector<std::string>& inputHeader, const OutputColumns& columns)
 {
     columns_ = columns;
-    for (const std::string& name : inputHeader) inputColumn_.push_back(inputNamed(splitColumnName(name).symbol).has_value());
-    for (const OutputColumn& column : columns_) next() = office::CellValue::ofText(std::string(columnName(column, inputHeader)));
+    for (const std::string& name : inputHeader)
+        inputColumn_.push_back(inputNamed(splitColumnName(name).symbol).has_value());
+    for (const OutputColumn& column : columns_)
+        next() = office::CellValue::ofText(std::string(columnName(column, inputHeader)));
 }
 
 void SheetRowWriter::units(const std::vector<std::string>& inputUnits)
 {
-    for (const OutputColumn& column : columns_) next() = office::CellValue::ofText(std::string(columnUnit(column, inputUnits)));
+    for (const OutputColumn& column : columns_)
+        next() = office::CellValue::ofText(std::string(columnUnit(column, inputUnits)));
 }
 
 void SheetRowWriter::row(const BatchRow& row)
@@ -59,8 +62,10 @@ void SheetRowWriter::row(const BatchRow& row)
             } else if (inputColumn_[column.index]) {
                 // An input's text that reads whole as a number is that number, as the run read it.
                 const NumberReading reading = readNumberText(given, mark_);
-                if (reading.value && reading.whole && !reading.blank) number(*reading.value);
-                else text(given);
+                if (reading.value && reading.whole && !reading.blank)
+                    number(*reading.value);
+                else
+                    text(given);
             } else {
                 text(given);
             }
@@ -71,13 +76,13 @@ void SheetRowWriter::row(const BatchRow& row)
         case Kind::Warnings: text(row.warnings); break;
         case Kind::Quantity: {
             const ResultValue& value = row.quantities[column.index];
-            if (value.kind == ResultValue::Kind::Number) number(quantityValue(value.number, style_));
-            else if (value.kind == ResultValue::Kind::Count) number(static_cast<double>(value.count));
+            if (value.kind == ResultValue::Kind::Number)
+                number(quantityValue(value.number, style_));
+            else if (value.kind == ResultValue::Kind::Count)
+                number(static_cast<double>(value.count));
             break;
         }
-        case Kind::Line:
-            text(lineAt(row.lines, column.index));
-            break;
+        case Kind::Line: text(lineAt(row.lines, column.index)); break;
         }
     }
     if (used_ >= rowsPerBlock * columns_.size()) flush();

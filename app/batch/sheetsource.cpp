@@ -1,8 +1,8 @@
 #include "sheetsource.h"
 
 #include "batch/schedulenames.h"
-#include "schedule/csvreader.h"
 #include "design/numberformat.h"
+#include "schedule/csvreader.h"
 
 #include <algorithm>
 
@@ -18,7 +18,8 @@ constexpr std::size_t cellsPerBlock = 1 << 16;
 std::string columnLetters(int column)
 {
     std::string letters;
-    for (int c = column + 1; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
     return letters;
 }
 
@@ -42,8 +43,10 @@ bool SheetSource::next(Record& record, std::size_t keep)
         if (nextRow_ >= area_.rows) return false;
         if (nextRow_ >= blockFirst_ + blockRows_) {
             blockFirst_ = nextRow_;
-            blockRows_ = std::min<int>(area_.rows - nextRow_, static_cast<int>(std::max<std::size_t>(1, cellsPerBlock / columns)));
-            office::readCells(sheet_, {area_.firstRow + blockFirst_, area_.firstColumn, blockRows_, area_.columns}, block_);
+            blockRows_ = std::min<int>(area_.rows - nextRow_,
+                                       static_cast<int>(std::max<std::size_t>(1, cellsPerBlock / columns)));
+            office::readCells(sheet_, {area_.firstRow + blockFirst_, area_.firstColumn, blockRows_, area_.columns},
+                              block_);
         }
         const std::size_t row = static_cast<std::size_t>(nextRow_ - blockFirst_);
         const int sheetRow = area_.firstRow + nextRow_ + 1;

@@ -4,11 +4,11 @@
 // A numeric cell gives its number, and as its text the shortest that reads back as that number;
 // a text cell gives its text. Empty rows are skipped, as empty lines are in a CSV file.
 
+#include "batch/schedulenames.h"
 #include "design/readnumber.h"
 #include "output/office/document.h"
 #include "output/office/sheet.h"
 #include "output/office/sheetcells.h"
-#include "batch/schedulenames.h"
 #include "schedule/recordsource.h"
 
 #include <string>

@@ -46,7 +46,8 @@ int main(int argc, char** argv)
 
         // The template must open with its password and hold its first sheet protected.
         office::Document check = office.open(part, settings->templatePassword);
-        if (!check.firstSheet().isProtected()) throw office::OfficeError(QStringLiteral("%1 came out unprotected.").arg(part));
+        if (!check.firstSheet().isProtected())
+            throw office::OfficeError(QStringLiteral("%1 came out unprotected.").arg(part));
         check.close();
         office.end();
     } catch (const office::OfficeError& e) {

@@ -1,7 +1,7 @@
 #include "csvdesignfiles.h"
 
-#include "schedule/columns.h"
 #include "schedule/bytestream.h"
+#include "schedule/columns.h"
 #include "schedule/conventions.h"
 #include "schedule/csvreader.h"
 #include "schedule/csvsource.h"
@@ -50,10 +50,14 @@ LineColumns lineColumnsOf(const std::vector<std::string>& header, const schedule
         if (map.inputOf[i]) continue;
         const QString name = textOf(std::string(schedule::splitColumnName(header[i]).name)).toLower();
         std::optional<std::size_t>* column = nullptr;
-        if (name == QLatin1String(markColumn.data(), markColumn.size())) column = &c.mark;
-        else if (name == QLatin1String(projectColumn.data(), projectColumn.size())) column = &c.project;
-        else if (name == QLatin1String(designedByColumn.data(), designedByColumn.size())) column = &c.designedBy;
-        else if (name == QLatin1String(checkedByColumn.data(), checkedByColumn.size())) column = &c.checkedBy;
+        if (name == QLatin1String(markColumn.data(), markColumn.size()))
+            column = &c.mark;
+        else if (name == QLatin1String(projectColumn.data(), projectColumn.size()))
+            column = &c.project;
+        else if (name == QLatin1String(designedByColumn.data(), designedByColumn.size()))
+            column = &c.designedBy;
+        else if (name == QLatin1String(checkedByColumn.data(), checkedByColumn.size()))
+            column = &c.checkedBy;
         if (!column || *column) {
             c.onlyOwnColumns = false; // a column of the schedule's own, or a second of one of ours
             continue;
@@ -108,9 +112,10 @@ public:
         const std::size_t width = header_.size();
         while (csv_.next(row, width)) {
             if (csv_.recordCells() != width)
-                throw schedule::CsvError(csv_.recordLine(),
-                                      schedule::cellCountWords(csv_.recordCells(), width,
-                                                            schedule::separatorHint(csv_.conventions().separator, false)));
+                throw schedule::CsvError(
+                    csv_.recordLine(),
+                    schedule::cellCountWords(csv_.recordCells(), width,
+                                             schedule::separatorHint(csv_.conventions().separator, false)));
             if (first_) {
                 first_ = false;
                 if (schedule::isUnitsRow(row.cells, map_, csv_.recordLine())) {
@@ -135,7 +140,9 @@ public:
                 column ? textOf(row.cells[*column])
                        : QString::fromUtf8(field.defaultText.data(), static_cast<qsizetype>(field.defaultText.size()));
         }
-        auto line = [&](const std::optional<std::size_t>& column) { return column ? textOf(row.cells[*column]) : QString(); };
+        auto line = [&](const std::optional<std::size_t>& column) {
+            return column ? textOf(row.cells[*column]) : QString();
+        };
         design.lines = {line(lines_.project), line(lines_.mark), line(lines_.designedBy), line(lines_.checkedBy)};
         return design;
     }
@@ -173,8 +180,9 @@ QStringList distinct(const QStringList& labels, const std::vector<long long>& li
     for (const QString& label : labels) ++seen[label];
     QStringList out;
     for (qsizetype i = 0; i < labels.size(); ++i)
-        out << (seen[labels[i]] > 1 ? QStringLiteral("%1 (line %2)").arg(labels[i]).arg(lines[static_cast<std::size_t>(i)])
-                                    : labels[i]);
+        out << (seen[labels[i]] > 1
+                    ? QStringLiteral("%1 (line %2)").arg(labels[i]).arg(lines[static_cast<std::size_t>(i)])
+                    : labels[i]);
     if (QSet<QString>(out.begin(), out.end()).size() == out.size()) return out;
     for (qsizetype i = 0; i < labels.size(); ++i)
         out[i] = QStringLiteral("line %1: %2").arg(lines[static_cast<std::size_t>(i)]).arg(labels[i]);
@@ -229,7 +237,8 @@ ui::OpenedFile CsvDesignFiles::open(const QString& path, const ChooseRow& choose
                 opened.design = schedule.designOf(row);
             break;
         }
-        if (!opened.design) opened.error = cannot + QStringLiteral("it changed while it was being read; open it again.");
+        if (!opened.design)
+            opened.error = cannot + QStringLiteral("it changed while it was being read; open it again.");
     } catch (const std::runtime_error& error) {
         opened.error = cannot + QString::fromStdString(error.what()) + QLatin1Char('.');
     }

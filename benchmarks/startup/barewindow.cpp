@@ -11,8 +11,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(655, 312);
-    for (int i = 0; i < 17; ++i) (new QLineEdit(QString::number(i), &window))->setGeometry(8 + i % 4 * 40, 8 + i / 4 * 24, 33, 19);
-    for (int i = 0; i < 5; ++i) (new QPushButton(QStringLiteral("button"), &window))->setGeometry(320 + i * 64, 250, 60, 25);
+    for (int i = 0; i < 17; ++i)
+        (new QLineEdit(QString::number(i), &window))->setGeometry(8 + i % 4 * 40, 8 + i / 4 * 24, 33, 19);
+    for (int i = 0; i < 5; ++i)
+        (new QPushButton(QStringLiteral("button"), &window))->setGeometry(320 + i * 64, 250, 60, 25);
     window.show();
     return app.exec();
 }

@@ -72,14 +72,16 @@ StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& writt
 
 void detailingSteps(const DesignInputs&, const DesignState& s, const CodeChecks& checks, std::vector<Step>& steps)
 {
-    const auto count = [](std::int64_t n) { return StatedNumber{static_cast<double>(n), Dimension::Count, wholePlaces}; };
+    const auto count = [](std::int64_t n) {
+        return StatedNumber{static_cast<double>(n), Dimension::Count, wholePlaces};
+    };
     const auto diameter = [](double phi) { return StatedNumber{phi, Dimension::BarDiameter}; };
 
     Step& bars = addStep(steps, "Main bars", "nMain = whole part of As / area(φ%1) + 1, at least 2", count(s.nMain));
     bars.formulaNumber = diameter(s.phiMain);
     bars.counted = "bars";
-    Step& ties = addStep(steps, "Horizontal stirrups", "nH = whole part of Ah / (brH × area(φ%1)) + 1, at least 2",
-                         count(s.nH));
+    Step& ties =
+        addStep(steps, "Horizontal stirrups", "nH = whole part of Ah / (brH × area(φ%1)) + 1, at least 2", count(s.nH));
     ties.formulaNumber = diameter(s.phiH);
     ties.counted = "stirrups";
     Step& spacing = addStep(steps, "Vertical stirrup spacing",

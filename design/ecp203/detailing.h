@@ -26,6 +26,7 @@ std::optional<std::int64_t> barCount(double ratio);
 StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& written);
 
 // The stage's steps as a calculation states them: appended to `steps`.
-void detailingSteps(const DesignInputs& in, const DesignState& state, const CodeChecks& checks, std::vector<Step>& steps);
+void detailingSteps(const DesignInputs& in, const DesignState& state, const CodeChecks& checks,
+                    std::vector<Step>& steps);
 
 } // namespace corbel::ecp203

@@ -110,8 +110,8 @@ void sectionSteps(const DesignInputs& in, const DesignState& s, const CodeChecks
     addStep(steps, "Depth coefficient", "C1 = d / √(Mu × 100000 / (Fcu × b))", {s.C1, Dimension::Ratio, 4}).holds =
         "at least 2.2 (depth)";
 
-    addStep(steps, "Lever-arm coefficient", "J = (1 − 0.4 ξ) / 1.15, ξ = (2.5 − √(6.25 − 28 / C1²)) / 2, at least 0.125",
-            {s.J, Dimension::Ratio, 4});
+    addStep(steps, "Lever-arm coefficient",
+            "J = (1 − 0.4 ξ) / 1.15, ξ = (2.5 − √(6.25 − 28 / C1²)) / 2, at least 0.125", {s.J, Dimension::Ratio, 4});
     addStep(steps, "Flexural steel", "Af = Mu × 100000 / (Fy × d × J)", area(s.Af));
     addStep(steps, "Main steel, first candidate", "As1 = An + Af", area(s.As1));
     addStep(steps, "Main steel, second candidate", "As2 = An + 2 Asf / 3", area(s.As2));

@@ -143,10 +143,7 @@ void noteStore(const Document::Impl& document, const QString& path)
 
 } // namespace
 
-QString Document::fileName() const
-{
-    return impl_->fileName;
-}
+QString Document::fileName() const { return impl_->fileName; }
 
 Sheet Document::firstSheet() const
 {
@@ -194,13 +191,16 @@ void Document::storeAs(const QString& path, const QString& filter, const QString
     if (password.isEmpty()) {
         if (filter != QLatin1String("calc8"))
             args.push_back(property("EncryptionData", uno::Any(uno::Sequence<beans::NamedValue>())));
-    } else args.push_back(property("Password", uno::Any(toUno(password))));
+    } else
+        args.push_back(property("Password", uno::Any(toUno(password))));
     const StoreLeftovers leftovers(path);
-    const bool ownLock = impl_->stored && QFileInfo(path).absoluteFilePath() == QFileInfo(impl_->fileName).absoluteFilePath();
+    const bool ownLock =
+        impl_->stored && QFileInfo(path).absoluteFilePath() == QFileInfo(impl_->fileName).absoluteFilePath();
     noteStore(*impl_, path);
     try {
         const uno::Reference<frame::XStorable> storable(impl_->component, uno::UNO_QUERY_THROW);
-        storable->storeAsURL(fileUrl(path), uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));
+        storable->storeAsURL(fileUrl(path),
+                             uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));
     } catch (const uno::Exception&) {
         leftovers.removeNew();
         throwStoreFailure(path, leftovers, ownLock);
@@ -224,7 +224,8 @@ void Document::store()
 
 void Document::storeCopy(const QString& path, const QString& filter)
 {
-    const beans::PropertyValue args[] = {property("FilterName", uno::Any(toUno(filter))), property("Overwrite", uno::Any(true))};
+    const beans::PropertyValue args[] = {property("FilterName", uno::Any(toUno(filter))),
+                                         property("Overwrite", uno::Any(true))};
     const StoreLeftovers leftovers(path);
     noteStore(*impl_, path);
     try {
@@ -256,8 +257,10 @@ void Document::close()
 {
     try {
         const uno::Reference<util::XCloseable> closeable(impl_->component, uno::UNO_QUERY);
-        if (closeable.is()) closeable->close(true);
-        else if (impl_->component.is()) impl_->component->dispose();
+        if (closeable.is())
+            closeable->close(true);
+        else if (impl_->component.is())
+            impl_->component->dispose();
     } catch (const uno::Exception&) {
     }
 }

@@ -54,7 +54,8 @@ uno::Reference<uno::XComponentContext> localContext(const QString& programFolder
             made->acquire();
             context = made.get();
         } catch (const uno::Exception&) {
-            throw OfficeError(QStringLiteral("LibreOffice's UNO runtime cannot be started from %1.").arg(programFolder));
+            throw OfficeError(
+                QStringLiteral("LibreOffice's UNO runtime cannot be started from %1.").arg(programFolder));
         }
     }
     return context;
@@ -81,7 +82,9 @@ void removeOwnLockFiles(const QStringList& files, const QString& profileFolder)
 
 struct Office::Impl {
     explicit Impl(const StartOptions& options)
-        : process(std::make_shared<OfficeProcess>(options)), quitGrace(options.quitGrace), headless(options.headless) {}
+        : process(std::make_shared<OfficeProcess>(options)), quitGrace(options.quitGrace), headless(options.headless)
+    {
+    }
 
     std::shared_ptr<OfficeProcess> process; // its documents hold it weakly, for their stores' notes
     std::chrono::milliseconds quitGrace;
@@ -110,7 +113,8 @@ Office::Office(const StartOptions& options, std::chrono::milliseconds connectBou
             } catch (const connection::ConnectionSetupException&) {
             }
             if (impl_->process->hasEnded())
-                throw OfficeError(QStringLiteral("LibreOffice ended before it could be reached (is a display available?)."));
+                throw OfficeError(
+                    QStringLiteral("LibreOffice ended before it could be reached (is a display available?)."));
             if (std::chrono::steady_clock::now() >= deadline)
                 throw OfficeError(QStringLiteral("LibreOffice did not answer within %1 seconds.")
                                       .arg(std::chrono::duration_cast<std::chrono::seconds>(connectBound).count()));
@@ -122,15 +126,13 @@ Office::Office(const StartOptions& options, std::chrono::milliseconds connectBou
     }
 }
 
-Office::~Office()
-{
-    end();
-}
+Office::~Office() { end(); }
 
 Document Office::open(const QString& path, const QString& password)
 {
     if (!QFileInfo(path).isFile()) throw OfficeError(QStringLiteral("The file %1 is missing.").arg(path));
-    if (!impl_->desktop.is()) throw OfficeError(QStringLiteral("LibreOffice has ended; %1 cannot be opened.").arg(path));
+    if (!impl_->desktop.is())
+        throw OfficeError(QStringLiteral("LibreOffice has ended; %1 cannot be opened.").arg(path));
 
     std::vector<beans::PropertyValue> args = {
         property("Hidden", uno::Any(true)),
@@ -143,15 +145,17 @@ Document Office::open(const QString& path, const QString& password)
     uno::Reference<lang::XComponent> component;
     try {
         component = impl_->desktop->loadComponentFromURL(
-            fileUrl(path), "_blank", 0, uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));
+            fileUrl(path), "_blank", 0,
+            uno::Sequence<beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size())));
     } catch (const lang::DisposedException&) {
         throw OfficeError(officeEnded);
     } catch (const uno::Exception&) {
         component.clear();
     }
     if (!component.is())
-        throw OfficeError(QStringLiteral("%1 cannot be opened: its password does not open it, or LibreOffice cannot read it.")
-                              .arg(path));
+        throw OfficeError(
+            QStringLiteral("%1 cannot be opened: its password does not open it, or LibreOffice cannot read it.")
+                .arg(path));
     auto impl = std::make_shared<Document::Impl>();
     impl->component = component;
     impl->fileName = path;
@@ -184,15 +188,9 @@ Document Office::newSpreadsheet()
     return Document(impl);
 }
 
-bool Office::isRunning() const
-{
-    return !impl_->process->hasEnded();
-}
+bool Office::isRunning() const { return !impl_->process->hasEnded(); }
 
-QString Office::profileFolder() const
-{
-    return impl_->process->profileFolder();
-}
+QString Office::profileFolder() const { return impl_->process->profileFolder(); }
 
 void Office::end()
 {
@@ -211,8 +209,10 @@ void Office::end()
         for (uno::Reference<lang::XComponent>& component : components) {
             try {
                 const uno::Reference<util::XCloseable> closeable(component, uno::UNO_QUERY);
-                if (closeable.is()) closeable->close(true);
-                else component->dispose();
+                if (closeable.is())
+                    closeable->close(true);
+                else
+                    component->dispose();
             } catch (const uno::Exception&) {
             }
             component.clear();
@@ -229,10 +229,7 @@ void Office::end()
     removeOwnLockFiles(stored, profile);
 }
 
-void Office::keepPastProgramEnd()
-{
-    impl_->process->keepPastProgramEnd();
-}
+void Office::keepPastProgramEnd() { impl_->process->keepPastProgramEnd(); }
 
 void Office::release()
 {

@@ -9,11 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QStringList>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QUrl>
 
 #include <cerrno>
@@ -96,9 +96,11 @@ QString makeProfile(const QString& version)
     QFile settings(folder + QStringLiteral("/user/registrymodifications.xcu"));
     // A profile that has not seen this version of the office makes it run its graphics self-tests
     // at start-up, which take longer than all the rest of an export.
-    const QString seen = version.isEmpty() ? QString() : QStringLiteral(
-        "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\">"
-        "<value>%1</value></prop></item>\n").arg(version);
+    const QString seen = version.isEmpty() ? QString()
+                                           : QStringLiteral("<item oor:path=\"/org.openoffice.Setup/Product\"><prop "
+                                                            "oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\">"
+                                                            "<value>%1</value></prop></item>\n")
+                                                 .arg(version);
     if (settings.open(QIODevice::WriteOnly)) settings.write(QString::fromLatin1(profileSettings).arg(seen).toUtf8());
     return folder;
 }
@@ -130,10 +132,7 @@ QByteArray lockOwner(const QString& profile)
 // A pair of connected sockets that no program we start inherits. Sockets rather than a pipe: a
 // write to a reader that is gone fails with EPIPE under MSG_NOSIGNAL, where a pipe would raise
 // SIGPIPE in this program.
-bool socketPair(int (&ends)[2])
-{
-    return ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0;
-}
+bool socketPair(int (&ends)[2]) { return ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0; }
 
 void closeBoth(int (&ends)[2])
 {
@@ -177,7 +176,8 @@ int spawnShell(pid_t& pid, const std::vector<std::string>& args, int input)
 
 void reap(pid_t pid)
 {
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 // soffice.bin of the process group `group`; 0 when it is not running.
@@ -205,18 +205,19 @@ OfficeProcess::OfficeProcess(const StartOptions& options)
 {
     const QString program = findProgram(options);
     if (program.isEmpty()) {
-        const QString where = options.program.isEmpty()
-                                  ? QStringLiteral("on PATH nor in %1").arg(options.installFolder)
-                                  : QStringLiteral("at %1").arg(options.program);
+        const QString where = options.program.isEmpty() ? QStringLiteral("on PATH nor in %1").arg(options.installFolder)
+                                                        : QStringLiteral("at %1").arg(options.program);
         throw OfficeError(QStringLiteral("LibreOffice is not installed: no soffice program was found %1. Install "
-                                         "LibreOffice Calc (the Debian package libreoffice-calc).").arg(where));
+                                         "LibreOffice Calc (the Debian package libreoffice-calc).")
+                              .arg(where));
     }
     programFolder_ = QFileInfo(QFileInfo(program).canonicalFilePath()).absolutePath();
 
     profile_ = makeProfile(officeVersion(programFolder_));
     if (profile_.isEmpty())
-        throw OfficeError(QStringLiteral("LibreOffice cannot be started: no temporary profile folder can be made in %1.")
-                              .arg(QDir::tempPath()));
+        throw OfficeError(
+            QStringLiteral("LibreOffice cannot be started: no temporary profile folder can be made in %1.")
+                .arg(QDir::tempPath()));
     pipeName_ = unguessableName();
     const QStringList pipes = pipeFilesOf(pipeName_, profile_);
     std::vector<std::string> pipeArgs;
@@ -225,21 +226,27 @@ OfficeProcess::OfficeProcess(const StartOptions& options)
 
     const std::string owner = lockOwner(profile_).toStdString();
     // No password ever goes on this command line: other local users can read it.
-    std::vector<std::string> launcher = {"/bin/sh", "-c", std::string(tidyFunction) + launcherScript, "corbel-office",
-                                         profileArg, owner};
+    std::vector<std::string> launcher = {"/bin/sh",       "-c",       std::string(tidyFunction) + launcherScript,
+                                         "corbel-office", profileArg, owner};
     launcher.insert(launcher.end(), pipeArgs.begin(), pipeArgs.end());
-    launcher.insert(launcher.end(), {
-        QFile::encodeName(program).toStdString(),
-        "-env:UserInstallation=" + QUrl::fromLocalFile(profile_).toString(QUrl::FullyEncoded).toStdString(),
-        "--accept=pipe,name=" + pipeName_.toStdString() + ";urp;StarOffice.ComponentContext",
-        "--norestore", "--nologo", "--nodefault", "--nolockcheck",
-        options.headless ? "--headless" : "--invisible",
-    });
+    launcher.insert(
+        launcher.end(),
+        {
+            QFile::encodeName(program).toStdString(),
+            "-env:UserInstallation=" + QUrl::fromLocalFile(profile_).toString(QUrl::FullyEncoded).toStdString(),
+            "--accept=pipe,name=" + pipeName_.toStdString() + ";urp;StarOffice.ComponentContext",
+            "--norestore",
+            "--nologo",
+            "--nodefault",
+            "--nolockcheck",
+            options.headless ? "--headless" : "--invisible",
+        });
 
     const auto cannotStart = [this](int error) {
         QDir(profile_).removeRecursively();
         profile_.clear();
-        return OfficeError(QStringLiteral("LibreOffice cannot be started (%1).").arg(QString::fromLocal8Bit(strerror(error))));
+        return OfficeError(
+            QStringLiteral("LibreOffice cannot be started (%1).").arg(QString::fromLocal8Bit(strerror(error))));
     };
     // The launcher waits at the gate until the watch is set, so that there is no moment when an
     // office runs that the death of this program would not end.
@@ -255,8 +262,9 @@ OfficeProcess::OfficeProcess(const StartOptions& options)
         closeBoth(watch);
         throw cannotStart(failed);
     }
-    std::vector<std::string> watcher = {"/bin/sh", "-c", std::string(tidyFunction) + watchScript, "corbel-office-watch",
-                                        std::to_string(pid_), profileArg, owner};
+    std::vector<std::string> watcher = {
+        "/bin/sh",  "-c", std::string(tidyFunction) + watchScript, "corbel-office-watch", std::to_string(pid_),
+        profileArg, owner};
     watcher.insert(watcher.end(), pipeArgs.begin(), pipeArgs.end());
     if (const int failed = spawnShell(watcher_, watcher, watch[0])) {
         closeBoth(gate); // the launcher ends at its closed gate
@@ -271,10 +279,7 @@ OfficeProcess::OfficeProcess(const StartOptions& options)
     closeBoth(gate);
 }
 
-OfficeProcess::~OfficeProcess()
-{
-    finish(std::chrono::milliseconds(0));
-}
+OfficeProcess::~OfficeProcess() { finish(std::chrono::milliseconds(0)); }
 
 QString OfficeProcess::unoUrl() const
 {
@@ -336,10 +341,7 @@ void OfficeProcess::standDownWatch()
     }
 }
 
-void OfficeProcess::keepPastProgramEnd()
-{
-    standDownWatch();
-}
+void OfficeProcess::keepPastProgramEnd() { standDownWatch(); }
 
 void OfficeProcess::release()
 {

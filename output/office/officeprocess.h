@@ -80,9 +80,9 @@ private:
     QString programFolder_;
     QString profile_;
     QString pipeName_;
-    pid_t pid_ = -1;      // the launcher, leader of the office's process group
-    pid_t watcher_ = -1;  // the watch
-    int watch_ = -1;      // our end of the watch's socket
+    pid_t pid_ = -1;     // the launcher, leader of the office's process group
+    pid_t watcher_ = -1; // the watch
+    int watch_ = -1;     // our end of the watch's socket
 };
 
 } // namespace corbel::office

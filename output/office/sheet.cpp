@@ -19,7 +19,8 @@ namespace {
 uno::Reference<table::XCell> cellAt(const Sheet::Impl& impl, const QString& reference)
 {
     try {
-        const uno::Reference<table::XCellRange> range(impl.sheet->getCellRangeByName(toUno(reference)), uno::UNO_SET_THROW);
+        const uno::Reference<table::XCellRange> range(impl.sheet->getCellRangeByName(toUno(reference)),
+                                                      uno::UNO_SET_THROW);
         return uno::Reference<table::XCell>(range->getCellByPosition(0, 0), uno::UNO_SET_THROW);
     } catch (const uno::Exception&) {
         throwFailure(QStringLiteral("The first sheet of %1 has no cell %2.").arg(impl.document->fileName, reference));
@@ -29,7 +30,8 @@ uno::Reference<table::XCell> cellAt(const Sheet::Impl& impl, const QString& refe
 uno::Reference<util::XProtectable> protection(const Sheet::Impl& impl)
 {
     const uno::Reference<util::XProtectable> p(impl.sheet, uno::UNO_QUERY);
-    if (!p.is()) throw OfficeError(QStringLiteral("The first sheet of %1 cannot be protected.").arg(impl.document->fileName));
+    if (!p.is())
+        throw OfficeError(QStringLiteral("The first sheet of %1 cannot be protected.").arg(impl.document->fileName));
     return p;
 }
 
@@ -40,7 +42,8 @@ void Sheet::unprotect(const QString& password)
     try {
         protection(*impl_)->unprotect(toUno(password));
     } catch (const lang::IllegalArgumentException&) {
-        throw OfficeError(QStringLiteral("The first sheet of %1 does not unprotect with the sheet password.").arg(impl_->document->fileName));
+        throw OfficeError(QStringLiteral("The first sheet of %1 does not unprotect with the sheet password.")
+                              .arg(impl_->document->fileName));
     } catch (const uno::Exception&) {
         throwFailure(QStringLiteral("The first sheet of %1 cannot be unprotected.").arg(impl_->document->fileName));
     }
@@ -60,7 +63,8 @@ bool Sheet::isProtected() const
     try {
         return protection(*impl_)->isProtected();
     } catch (const uno::Exception&) {
-        throwFailure(QStringLiteral("The protection of the first sheet of %1 cannot be read.").arg(impl_->document->fileName));
+        throwFailure(
+            QStringLiteral("The protection of the first sheet of %1 cannot be read.").arg(impl_->document->fileName));
     }
 }
 

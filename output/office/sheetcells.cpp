@@ -40,7 +40,8 @@ CellArea usedArea(const Sheet& sheet)
             uno::Reference<sheet::XCellRangeAddressable>(cursor, uno::UNO_QUERY_THROW)->getRangeAddress();
         return CellArea{a.StartRow, a.StartColumn, a.EndRow - a.StartRow + 1, a.EndColumn - a.StartColumn + 1};
     } catch (const uno::Exception&) {
-        throwFailure(QStringLiteral("The used cells of the first sheet of %1 cannot be found.").arg(impl.document->fileName));
+        throwFailure(
+            QStringLiteral("The used cells of the first sheet of %1 cannot be found.").arg(impl.document->fileName));
     }
 }
 
@@ -87,10 +88,11 @@ void writeCells(Sheet& sheet, const CellArea& area, const std::vector<CellValue>
         uno::Any* row = rows[r].getArray();
         for (sal_Int32 c = 0; c < area.columns; ++c, ++k) {
             const CellValue& cell = cells[k];
-            if (cell.kind == CellValue::Kind::Number) row[c] <<= cell.number;
+            if (cell.kind == CellValue::Kind::Number)
+                row[c] <<= cell.number;
             else
-                row[c] <<= rtl::OStringToOUString(rtl::OString(cell.text.data(), static_cast<sal_Int32>(cell.text.size())),
-                                                   RTL_TEXTENCODING_UTF8);
+                row[c] <<= rtl::OStringToOUString(
+                    rtl::OString(cell.text.data(), static_cast<sal_Int32>(cell.text.size())), RTL_TEXTENCODING_UTF8);
         }
     }
     try {

@@ -80,9 +80,6 @@ void keepShownUntilClosed(std::unique_ptr<Office> office, Document document)
     watch().add(std::move(office), std::move(document));
 }
 
-void closeShownDocuments()
-{
-    watch().closeAll();
-}
+void closeShownDocuments() { watch().closeAll(); }
 
 } // namespace corbel::office

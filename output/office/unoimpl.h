@@ -19,8 +19,8 @@ namespace corbel::office {
 struct Document::Impl {
     css::uno::Reference<css::lang::XComponent> component;
     QString fileName;
-    bool headless = false; // its office has no display, so it has no window to show
-    bool stored = false;   // fileName is a file it stored, which its office holds a lock file of
+    bool headless = false;                // its office has no display, so it has no window to show
+    bool stored = false;                  // fileName is a file it stored, which its office holds a lock file of
     std::weak_ptr<OfficeProcess> process; // told of each store, while its office is there
 };
 

@@ -24,8 +24,8 @@ QString reportName(const QString& chosen)
 
 QString writeReport(const ReportRequest& request, const QString& path)
 {
-    ReportRequestData data{request.fields, *request.state, request.project, request.date, request.numbers,
-                           request.fieldName};
+    ReportRequestData data{request.fields, *request.state,  request.project,
+                           request.date,   request.numbers, request.fieldName};
     const DesignReport report = designReport(data);
     const CorbelDrawing drawing = corbelDrawing(inputsAsRead(request.fields, request.numbers.mark), *request.state);
 
@@ -35,8 +35,9 @@ QString writeReport(const ReportRequest& request, const QString& path)
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
-        writer.setTitle(request.project.mark.isEmpty() ? QStringLiteral("Corbel design report")
-                                                       : QStringLiteral("Corbel design report, %1").arg(request.project.mark));
+        writer.setTitle(request.project.mark.isEmpty()
+                            ? QStringLiteral("Corbel design report")
+                            : QStringLiteral("Corbel design report, %1").arg(request.project.mark));
         writer.setCreator(QStringLiteral("Corbel Design"));
         if (!paintReport(writer, report, drawing, request.numbers.decimalSeparator)) {
             file.cancelWriting();
@@ -51,23 +52,27 @@ void reportCommand(const ReportRequest& request)
 {
     Dialogs& dialogs = *request.dialogs;
     if (!request.state->designed) {
-        dialogs.message(QStringLiteral("  design first then print  "), QStringLiteral("print aborted"), MessageIcon::Information);
+        dialogs.message(QStringLiteral("  design first then print  "), QStringLiteral("print aborted"),
+                        MessageIcon::Information);
         return;
     }
     const std::optional<SaveChoice> chosen = dialogs.saveFileName(QLatin1String(reportFilter), request.startName);
     if (!chosen || chosen->path.isEmpty()) return;
     const QString path = QFileInfo(reportName(chosen->path)).absoluteFilePath();
     if (const QString error = writeReport(request, path); !error.isEmpty()) {
-        dialogs.message(QStringLiteral("The design report cannot be written as \"%1\": %2. The file on disk is as it was.")
-                            .arg(path, error),
-                        title, MessageIcon::Stop);
+        dialogs.message(
+            QStringLiteral("The design report cannot be written as \"%1\": %2. The file on disk is as it was.")
+                .arg(path, error),
+            title, MessageIcon::Stop);
         return;
     }
     if (request.chosenName) *request.chosenName = path;
     if (!dialogs.openWithDefaultApplication(path))
-        dialogs.message(QStringLiteral("The design report was saved as \"%1\". No program to show PDF files is installed, "
-                                       "so it was not opened.").arg(path),
-                        title, MessageIcon::Information);
+        dialogs.message(
+            QStringLiteral("The design report was saved as \"%1\". No program to show PDF files is installed, "
+                           "so it was not opened.")
+                .arg(path),
+            title, MessageIcon::Information);
 }
 
 } // namespace corbel::output

@@ -25,13 +25,13 @@ namespace corbel::output {
 
 struct ReportRequest {
     const DesignState* state = nullptr;
-    FieldTexts fields;       // the window's field texts
+    FieldTexts fields; // the window's field texts
     ProjectLines project;
-    LocaleNumbers numbers;   // how the fields were read, and how the report writes numbers
-    QString date;            // as the report shows it
+    LocaleNumbers numbers; // how the fields were read, and how the report writes numbers
+    QString date;          // as the report shows it
     Dialogs* dialogs = nullptr;
-    QString startName;       // the save dialog opens with it
-    QString* chosenName = nullptr; // receives the name written, when one is
+    QString startName;                       // the save dialog opens with it
+    QString* chosenName = nullptr;           // receives the name written, when one is
     std::function<QString(Input)> fieldName; // how the window names a field in its messages
 };
 

@@ -22,7 +22,9 @@ QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 // `places` decimals, in the locale's separator.
 class Numbers {
 public:
-    Numbers(const LocaleNumbers& locale, const UnitSystem& units) : separator_(locale.decimalSeparator), units_(units) {}
+    Numbers(const LocaleNumbers& locale, const UnitSystem& units) : separator_(locale.decimalSeparator), units_(units)
+    {
+    }
 
     QString operator()(double value, Dimension dimension, int places = 2) const
     {
@@ -59,7 +61,8 @@ DesignReport designReport(const ReportRequestData& data)
     for (const Dimension dimension : {Dimension::Force, Dimension::Length, Dimension::Stress, Dimension::Area,
                                       Dimension::BarDiameter, Dimension::Moment})
         unitNames << n.unit(dimension);
-    r.basis = fromView(code.name) + QStringLiteral(", ultimate limit state\nunits: ") + unitNames.join(QStringLiteral(", "));
+    r.basis =
+        fromView(code.name) + QStringLiteral(", ultimate limit state\nunits: ") + unitNames.join(QStringLiteral(", "));
     r.heading = {{QStringLiteral("Project"), data.project.project},
                  {QStringLiteral("Corbel mark"), data.project.mark},
                  {QStringLiteral("Date"), data.date},
@@ -76,13 +79,15 @@ DesignReport designReport(const ReportRequestData& data)
                            QString::fromStdString(step.value), QString::fromStdString(step.check), step.broken});
 
     const double provided = static_cast<double>(s.nMain) * ecp203::barArea(s.phiMain);
-    const QString mm = n.unit(Dimension::BarDiameter), area = n.unit(Dimension::Area), length = n.unit(Dimension::Length);
+    const QString mm = n.unit(Dimension::BarDiameter), area = n.unit(Dimension::Area),
+                  length = n.unit(Dimension::Length);
     r.reinforcement << QStringLiteral("Main steel: %1 bars of φ%2 %3, %4 %5 for As = %6 %5, at cover %7 %8")
                            .arg(n.whole(s.nMain), n(s.phiMain, Dimension::BarDiameter), mm,
                                 n(provided, Dimension::Area), area, n(s.As, Dimension::Area),
                                 n(in.cover, Dimension::Length), length);
-    r.reinforcement << QStringLiteral("Horizontal stirrups: %1 closed stirrups of φ%2 %3, %4 branches, over 2/3 d = %5 %6 "
-                                      "below the main steel")
+    r.reinforcement << QStringLiteral(
+                           "Horizontal stirrups: %1 closed stirrups of φ%2 %3, %4 branches, over 2/3 d = %5 %6 "
+                           "below the main steel")
                            .arg(n.whole(s.nH), n(s.phiH, Dimension::BarDiameter), mm, n.count(s.brH),
                                 n(2 * d / 3, Dimension::Length), length);
     r.reinforcement << (s.sV > 0 ? QStringLiteral("Vertical stirrups: φ%1 %2, %3 branches, at %4 %5")

@@ -41,20 +41,21 @@ struct DesignReport {
     // The code and the units the report is written in: "ECP 203-2007, ultimate limit state" and
     // "units: t, cm, kg/cm2, cm2, mm, t.m", a line each.
     QString basis;
-    std::vector<std::pair<QString, QString>> heading; // caption and text: the project, the mark, the date, designed and checked by
-    std::vector<ReportInput> inputs;                  // in the input table's order
-    std::vector<ReportStep> steps;                    // in the order the design takes them
-    QStringList reinforcement;                        // the bars and stirrups chosen, one a line
-    QStringList resultLines;                          // the window's three result lines
-    QStringList told; // the window's "code checks" box, one a line; empty when it shows none
+    std::vector<std::pair<QString, QString>>
+        heading;                     // caption and text: the project, the mark, the date, designed and checked by
+    std::vector<ReportInput> inputs; // in the input table's order
+    std::vector<ReportStep> steps;   // in the order the design takes them
+    QStringList reinforcement;       // the bars and stirrups chosen, one a line
+    QStringList resultLines;         // the window's three result lines
+    QStringList told;                // the window's "code checks" box, one a line; empty when it shows none
 };
 
 struct ReportRequestData {
-    FieldTexts fields;      // the texts the standing design was made from
-    DesignState state;      // that design
+    FieldTexts fields; // the texts the standing design was made from
+    DesignState state; // that design
     ProjectLines project;
-    QString date;           // as the report shows it
-    LocaleNumbers numbers;  // how the fields were read and how numbers are written
+    QString date;          // as the report shows it
+    LocaleNumbers numbers; // how the fields were read and how numbers are written
     // How the window names a field in its messages ("Fy (kg/cm2)"), for the fields not read whole.
     std::function<QString(Input)> fieldName;
 };

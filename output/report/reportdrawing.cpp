@@ -62,10 +62,10 @@ struct Canvas {
     QPainter& painter;
     const CorbelDrawing& g;
     QRectF box;
-    double mm;           // device units a mm of paper
-    double scale;        // 1:scale
-    double k;            // device units a cm of the corbel
-    double faceX, topY;  // where the column face meets the corbel's top face
+    double mm;          // device units a mm of paper
+    double scale;       // 1:scale
+    double k;           // device units a cm of the corbel
+    double faceX, topY; // where the column face meets the corbel's top face
     Pen pen;
     QFontMetricsF metrics;
     const std::string& decimalSeparator;
@@ -79,10 +79,14 @@ struct Canvas {
     {
         const double w = metrics.horizontalAdvance(words) + mm, h = metrics.height();
         QRectF r(anchor.x(), anchor.y(), w, h);
-        if (align & Qt::AlignRight) r.moveRight(anchor.x());
-        else if (align & Qt::AlignHCenter) r.moveLeft(anchor.x() - w / 2);
-        if (align & Qt::AlignBottom) r.moveBottom(anchor.y());
-        else if (align & Qt::AlignVCenter) r.moveTop(anchor.y() - h / 2);
+        if (align & Qt::AlignRight)
+            r.moveRight(anchor.x());
+        else if (align & Qt::AlignHCenter)
+            r.moveLeft(anchor.x() - w / 2);
+        if (align & Qt::AlignBottom)
+            r.moveBottom(anchor.y());
+        else if (align & Qt::AlignVCenter)
+            r.moveTop(anchor.y() - h / 2);
         painter.setPen(colour);
         painter.drawText(r, static_cast<int>(align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, words);
     }
@@ -130,7 +134,7 @@ Canvas scaledCanvas(QPainter& painter, const QRectF& box, double mm, const Corbe
     const double topY = box.top() + topRoom * mm + (std::max(g.y, 0.0) + run) * k;
     const QFont font = reportFont(textPoints);
     painter.setFont(font);
-    return Canvas{painter, g, box, mm, scale, k, faceX, topY, Pen(mm), QFontMetricsF(font, painter.device()),
+    return Canvas{painter,         g, box, mm, scale, k, faceX, topY, Pen(mm), QFontMetricsF(font, painter.device()),
                   decimalSeparator};
 }
 
@@ -145,7 +149,8 @@ void drawColumn(const Canvas& c)
     c.painter.drawLine(c.at(0, g.t), c.at(0, bottom));
     c.painter.setPen(c.pen(outlineColour, 0.15, Qt::DashLine));
     for (const double level : {top, bottom})
-        c.painter.drawLine(c.at(-g.columnWidth, level) - QPointF(1.5 * c.mm, 0), c.at(0, level) + QPointF(1.5 * c.mm, 0));
+        c.painter.drawLine(c.at(-g.columnWidth, level) - QPointF(1.5 * c.mm, 0),
+                           c.at(0, level) + QPointF(1.5 * c.mm, 0));
     c.text(c.at(-g.columnWidth / 2, top) - QPointF(0, 0.5 * c.mm), Qt::AlignHCenter | Qt::AlignBottom,
            QStringLiteral("column"), outlineColour);
 }
@@ -191,8 +196,9 @@ void drawMainBars(const Canvas& c)
     const double anchorDepth = std::min(columnBottom(g) - g.cover, g.cover + 0.8 * g.t);
     const double endDepth = std::max(g.cover, g.outerDepth - g.cover);
     c.painter.setPen(c.pen(outlineColour, 0.6));
-    c.painter.drawPolyline(QPolygonF({c.at(-g.columnWidth + g.cover, anchorDepth), c.at(-g.columnWidth + g.cover, g.cover),
-                                      c.at(g.length - g.cover, g.cover), c.at(g.length - g.cover, endDepth)}));
+    c.painter.drawPolyline(
+        QPolygonF({c.at(-g.columnWidth + g.cover, anchorDepth), c.at(-g.columnWidth + g.cover, g.cover),
+                   c.at(g.length - g.cover, g.cover), c.at(g.length - g.cover, endDepth)}));
 }
 
 // Horizontal stirrups from the column to the bottom face, over 2/3 d below the main steel.
@@ -214,7 +220,8 @@ void drawVerticalStirrups(const Canvas& c)
 {
     const CorbelDrawing& g = c.g;
     c.painter.setPen(c.pen(verticalStirrupColour, 0.25));
-    for (const double x : g.verticalStirrups) c.painter.drawLine(c.at(x, g.cover), c.at(x, bottomDepthAt(g, x) - g.cover));
+    for (const double x : g.verticalStirrups)
+        c.painter.drawLine(c.at(x, g.cover), c.at(x, bottomDepthAt(g, x) - g.cover));
 }
 
 // The dimensions: a above the loads; y, te and t beyond the outer end and the head of Nu. Gives
@@ -265,7 +272,8 @@ void drawSection(const Canvas& c, double tX)
     c.painter.setBrush(outlineColour);
     for (std::int64_t i = 0; i < barsDrawn; ++i) {
         const double x = barsDrawn == 1 ? g.b / 2
-                                        : g.cover + (g.b - 2 * g.cover) * static_cast<double>(i) / static_cast<double>(barsDrawn - 1);
+                                        : g.cover + (g.b - 2 * g.cover) * static_cast<double>(i) /
+                                                        static_cast<double>(barsDrawn - 1);
         c.painter.drawEllipse(sat(x, g.cover), barRadius, barRadius);
     }
     c.painter.setBrush(Qt::NoBrush);
@@ -273,8 +281,8 @@ void drawSection(const Canvas& c, double tX)
     c.extension(sat(0, g.t), bFrom);
     c.extension(sat(g.b, g.t), bTo);
     c.dimension(bFrom, bTo);
-    c.text((bFrom + bTo) / 2 + QPointF(0, 0.3 * mm), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("b = ") + c.number(g.b),
-           dimensionColour);
+    c.text((bFrom + bTo) / 2 + QPointF(0, 0.3 * mm), Qt::AlignHCenter | Qt::AlignTop,
+           QStringLiteral("b = ") + c.number(g.b), dimensionColour);
     const QPointF cFrom = sat(g.b, 0) + QPointF(3 * mm, 0), cTo = sat(g.b, g.cover) + QPointF(3 * mm, 0);
     c.extension(sat(g.b, g.cover), cTo);
     c.dimension(cFrom, cTo);
@@ -291,23 +299,31 @@ void drawLegend(const Canvas& c, const QString& scaleText)
     const CorbelDrawing& g = c.g;
     const double mm = c.mm, left = c.box.left() + leftRoom * mm;
     // Below the column's broken end and below the section's dimension b.
-    double legendY = std::max(c.topY + columnBottom(g) * c.k + 2 * mm,
-                              c.topY + g.t * c.k + 4 * mm + c.metrics.height() + 2 * mm);
+    double legendY =
+        std::max(c.topY + columnBottom(g) * c.k + 2 * mm, c.topY + g.t * c.k + 4 * mm + c.metrics.height() + 2 * mm);
     auto legend = [&](const QColor& colour, double widthMm, const QString& words) {
         c.painter.setPen(c.pen(colour, widthMm));
         c.painter.drawLine(QPointF(left, legendY), QPointF(c.box.left() + (leftRoom + 6) * mm, legendY));
-        c.text(QPointF(c.box.left() + (leftRoom + 7.5) * mm, legendY), Qt::AlignLeft | Qt::AlignVCenter, words, outlineColour);
+        c.text(QPointF(c.box.left() + (leftRoom + 7.5) * mm, legendY), Qt::AlignLeft | Qt::AlignVCenter, words,
+               outlineColour);
         legendY += c.metrics.height() * 1.1;
     };
     legend(outlineColour, 0.6, QStringLiteral("main steel: %1 φ%2").arg(g.nMain).arg(c.number(g.phiMain)));
-    legend(horizontalStirrupColour, 0.25, QStringLiteral("horizontal stirrups: %1 φ%2, %3 branches, over 2/3 d")
-                                              .arg(g.nH).arg(c.number(g.phiH), c.number(g.brH)));
+    legend(horizontalStirrupColour, 0.25,
+           QStringLiteral("horizontal stirrups: %1 φ%2, %3 branches, over 2/3 d")
+               .arg(g.nH)
+               .arg(c.number(g.phiH), c.number(g.brH)));
     legend(verticalStirrupColour, 0.25,
-           g.sV > 0 ? QStringLiteral("vertical stirrups: φ%1, %2 branches, @ %3 cm").arg(c.number(g.phiV), c.number(g.brV)).arg(g.sV)
-                    : QStringLiteral("vertical stirrups: φ%1, %2 branches: no spacing fits").arg(c.number(g.phiV), c.number(g.brV)));
+           g.sV > 0 ? QStringLiteral("vertical stirrups: φ%1, %2 branches, @ %3 cm")
+                          .arg(c.number(g.phiV), c.number(g.brV))
+                          .arg(g.sV)
+                    : QStringLiteral("vertical stirrups: φ%1, %2 branches: no spacing fits")
+                          .arg(c.number(g.phiV), c.number(g.brV)));
     c.text(QPointF(left, legendY), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("elevation and section at the column face, scale %1, dimensions in cm%2").arg(scaleText,
-               g.stirrupsLeftOut ? QStringLiteral("; the first %1 stirrups of a kind drawn").arg(mostStirrupsDrawn) : QString()),
+           QStringLiteral("elevation and section at the column face, scale %1, dimensions in cm%2")
+               .arg(scaleText, g.stirrupsLeftOut
+                                   ? QStringLiteral("; the first %1 stirrups of a kind drawn").arg(mostStirrupsDrawn)
+                                   : QString()),
            outlineColour);
 }
 

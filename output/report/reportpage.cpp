@@ -44,11 +44,13 @@ public:
         painter_.setFont(font);
         painter_.setPen(colour);
         const double height = measure(text, font, width);
-        painter_.drawText(area(left, top, width, height + 1), static_cast<int>(align) | Qt::TextWordWrap | Qt::AlignTop, text);
+        painter_.drawText(area(left, top, width, height + 1), static_cast<int>(align) | Qt::TextWordWrap | Qt::AlignTop,
+                          text);
         return height;
     }
     // One line, cut short with an ellipsis when it does not fit.
-    void line(const QString& text, const QFont& font, double left, double width, double top, const QColor& colour = Qt::black)
+    void line(const QString& text, const QFont& font, double left, double width, double top,
+              const QColor& colour = Qt::black)
     {
         painter_.setFont(font);
         painter_.setPen(colour);
@@ -118,8 +120,8 @@ void inputsAndDrawing(Page& page, const DesignReport& report, const CorbelDrawin
     page.line(QStringLiteral("The corbel"), bold, drawingLeft, drawingWidth, top);
     const double drawingTop = top + page.lineHeight(bold) + 0.5;
     page.painter().save();
-    drawCorbel(page.painter(), page.area(drawingLeft, drawingTop, drawingWidth, drawingHeight - (drawingTop - top)), page.mm(),
-               drawing, decimalSeparator);
+    drawCorbel(page.painter(), page.area(drawingLeft, drawingTop, drawingWidth, drawingHeight - (drawingTop - top)),
+               page.mm(), drawing, decimalSeparator);
     page.painter().restore();
     page.moveTo(std::max(page.y(), top + drawingHeight) + 2);
     page.rule(page.y());
@@ -130,7 +132,8 @@ void steps(Page& page, const DesignReport& report)
 {
     const QFont body = reportFont(bodyPoints), small = reportFont(smallPoints), bold = reportFont(bodyPoints, true);
     const double whatWidth = 40, formulaWidth = 62, valueWidth = 25;
-    const double formulaLeft = margin + whatWidth, valueLeft = formulaLeft + formulaWidth, checkLeft = valueLeft + valueWidth;
+    const double formulaLeft = margin + whatWidth, valueLeft = formulaLeft + formulaWidth,
+                 checkLeft = valueLeft + valueWidth;
     const double checkWidth = pageWidth - margin - checkLeft;
     page.line(QStringLiteral("Design, step by step"), bold, margin, whatWidth, page.y());
     page.line(QStringLiteral("formula"), small, formulaLeft, formulaWidth, page.y() + 0.4);
@@ -139,11 +142,11 @@ void steps(Page& page, const DesignReport& report)
     page.down(page.lineHeight(bold) + 0.8);
     for (const ReportStep& step : report.steps) {
         const QColor checkColour = step.broken ? QColor(0xC0, 0x00, 0x00) : QColor(0x00, 0x60, 0x00);
-        const double height = std::max({page.write(step.what, body, margin, whatWidth - 1, page.y()),
-                                         page.write(step.formula, body, formulaLeft, formulaWidth - 1, page.y()),
-                                         page.write(step.value, body, valueLeft, valueWidth - 1, page.y()),
-                                         page.write(step.check, small, checkLeft, checkWidth, page.y() + 0.3, Qt::AlignLeft,
-                                                    checkColour)});
+        const double height = std::max(
+            {page.write(step.what, body, margin, whatWidth - 1, page.y()),
+             page.write(step.formula, body, formulaLeft, formulaWidth - 1, page.y()),
+             page.write(step.value, body, valueLeft, valueWidth - 1, page.y()),
+             page.write(step.check, small, checkLeft, checkWidth, page.y() + 0.3, Qt::AlignLeft, checkColour)});
         page.down(height + 0.7);
     }
     page.down(0.5);
@@ -158,15 +161,15 @@ void results(Page& page, const DesignReport& report)
     page.line(QStringLiteral("Bars and stirrups"), bold, margin, width, page.y());
     page.down(page.lineHeight(bold) + 0.5);
     for (const QString& line : report.reinforcement) page.down(page.write(line, body, margin, width, page.y()) + 0.3);
-    page.line(QStringLiteral("The window's result lines: ") + report.resultLines.join(QStringLiteral("   |   ")), body, margin,
-              width, page.y());
+    page.line(QStringLiteral("The window's result lines: ") + report.resultLines.join(QStringLiteral("   |   ")), body,
+              margin, width, page.y());
     page.down(page.lineHeight(body) + 1.5);
 
     page.line(QStringLiteral("Code checks"), bold, margin, width, page.y());
     page.down(page.lineHeight(bold) + 0.5);
     if (report.told.isEmpty()) {
-        page.line(QStringLiteral("Every code check holds, and every field was read whole."), body, margin, width, page.y(),
-                  QColor(0x00, 0x60, 0x00));
+        page.line(QStringLiteral("Every code check holds, and every field was read whole."), body, margin, width,
+                  page.y(), QColor(0x00, 0x60, 0x00));
         return;
     }
     // As many lines as the window's box can hold; two columns when they are many.
@@ -175,7 +178,8 @@ void results(Page& page, const DesignReport& report)
     const double top = page.y(), row = page.lineHeight(body) + 0.3;
     for (qsizetype i = 0; i < report.told.size(); ++i) {
         const double left = margin + (i < rows ? 0 : width / 2);
-        page.line(report.told[i], body, left, columnWidth, top + static_cast<double>(i % rows) * row, QColor(0xC0, 0x00, 0x00));
+        page.line(report.told[i], body, left, columnWidth, top + static_cast<double>(i % rows) * row,
+                  QColor(0xC0, 0x00, 0x00));
     }
     page.moveTo(top + static_cast<double>(rows) * row);
 }

@@ -3,10 +3,10 @@
 // the separator its header line has).
 
 #include "batch/batchrun.h"
-#include "schedule/conventions.h"
-#include "schedule/csvreader.h"
 #include "batch/csvrowwriter.h"
 #include "batch/csvrun.h"
+#include "schedule/conventions.h"
+#include "schedule/csvreader.h"
 #include "schedule/csvsource.h"
 
 #include <map>

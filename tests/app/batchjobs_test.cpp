@@ -22,8 +22,8 @@ using test::runRecords;
 // Rows that design, fail each way, and warn; `n` of them, marks numbered from `from`.
 std::string rows(int from, int n, const std::string& eol = "\n")
 {
-    static const char* const kinds[] = {"30,6,250,70", "-1,6,250,70", "150,6,250,70", "30,6,250,30", "30,0,250,70",
-                                        "3 0,6,2x50,70"};
+    static const char* const kinds[] = {"30,6,250,70", "-1,6,250,70", "150,6,250,70",
+                                        "30,6,250,30", "30,0,250,70", "3 0,6,2x50,70"};
     std::string text;
     for (int i = from; i < from + n; ++i) text += "C" + std::to_string(i) + "," + kinds[i % 6] + eol;
     return text;
@@ -85,8 +85,8 @@ TEST_P(EveryJobs, GiveTheBytesOfOneJob)
         std::size_t bytes, records;
     };
     for (const bool pipe : {false, true}) {
-        for (const Blocks b : {Blocks{1, 1, 1}, Blocks{2, 1, 1}, Blocks{2, 40, 3}, Blocks{3, 7, 2},
-                               Blocks{4, 100, 5}, Blocks{8, 1, 1}, Blocks{8, 1 << 16, 1024}}) {
+        for (const Blocks b : {Blocks{1, 1, 1}, Blocks{2, 1, 1}, Blocks{2, 40, 3}, Blocks{3, 7, 2}, Blocks{4, 100, 5},
+                               Blocks{8, 1, 1}, Blocks{8, 1 << 16, 1024}}) {
             Asked asked = s.asked.onThreads(b.jobs, b.bytes, b.records);
             asked.pipe = pipe;
             const RawRun many = runRaw(s.bytes, asked);
@@ -106,33 +106,67 @@ INSTANTIATE_TEST_SUITE_P(
         Schedule{"ManyRows", header + rows(0, 200), {}, Success, "", 200},
         Schedule{"QuotedLineBreaksAcrossBlockEdges", header + quotedRows(60), {}, Success, "", 60},
         Schedule{"CrLf", "mark,Qu,Nu,Fcu,t\r\n" + rows(0, 50, "\r\n"), {}, Success, "", 50},
-        Schedule{"BlankLinesBetweenRows", header + "\n\n" + rows(0, 10) + "\r\n\n" + rows(10, 10) + "\n", {}, Success, "",
+        Schedule{"BlankLinesBetweenRows",
+                 header + "\n\n" + rows(0, 10) + "\r\n\n" + rows(10, 10) + "\n",
+                 {},
+                 Success,
+                 "",
                  20},
         Schedule{"NoFinalLineEnd", header + rows(0, 9) + "C9,30,6,250,70", {}, Success, "", 10},
         Schedule{"UnitsRow", "mark,Qu,Nu,Fcu,t\n,t,t,kg/cm2,cm\n" + rows(0, 20), {}, Success, "", 20},
-        Schedule{"MalformedLineInTheSecondBlock", header + rows(0, 12) + "C12,3\"0,6,250,70\n" + rows(13, 20), {},
-                 BadInput, "line 14: a quote inside a cell that does not begin with one", 12},
-        Schedule{"ShortRowInALaterBlock", header + rows(0, 30) + "C30,30\n" + rows(31, 5), {}, BadInput,
-                 "line 32: 2 cells where the header has 5 (cells separated by commas, as in the header line)", 30},
-        Schedule{"QuoteNeverClosed", header + rows(0, 7) + "\"C7,30,6,250,70\n" + rows(8, 5), {}, BadInput,
-                 "line 9: a quoted cell is not closed before the end of the input", 7},
-        Schedule{"BareCarriageReturn", header + rows(0, 5) + "C5,30,6,250,70\rC6,30,6,250,70\n", {}, BadInput,
-                 "line 7: a carriage return that is not followed by a line feed", 5},
-        Schedule{"MalformedFirstRow", header + "C0,\"30\"x,6,250,70\n" + rows(1, 3), {}, BadInput,
-                 "line 2: text after the closing quote of a cell", 0},
+        Schedule{"MalformedLineInTheSecondBlock",
+                 header + rows(0, 12) + "C12,3\"0,6,250,70\n" + rows(13, 20),
+                 {},
+                 BadInput,
+                 "line 14: a quote inside a cell that does not begin with one",
+                 12},
+        Schedule{"ShortRowInALaterBlock",
+                 header + rows(0, 30) + "C30,30\n" + rows(31, 5),
+                 {},
+                 BadInput,
+                 "line 32: 2 cells where the header has 5 (cells separated by commas, as in the header line)",
+                 30},
+        Schedule{"QuoteNeverClosed",
+                 header + rows(0, 7) + "\"C7,30,6,250,70\n" + rows(8, 5),
+                 {},
+                 BadInput,
+                 "line 9: a quoted cell is not closed before the end of the input",
+                 7},
+        Schedule{"BareCarriageReturn",
+                 header + rows(0, 5) + "C5,30,6,250,70\rC6,30,6,250,70\n",
+                 {},
+                 BadInput,
+                 "line 7: a carriage return that is not followed by a line feed",
+                 5},
+        Schedule{"MalformedFirstRow",
+                 header + "C0,\"30\"x,6,250,70\n" + rows(1, 3),
+                 {},
+                 BadInput,
+                 "line 2: text after the closing quote of a cell",
+                 0},
         Schedule{"Empty", "", {}, BadInput, "line 1: the input has no header row", 0},
         Schedule{"HeaderOnly", header, {}, Success, "", 0},
         Schedule{"DecimalCommaSemicolons",
                  "mark;Qu;Nu;Fcu;t\n"
                  "A;30,5;6;250;70\nB;3.600;6;250;70\nC;\"30;5\";6;250;70\nD;45,25;9,5;300;80\nE;0;0;250;70\n"
                  "F;30,5;6;250;70\nG;12,75;2,5;350;60\nH;-1;6;250;70\n",
-                 {}, Success, "", 8},
+                 {},
+                 Success,
+                 "",
+                 8},
         Schedule{"Strict", header + rows(0, 24), strict(), Success, "", 24},
         // Unquoted in the schedule, a cell that begins as a byte-order mark is quoted in the results.
         Schedule{"CellsBeginningAsAMark",
-                 header + "\xEF\xBB\xBF" "C0,30,6,250,70\nC1,\xEF\xBB\xBF" "30,6,250,70\nC2,30,\xFF\xFE,250,\xFE\xFF" "70\n" +
+                 header +
+                     "\xEF\xBB\xBF"
+                     "C0,30,6,250,70\nC1,\xEF\xBB\xBF"
+                     "30,6,250,70\nC2,30,\xFF\xFE,250,\xFE\xFF"
+                     "70\n" +
                      rows(3, 5),
-                 {}, Success, "", 8},
+                 {},
+                 Success,
+                 "",
+                 8},
         Schedule{"InputColumnsOutOfOrder", header + quotedRows(9) + rows(9, 6),
                  Asked::columnsOf("t,mark,Qu,status,Fcu,Nu,As,J,Mu,nMain"), Success, "", 15},
         Schedule{"InputColumnsInOrderAmongResults", header + quotedRows(9) + rows(9, 6),

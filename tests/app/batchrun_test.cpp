@@ -79,9 +79,11 @@ TEST(BatchRun, HeaderKeepsInputColumnsThenResults)
 {
     const auto result = runOn("id,t,Qu\n1,70,30\n");
     EXPECT_EQ(result.header,
-              (std::vector<std::string>{"id", "t", "Qu", "status", "message", "warnings", "Mu", "qu", "An", "Asf", "C1", "J",
-                                        "Af", "As1", "As2", "Asmin", "As", "Ah", "nMain", "nH", "sV", "AvReq",
-                                        "main_line", "horizontal_line", "vertical_line"}));
+              (std::vector<std::string>{"id",           "t",   "Qu",  "status", "message",   "warnings",
+                                        "Mu",           "qu",  "An",  "Asf",    "C1",        "J",
+                                        "Af",           "As1", "As2", "Asmin",  "As",        "Ah",
+                                        "nMain",        "nH",  "sV",  "AvReq",  "main_line", "horizontal_line",
+                                        "vertical_line"}));
 }
 
 TEST(BatchRun, EachRowHasItsOwnOutcome)
@@ -120,7 +122,8 @@ TEST(BatchRun, EachRowHasItsOwnOutcome)
     EXPECT_EQ(result.cell(5, "mark"), "a, \"quoted\" mark");
     EXPECT_EQ(result.cell(5, "status"), "designed");
     EXPECT_EQ(result.cell(5, "vertical_line"), "stirrup @ 0 cm");
-    EXPECT_EQ(result.cell(5, "warnings"), "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups");
+    EXPECT_EQ(result.cell(5, "warnings"),
+              "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups");
     for (std::size_t row : {0u, 1u, 2u, 3u}) EXPECT_EQ(result.cell(row, "warnings"), "") << row;
 }
 
@@ -165,7 +168,8 @@ TEST_P(BatchBadInput, StopsAfterTheRowsBefore)
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchBadInput,
     testing::Values(
-        BadSchedule{"MalformedLine", "Qu\n30\n40\n5\"0\n60\n", 2, "line 4: a quote inside a cell that does not begin with one"},
+        BadSchedule{"MalformedLine", "Qu\n30\n40\n5\"0\n60\n", 2,
+                    "line 4: a quote inside a cell that does not begin with one"},
         BadSchedule{"TooFewCells", "Qu,Nu\n30,6\n30\n", 1,
                     "line 3: 1 cells where the header has 2 (cells separated by commas, as in the header line)"},
         BadSchedule{"TooManyCells", "Qu\n30,6\n", 0,
@@ -199,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSchedule{"NoInputAtAll", "mark,load\nC1,150\n", 0,
                     "line 1: the header names none of the inputs (Qu, Nu, Fcu, Fy, Fyv, Fyh, a, y, t, te, cover, b, "
                     "brV, brH, phiMain, phiV, phiH), so every row would be the window's default corbel"},
-        BadSchedule{"InputGivenTwice", "Qu,Qu (t)\n30,30\n", 0, "line 1: the columns \"Qu\" and \"Qu (t)\" both give Qu"},
+        BadSchedule{"InputGivenTwice", "Qu,Qu (t)\n30,30\n", 0,
+                    "line 1: the columns \"Qu\" and \"Qu (t)\" both give Qu"},
         BadSchedule{"UnitTheToolDoesNotRead", "mark,Qu (kN)\nA,300\n", 0,
                     "line 1: the column \"Qu (kN)\" gives \"kN\" as the unit of Qu, which the tool reads in t"},
         BadSchedule{"UnitsRowWithAUnitTheToolDoesNotRead", "mark,Qu,t\n,kN,cm\nA,300,70\n", 0,
@@ -234,7 +239,9 @@ TEST_P(CheckWarnings, AreTheWindowsWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckWarnings, testing::ValuesIn(corbel::test::checkCases),
-                         [](const testing::TestParamInfo<corbel::test::CheckCase>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<corbel::test::CheckCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 } // namespace
 } // namespace corbel::batch

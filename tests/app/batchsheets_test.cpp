@@ -44,9 +44,10 @@ std::string slurp(const QString& path)
 
 ToolRun runTool(const QString& args)
 {
-    const QString out = corbel::test::testFolder() + QStringLiteral("/stdout"), err = corbel::test::testFolder() + QStringLiteral("/stderr");
-    const QString command = QStringLiteral("%1 %2 >'%3' 2>'%4' </dev/null")
-                                .arg(QString::fromUtf8(CORBEL_BATCH_PATH), args, out, err);
+    const QString out = corbel::test::testFolder() + QStringLiteral("/stdout"),
+                  err = corbel::test::testFolder() + QStringLiteral("/stderr");
+    const QString command =
+        QStringLiteral("%1 %2 >'%3' 2>'%4' </dev/null").arg(QString::fromUtf8(CORBEL_BATCH_PATH), args, out, err);
     const int raw = std::system(QFile::encodeName(command).constData());
     return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
@@ -105,7 +106,8 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(corbel::test::officeProcesses().empty()) << "an office of the tool's outlived its run";
-        EXPECT_TRUE(corbel::test::leftProfiles().isEmpty()) << corbel::test::leftProfiles().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(corbel::test::leftProfiles().isEmpty())
+            << corbel::test::leftProfiles().join(QLatin1Char(' ')).toStdString();
     }
 };
 
@@ -117,7 +119,8 @@ TEST_P(SpreadsheetSchedule, GivesTheRowsOfTheSameCellsAsCsv)
     writeSpreadsheet(input, scheduleCells());
     const ToolRun run = runTool(quoted(input) + QStringLiteral(" -o ") + quoted(path("results.csv")));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("5 rows: 4 designed, 1 shear-friction-unsafe; 3 with warnings"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("5 rows: 4 designed, 1 shear-friction-unsafe; 3 with warnings"), std::string::npos)
+        << run.err;
 
     const test::BatchResult fromSheet = test::parseOutput(Success, slurp(path("results.csv")), "");
     const test::BatchResult fromCsv = test::runOn(scheduleCsv);
@@ -189,7 +192,8 @@ TEST_F(BatchSheets, SpreadsheetToSpreadsheetWithChosenColumns)
     const QString input = path("schedule.ods");
     writeSpreadsheet(input, scheduleCells());
     const QString results = path("review.xlsx");
-    const ToolRun run = runTool(quoted(input) + QStringLiteral(" --columns mark,status,As --digits 2 -o ") + quoted(results));
+    const ToolRun run =
+        runTool(quoted(input) + QStringLiteral(" --columns mark,status,As --digits 2 -o ") + quoted(results));
     ASSERT_EQ(run.status, 0) << run.err;
     office::Document document = corbel::test::reader().open(results, QString());
     const office::Sheet sheet = document.firstSheet();
@@ -221,10 +225,12 @@ TEST_F(BatchSheets, SheetErrorsNameTheFileAndTheRow)
 
     // A sheet's places are its rows, and a header error is one as in a CSV file.
     const QString nearMiss = path("near-miss.xlsx");
-    writeSpreadsheet(nearMiss, {{CellValue::ofText("mark"), CellValue::ofText("QU")}, {CellValue::ofText("A"), CellValue::ofNumber(30)}});
+    writeSpreadsheet(nearMiss, {{CellValue::ofText("mark"), CellValue::ofText("QU")},
+                                {CellValue::ofText("A"), CellValue::ofNumber(30)}});
     run = runTool(quoted(nearMiss));
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("corbel-batch: row 1: the column \"QU\" names no input; did you mean Qu?"), std::string::npos)
+    EXPECT_NE(run.err.find("corbel-batch: row 1: the column \"QU\" names no input; did you mean Qu?"),
+              std::string::npos)
         << run.err;
 
     const QString beyond = path("beyond.ods");
@@ -246,8 +252,8 @@ TEST_F(BatchSheets, KilledHalfWayLeavesNoOfficeNorAnythingBesideTheResults)
     constexpr int rows = 20000;
     std::vector<CellValue> cells = {CellValue::ofText("mark"), CellValue::ofText("Qu"), CellValue::ofText("Nu")};
     for (int r = 1; r < rows; ++r)
-        cells.insert(cells.end(), {CellValue::ofText(("C" + std::to_string(r)).c_str()), CellValue::ofNumber(20 + r % 40),
-                                   CellValue::ofNumber(5)});
+        cells.insert(cells.end(), {CellValue::ofText(("C" + std::to_string(r)).c_str()),
+                                   CellValue::ofNumber(20 + r % 40), CellValue::ofNumber(5)});
     const QString input = path("large.ods");
     {
         office::Document document = corbel::test::reader().newSpreadsheet();
@@ -273,12 +279,15 @@ TEST_F(BatchSheets, KilledHalfWayLeavesNoOfficeNorAnythingBesideTheResults)
     }
     // Its office is up once a profile of its own holds a running soffice.bin.
     QString profile;
-    const bool officeUp = corbel::test::waitUntil([&] {
-        for (const QString& p : corbel::test::leftProfiles())
-            if (!profilesBefore.contains(p) && !corbel::test::officeProcessesOf(corbel::test::testFolder() + QLatin1Char('/') + p).empty())
-                profile = p;
-        return !profile.isEmpty();
-    }, std::chrono::seconds(60));
+    const bool officeUp = corbel::test::waitUntil(
+        [&] {
+            for (const QString& p : corbel::test::leftProfiles())
+                if (!profilesBefore.contains(p) &&
+                    !corbel::test::officeProcessesOf(corbel::test::testFolder() + QLatin1Char('/') + p).empty())
+                    profile = p;
+            return !profile.isEmpty();
+        },
+        std::chrono::seconds(60));
     ::kill(tool, SIGKILL);
     int status = 0;
     ::waitpid(tool, &status, 0);
@@ -288,13 +297,15 @@ TEST_F(BatchSheets, KilledHalfWayLeavesNoOfficeNorAnythingBesideTheResults)
     const auto nothingLeft = [&] {
         QStringList pipes = corbel::test::pipeFilesOfOurOffices();
         for (const QString& p : pipesBefore) pipes.removeAll(p);
-        return corbel::test::officeProcesses().empty() && corbel::test::leftProfiles() == profilesBefore && pipes.isEmpty();
+        return corbel::test::officeProcesses().empty() && corbel::test::leftProfiles() == profilesBefore &&
+               pipes.isEmpty();
     };
     EXPECT_TRUE(corbel::test::waitUntil(nothingLeft, std::chrono::seconds(5)))
         << "left: " << corbel::test::leftProfiles().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(slurp(results), earlier);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("results.xlsx")}) << "no temporary results file";
+              QStringList{QStringLiteral("results.xlsx")})
+        << "no temporary results file";
 }
 
 } // namespace

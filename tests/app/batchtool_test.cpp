@@ -48,8 +48,8 @@ protected:
     ToolRun run(const std::string& args, const std::string& stdinText = "")
     {
         const fs::path in = file("stdin", stdinText), out = dir_ / "stdout", err = dir_ / "stderr";
-        const std::string command = "cd '" + dir_.string() + "' && " + std::string(CORBEL_BATCH_PATH) + " " + args + " <'" + in.string() + "' >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = "cd '" + dir_.string() + "' && " + std::string(CORBEL_BATCH_PATH) + " " + args +
+                                    " <'" + in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
         const int raw = std::system(command.c_str());
         return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     }
@@ -159,7 +159,8 @@ TEST_P(BatchToolArguments, AreReadAsTheConventionsHaveThem)
 {
     const fs::path in = file("-dash.csv", "mark,Qu\nA,30\n");
     std::string args = GetParam().args;
-    for (std::size_t at; (at = args.find("FILE")) != std::string::npos;) args.replace(at, 4, "'" + (dir_ / "out.csv").string() + "'");
+    for (std::size_t at; (at = args.find("FILE")) != std::string::npos;)
+        args.replace(at, 4, "'" + (dir_ / "out.csv").string() + "'");
     for (std::size_t at; (at = args.find("INPUT")) != std::string::npos;) args.replace(at, 5, "'" + in.string() + "'");
     const ToolRun r = run(args, "mark,Qu\nS,30\n");
     EXPECT_EQ(r.status, 0) << r.err;
@@ -168,14 +169,13 @@ TEST_P(BatchToolArguments, AreReadAsTheConventionsHaveThem)
     EXPECT_FALSE(fs::exists(dir_ / "-")) << "\"-\" is standard output, never a file of that name";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BatchToolArguments,
-    testing::Values(Arguments{"DashOIsStandardOutput", "-o - INPUT", false},
-                    Arguments{"OutputWithEquals", "--output=FILE INPUT", true},
-                    Arguments{"OptionAfterTheInput", "INPUT -o FILE", true},
-                    Arguments{"DashIsStandardInput", "-o FILE -", true},
-                    Arguments{"DoubleDashEndsTheOptions", "-o FILE -- -dash.csv", true}),
-    [](const testing::TestParamInfo<Arguments>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BatchToolArguments,
+                         testing::Values(Arguments{"DashOIsStandardOutput", "-o - INPUT", false},
+                                         Arguments{"OutputWithEquals", "--output=FILE INPUT", true},
+                                         Arguments{"OptionAfterTheInput", "INPUT -o FILE", true},
+                                         Arguments{"DashIsStandardInput", "-o FILE -", true},
+                                         Arguments{"DoubleDashEndsTheOptions", "-o FILE -- -dash.csv", true}),
+                         [](const testing::TestParamInfo<Arguments>& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace corbel::batch

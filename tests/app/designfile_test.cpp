@@ -3,14 +3,14 @@
 // with the window's result, a schedule's row picked and opened, bad files refused with the window
 // left as it was, saves that fail told; and the shortcuts that reach them.
 
-#include "installedsettings.h"
-#include "testdialogs.h"
-#include "uitestmain.h"
-#include "schedule/csvreader.h"
-#include "schedule/conventions.h"
 #include "design/readnumber.h"
 #include "designfile/csvdesignfiles.h"
+#include "installedsettings.h"
+#include "schedule/conventions.h"
+#include "schedule/csvreader.h"
+#include "testdialogs.h"
 #include "ui/form1.h"
+#include "uitestmain.h"
 
 #include <QAction>
 #include <QDir>
@@ -147,8 +147,9 @@ private slots:
         QTest::addColumn<QStringList>("lines"); // project, mark, designed by, checked by
         QTest::addColumn<QByteArray>("header");
         const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
-        const QByteArray commas = "mark,Qu,Nu,Fcu,Fy,Fyv,Fyh,a,y,t,te,cover,b,brV,brH,phiMain,phiV,phiH,project,designed_by,"
-                                  "checked_by\n";
+        const QByteArray commas =
+            "mark,Qu,Nu,Fcu,Fy,Fyv,Fyh,a,y,t,te,cover,b,brV,brH,phiMain,phiV,phiH,project,designed_by,"
+            "checked_by\n";
         QByteArray semicolons = commas;
         semicolons.replace(',', ';');
         QTest::newRow("numbers, as the window opens")
@@ -156,9 +157,19 @@ private slots:
         QTest::newRow("commas, quotes and blanks")
             << english << QStringList{"Fy", "3,600", "Qu", " 30 ", "a", "40\"", "Nu", "6,5", "phiV", "", "te", "  "}
             << QStringList{"Tower \"B\", level 3", " C 12 ", "", "a, b; c"} << commas;
-        QTest::newRow("what a CSV cell must be quoted for")
-            << english << QStringList{"Fcu", "\"250\"", "b", "35;36", "cover", "\xEF\xBB\xBF" "5", "t", "=70", "y", "#10"}
-            << QStringList{"\"", ",", "", "φ16 über 3 m²"} << commas;
+        QTest::newRow("what a CSV cell must be quoted for") << english
+                                                            << QStringList{"Fcu",
+                                                                           "\"250\"",
+                                                                           "b",
+                                                                           "35;36",
+                                                                           "cover",
+                                                                           "\xEF\xBB\xBF"
+                                                                           "5",
+                                                                           "t",
+                                                                           "=70",
+                                                                           "y",
+                                                                           "#10"}
+                                                            << QStringList{"\"", ",", "", "φ16 über 3 m²"} << commas;
         QTest::newRow("decimal commas, in a locale that writes them")
             << german << QStringList{"Qu", "32,5", "Fy", "3,600", "Nu", "6.5", "a", "40;5"}
             << QStringList{"Halle 3; Achse B", "K1", "Designer A", "Checker B"} << semicolons;
@@ -221,7 +232,8 @@ private slots:
         QTest::newRow("other sizes") << english << QStringList{"Qu", "45.5", "a", "30", "phiMain", "18", "b", "40"};
         QTest::newRow("broken checks") << english << QStringList{"a", "80", "te", "20", "phiV", "4"};
         QTest::newRow("a comma a period locale does not read") << english << QStringList{"Nu", "6,5", "Fy", "3,600 "};
-        QTest::newRow("decimal commas") << german << QStringList{"Qu", "32,5", "Nu", "6,5", "t", "75,5", "Fy", "3600.5"};
+        QTest::newRow("decimal commas") << german
+                                        << QStringList{"Qu", "32,5", "Nu", "6,5", "t", "75,5", "Fy", "3600.5"};
         QTest::newRow("a depth that stops the design") << english << QStringList{"t", "30"};
     }
     void theBatchDesignsTheFileAsTheWindowDoes()
@@ -239,7 +251,8 @@ private slots:
         window_->findChild<QAction*>(QStringLiteral("saveAsAction"))->trigger();
         QCOMPARE(dialogs_->messages.size(), 0u);
 
-        const BatchResults batch = designByBatch(inFolder(QStringLiteral("corbel.csv")), inFolder(QStringLiteral("results.csv")));
+        const BatchResults batch =
+            designByBatch(inFolder(QStringLiteral("corbel.csv")), inFolder(QStringLiteral("results.csv")));
         QVERIFY2(batch.error.isEmpty(), qPrintable(batch.error));
         QCOMPARE(batch.rows.size(), 1u);
         const auto& row = batch.rows[0];
@@ -272,7 +285,8 @@ private slots:
         openWithCtrlO(schedule);
         QCOMPARE(dialogs_->choiceItems.size(), 1u);
         QCOMPARE(dialogs_->choiceItems[0], (QStringList{"A", "B", "C"}));
-        QCOMPARE(dialogs_->choicePrompts, QStringList{QStringLiteral("schedule.csv holds 3 corbels. Open the corbel: | open")});
+        QCOMPARE(dialogs_->choicePrompts,
+                 QStringList{QStringLiteral("schedule.csv holds 3 corbels. Open the corbel: | open")});
         QCOMPARE(window_->field(Input::Qu)->text(), QStringLiteral("45"));
         QCOMPARE(window_->field(Input::Nu)->text(), QStringLiteral("9"));
         QCOMPARE(window_->field(Input::a)->text(), QStringLiteral("35"));
@@ -298,10 +312,11 @@ private slots:
         QTest::addColumn<QByteArray>("schedule");
         QTest::addColumn<QStringList>("offered");
         QTest::newRow("no mark column") << QByteArray("Qu\n30\n31\n") << QStringList{"line 2", "line 3"};
-        QTest::newRow("a mark on two rows, and none")
-            << QByteArray("Qu,mark\n30,A\n31, A \n32,\n\n33,B\n") << QStringList{"A (line 2)", "A (line 3)", "line 4", "B"};
+        QTest::newRow("a mark on two rows, and none") << QByteArray("Qu,mark\n30,A\n31, A \n32,\n\n33,B\n")
+                                                      << QStringList{"A (line 2)", "A (line 3)", "line 4", "B"};
         QTest::newRow("a mark spelt as another row's label")
-            << QByteArray("mark,Qu\nA (line 3),30\nA,31\nA,32\n") << QStringList{"line 2: A (line 3)", "line 3: A", "line 4: A"};
+            << QByteArray("mark,Qu\nA (line 3),30\nA,31\nA,32\n")
+            << QStringList{"line 2: A (line 3)", "line 3: A", "line 4: A"};
         QTest::newRow("a quoted cell over two lines")
             << QByteArray("mark,Qu\n\"C\n1\",30\nC2,31\n") << QStringList{"C\n1", "C2"};
     }
@@ -338,7 +353,8 @@ private slots:
                "otherwise:\nQu (ton) \"30,5\": 30 here, 30.5 in corbel-batch";
         QTest::newRow("a comma where the locale writes one")
             << german << QByteArray("mark,Fy,Qu\nC1,\"3,600\",30.5\n")
-            << "corbel-batch reads c.csv with the period alone as the decimal point, and this window reads these fields "
+            << "corbel-batch reads c.csv with the period alone as the decimal point, and this window reads these "
+               "fields "
                "otherwise:\nFy (kg/cm2) \"3,600\": 3,6 here, 3 in corbel-batch";
         QTest::newRow("periods alone read alike") << german << QByteArray("mark,Qu\nC1,30.5\n") << "";
     }
@@ -356,7 +372,8 @@ private slots:
             return;
         }
         QCOMPARE(dialogs_->messages.size(), 1u);
-        QCOMPARE(dialogs_->messages[0], (test::ShownMessage{told, QStringLiteral("open"), output::MessageIcon::Information}));
+        QCOMPARE(dialogs_->messages[0],
+                 (test::ShownMessage{told, QStringLiteral("open"), output::MessageIcon::Information}));
     }
 
     // A file that cannot be read, or that corbel-batch would refuse, is told, naming it; the
@@ -374,18 +391,21 @@ private slots:
         QTest::newRow("a near miss of an input")
             << "near.csv" << QByteArray("mark,QU\nC1,30\n") << "line 1: the column \"QU\" names no input";
         QTest::newRow("a unit the tool does not read")
-            << "kn.csv" << QByteArray("Qu (kN)\n300\n") << "line 1: the column \"Qu (kN)\" gives \"kN\" as the unit of Qu";
-        QTest::newRow("corbel-batch's results")
-            << "results.csv" << QByteArray("Qu,status\n30,designed\n") << "line 1: the column \"status\" is one that the tool writes";
-        QTest::newRow("a header alone") << "header.csv" << QByteArray("mark,Qu\n") << "it holds a header and no corbel.";
-        QTest::newRow("a quote not closed")
-            << "quote.csv" << QByteArray("mark,Qu\nC1,\"30\n") << "line 2: a quoted cell is not closed before the end of the input.";
+            << "kn.csv" << QByteArray("Qu (kN)\n300\n")
+            << "line 1: the column \"Qu (kN)\" gives \"kN\" as the unit of Qu";
+        QTest::newRow("corbel-batch's results") << "results.csv" << QByteArray("Qu,status\n30,designed\n")
+                                                << "line 1: the column \"status\" is one that the tool writes";
+        QTest::newRow("a header alone") << "header.csv" << QByteArray("mark,Qu\n")
+                                        << "it holds a header and no corbel.";
+        QTest::newRow("a quote not closed") << "quote.csv" << QByteArray("mark,Qu\nC1,\"30\n")
+                                            << "line 2: a quoted cell is not closed before the end of the input.";
         QTest::newRow("a row of another width")
             << "wide.csv" << QByteArray("mark,Qu\nC1,30\nC2,31,6\n") << "line 3: 3 cells where the header has 2";
         QTest::newRow("a spreadsheet") << "schedule.xlsx" << QByteArray("PK") << "it is a spreadsheet";
         QTest::newRow("UTF-16") << "utf16.csv" << QByteArray("\xFF\xFEQ\0u\0\n\0", 8) << "UTF-16";
         QTest::newRow("a text longer than a field holds")
-            << "long.csv" << QByteArray("Qu\n") + QByteArray(40000, '3') + "\n" << "its Qu is longer than the field holds.";
+            << "long.csv" << QByteArray("Qu\n") + QByteArray(40000, '3') + "\n"
+            << "its Qu is longer than the field holds.";
     }
     void aBadFileChangesNothing()
     {
@@ -404,8 +424,10 @@ private slots:
         dialogs_->messages.clear();
 
         const QString bad = inFolder(name);
-        if (name == QLatin1String("folder.csv")) QVERIFY(QDir(folder_->path()).mkdir(name));
-        else if (!content.isNull()) write(bad, content);
+        if (name == QLatin1String("folder.csv"))
+            QVERIFY(QDir(folder_->path()).mkdir(name));
+        else if (!content.isNull())
+            write(bad, content);
         openWithCtrlO(bad);
         QCOMPARE(dialogs_->messages.size(), 1u);
         const test::ShownMessage& m = dialogs_->messages[0];
@@ -428,8 +450,10 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("told");
-        QTest::newRow("a folder not there") << "missing/c1.csv" << "No such file or directory";
-        QTest::newRow("a folder of that name") << "taken.csv" << "it is a folder";
+        QTest::newRow("a folder not there") << "missing/c1.csv"
+                                            << "No such file or directory";
+        QTest::newRow("a folder of that name") << "taken.csv"
+                                               << "it is a folder";
     }
     void aFailedSaveIsTold()
     {
@@ -456,7 +480,8 @@ private slots:
     void theShortcutsReachTheCommands()
     {
         keys(Qt::Key_O);
-        QCOMPARE(dialogs_->openFilters, QStringList{QStringLiteral("Design files and schedules, CSV (*.csv);;All Files (*)")});
+        QCOMPARE(dialogs_->openFilters,
+                 QStringList{QStringLiteral("Design files and schedules, CSV (*.csv);;All Files (*)")});
         keys(Qt::Key_S);
         keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(dialogs_->saveFilters.size(), 2);
@@ -468,7 +493,8 @@ private slots:
         write(file, "mark,Qu\nC3,33\n");
         openWithCtrlO(file);
         QSignalSpy exit(window_.get(), &ui::Form1::exitRequested);
-        const std::size_t asked = dialogs_->messages.size() + dialogs_->saveFilters.size() + dialogs_->openFilters.size();
+        const std::size_t asked =
+            dialogs_->messages.size() + dialogs_->saveFilters.size() + dialogs_->openFilters.size();
         keys(Qt::Key_Escape, Qt::NoModifier);
         window_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         QCOMPARE(exit.count(), 2);

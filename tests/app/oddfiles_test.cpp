@@ -115,12 +115,18 @@ TEST_F(OddFile, ByteOrderMarkIsNotPartOfTheFirstColumnsName)
 TEST_F(OddFile, NulAndInvalidUtf8AreKeptAndEndANumber)
 {
     const std::string odd = std::string("A\0\xFF\xFE\xC3", 5);
-    write("mark,Qu\n" + odd + "," + std::string("150\0" "99", 6) + "\nB,150\xC3(\n");
+    write("mark,Qu\n" + odd + "," +
+          std::string("150\0"
+                      "99",
+                      6) +
+          "\nB,150\xC3(\n");
     const Output o = run();
     EXPECT_EQ(o.status, 0) << o.err;
     ASSERT_EQ(o.rows.size(), 2u);
     EXPECT_EQ(o.cell(0, "mark"), odd) << "copied byte for byte";
-    EXPECT_EQ(o.cell(0, "Qu"), std::string("150\0" "99", 6));
+    EXPECT_EQ(o.cell(0, "Qu"), std::string("150\0"
+                                           "99",
+                                           6));
     for (std::size_t row : {0u, 1u}) {
         EXPECT_EQ(o.cell(row, "status"), "shear-friction-unsafe") << "the number ends where the text does, at 150";
         EXPECT_EQ(o.cell(row, "qu"), o.cell(0, "qu"));
@@ -155,8 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"NulInsteadOfALineEnd", std::string("mark,Qu\nA,30\0B,30\n", 18), 0,
                   "line 2: 3 cells where the header has 2 (cells separated by commas, as in the header line)"},
         // Read byte by byte it would give rows designed for the default inputs.
-        Malformed{"Utf16", std::string("\xFF\xFEQ\0u\0\n\0" "1\0" "5\0" "0\0\n\0", 16), 0,
-                  "line 1: the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8"}),
+        Malformed{"Utf16",
+                  std::string("\xFF\xFEQ\0u\0\n\0"
+                              "1\0"
+                              "5\0"
+                              "0\0\n\0",
+                              16),
+                  0, "line 1: the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8"}),
     [](const testing::TestParamInfo<Malformed>& p) { return std::string(p.param.name); });
 
 // Lines near and far beyond the limit of 4 MB, written to a file a piece at a time.
@@ -179,7 +190,8 @@ protected:
 TEST_F(LongLine, CellsUpToTheLimitAreCopiedAndRead)
 {
     // A mark of nearly 4 MB, then a Qu of nearly 4 MB of digits: beyond the range of numbers.
-    writeWithLongPieces({{"mark,Qu\n", ' ', 0}, {"", 'x', limit - 10}, {",150\nB,1", '0', limit - 10}, {"\nC,30\n", ' ', 0}});
+    writeWithLongPieces(
+        {{"mark,Qu\n", ' ', 0}, {"", 'x', limit - 10}, {",150\nB,1", '0', limit - 10}, {"\nC,30\n", ' ', 0}});
     const Output o = run();
     EXPECT_EQ(o.status, 0) << o.err;
     ASSERT_EQ(o.rows.size(), 3u);
@@ -213,14 +225,22 @@ TEST_P(LongLineRefused, AtItsLineAfterTheRowsBefore)
 INSTANTIATE_TEST_SUITE_P(
     Table, LongLineRefused,
     testing::Values(
-        TooLong{"LineOfAHundredMegabytes", {{"mark,Qu\nA,30\nB,", 'x', 100'000'000}, {"\nC,30\n", ' ', 0}}, 1,
+        TooLong{"LineOfAHundredMegabytes",
+                {{"mark,Qu\nA,30\nB,", 'x', 100'000'000}, {"\nC,30\n", ' ', 0}},
+                1,
                 "line 3: the line is longer than 4194304 bytes, the most the tool reads in one line"},
-        TooLong{"LineOfCommas", {{"mark,Qu\nA,30\n", ',', 100'000'000}, {"\nB,30\n", ' ', 0}}, 1,
+        TooLong{"LineOfCommas",
+                {{"mark,Qu\nA,30\n", ',', 100'000'000}, {"\nB,30\n", ' ', 0}},
+                1,
                 "line 3: the line is longer than 4194304 bytes"},
-        TooLong{"HeaderOfCommas", {{"", ',', 100'000'000}, {"\n1\n", ' ', 0}}, 0,
+        TooLong{"HeaderOfCommas",
+                {{"", ',', 100'000'000}, {"\n1\n", ' ', 0}},
+                0,
                 "line 1: the line is longer than 4194304 bytes"},
         // One stray quote used to take the rest of the file into memory before it was reported.
-        TooLong{"StrayQuote", {{"mark,Qu\nA,30\nB,\"30\n", 'x', 100'000'000}, {"\nC,30\n", ' ', 0}}, 1,
+        TooLong{"StrayQuote",
+                {{"mark,Qu\nA,30\nB,\"30\n", 'x', 100'000'000}, {"\nC,30\n", ' ', 0}},
+                1,
                 "line 3: a quoted cell that opens on this line runs on past 4194304 bytes: is its closing quote "
                 "missing?"}),
     [](const testing::TestParamInfo<TooLong>& p) { return std::string(p.param.name); });

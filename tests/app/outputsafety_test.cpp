@@ -6,8 +6,8 @@
 // while it has one thread; where none can be had those cases are skipped, and fail under CI=true.
 
 #include "batch/schedulenames.h"
-#include "schedule/outputfile.h"
 #include "ownmounts.h"
+#include "schedule/outputfile.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +51,13 @@ const std::string& whyNoMounts()
 }
 const bool entered = (whyNoMounts(), true);
 
-#define NEEDS_MOUNTS()                                                                    \
-    do {                                                                                  \
-        if (!whyNoMounts().empty()) {                                                     \
-            const char* ci = std::getenv("CI");                                           \
-            if (ci && std::string(ci) == "true") FAIL() << whyNoMounts();                 \
-            GTEST_SKIP() << whyNoMounts();                                                \
-        }                                                                                 \
+#define NEEDS_MOUNTS()                                                                                                 \
+    do {                                                                                                               \
+        if (!whyNoMounts().empty()) {                                                                                  \
+            const char* ci = std::getenv("CI");                                                                        \
+            if (ci && std::string(ci) == "true") FAIL() << whyNoMounts();                                              \
+            GTEST_SKIP() << whyNoMounts();                                                                             \
+        }                                                                                                              \
     } while (false)
 
 std::string slurp(const fs::path& p)
@@ -84,8 +84,8 @@ std::string schedule(int rows)
 }
 
 struct Ended {
-    int status;      // the exit status, or -1 when a signal ended it
-    int signal = 0;  // that signal
+    int status;     // the exit status, or -1 when a signal ended it
+    int signal = 0; // that signal
     std::string err;
 };
 
@@ -137,7 +137,8 @@ protected:
     Ended wait(pid_t pid) const
     {
         int raw = 0;
-        while (::waitpid(pid, &raw, 0) < 0 && errno == EINTR) {}
+        while (::waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+        }
         Ended e{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, WIFSIGNALED(raw) ? WTERMSIG(raw) : 0, slurp(dir_ / "err.txt")};
         return e;
     }
@@ -212,13 +213,17 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"HeaderRefused", "mark,QU\nA,30\n", {}, 2, "line 1: the column \"QU\" names no input"},
         Failure{"MalformedLine", "mark,Qu\nA,30\nB,3\"0\nC,30\n", {}, 2, "line 3: a quote inside a cell"},
         Failure{"ColumnsNotThere", "mark,Qu\nA,30\n", {"--columns", "mark,Fy"}, 2, "--columns names \"Fy\""},
-        Failure{"StrayQuoteInALongFile", "mark,Qu\nA,\"30\n" + std::string(5u << 20, 'x') + "\n", {}, 2,
+        Failure{"StrayQuoteInALongFile",
+                "mark,Qu\nA,\"30\n" + std::string(5u << 20, 'x') + "\n",
+                {},
+                2,
                 "line 2: a quoted cell that opens on this line runs on past 4194304 bytes"}),
     [](const testing::TestParamInfo<Failure>& p) { return std::string(p.param.name); });
 
 TEST_F(OutputSafety, KeepPartialKeepsTheRowsBeforeAMalformedLine)
 {
-    const Ended ended = run({"--keep-partial", "-o", target_.string(), input("mark,Qu\nA,30\nB,31\nC,3\"0\n").string()});
+    const Ended ended =
+        run({"--keep-partial", "-o", target_.string(), input("mark,Qu\nA,30\nB,31\nC,3\"0\n").string()});
     EXPECT_EQ(ended.status, 2);
     EXPECT_NE(ended.err.find(target_.string() + " holds the 2 rows before it"), std::string::npos) << ended.err;
     const std::string written = slurp(target_);

@@ -71,7 +71,8 @@ TEST(QuantityText, ShortestFormIsTheTextOfToChars)
         double any = 0;
         std::memcpy(&any, &bits, sizeof any);
         expectSame(any); // every exponent, subnormals, infinities and NaNs
-        const double decimal = static_cast<double>(next() % 100000000) / std::pow(10.0, static_cast<double>(next() % 12));
+        const double decimal =
+            static_cast<double>(next() % 100000000) / std::pow(10.0, static_cast<double>(next() % 12));
         expectSame(decimal);
         expectSame(decimal / 3);
         expectSame(-decimal * 7 / 9);

@@ -25,7 +25,8 @@ TEST(Summary, CountsEachOutcomeAndTheWarnings)
     counts.byStatus[static_cast<std::size_t>(RunStatus::ShearFrictionUnsafe)] = 120;
     counts.byStatus[static_cast<std::size_t>(RunStatus::InputError)] = 24;
     counts.withWarnings = 37;
-    EXPECT_EQ(summaryLine(counts), "12034 rows: 11890 designed, 120 shear-friction-unsafe, 24 input-error; 37 with warnings");
+    EXPECT_EQ(summaryLine(counts),
+              "12034 rows: 11890 designed, 120 shear-friction-unsafe, 24 input-error; 37 with warnings");
     EXPECT_EQ(summaryLine(RunCounts{}), "0 rows; 0 with warnings");
 }
 

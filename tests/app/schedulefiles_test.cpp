@@ -21,7 +21,9 @@ namespace {
 struct ExpectedRow {
     using Texts = std::vector<std::pair<Input, const char*>>;
     ExpectedRow(std::map<std::string, std::string> mustHold, Texts texts = {})
-        : cells(std::move(mustHold)), window(std::move(texts)) {}
+        : cells(std::move(mustHold)), window(std::move(texts))
+    {
+    }
 
     std::map<std::string, std::string> cells; // what these columns must hold
     // The texts of the window's run whose quantities and lines the row must have (the other
@@ -54,7 +56,8 @@ TEST_P(ScheduleFiles, GiveTheirRows)
     ASSERT_EQ(result.rows.size(), GetParam().rows.size());
     for (std::size_t r = 0; r < result.rows.size(); ++r) {
         const ExpectedRow& expected = GetParam().rows[r];
-        for (const auto& [column, text] : expected.cells) EXPECT_EQ(result.cell(r, column), text) << "row " << r << ", " << column;
+        for (const auto& [column, text] : expected.cells)
+            EXPECT_EQ(result.cell(r, column), text) << "row " << r << ", " << column;
         if (expected.window.empty()) continue;
 
         FieldTexts fields = FieldTexts::defaults();
@@ -88,34 +91,47 @@ INSTANTIATE_TEST_SUITE_P(
                      "mark;Qu;Nu\r\nC2;150;4\r\nC3;30,5;6\r\n",
                      {{{{"mark", "C2"}, {"status", "shear-friction-unsafe"}, {"Qu", "150"}, {"warnings", ""}},
                        {{I::Qu, "150"}, {I::Nu, "4"}}},
-                      {{{"mark", "C3"}, {"Qu", "30,5"}, {"warnings", "Nu/Qu = 0,197 is below 0,2: Nu is to be taken "
-                                                                     "as at least 0,2 Qu"}},
+                      {{{"mark", "C3"},
+                        {"Qu", "30,5"},
+                        {"warnings", "Nu/Qu = 0,197 is below 0,2: Nu is to be taken "
+                                     "as at least 0,2 Qu"}},
                        {{I::Qu, "30.5"}, {I::Nu, "6"}}}}},
-        ScheduleFile{"Tabs",
-                     "mark\tQu\tFcu\nT1\t45,5\t300\nT2\t30\t250\n",
-                     {{{{"mark", "T1"}, {"warnings", "Nu/Qu = 0,13 is below 0,2: Nu is to be taken as at least 0,2 Qu"}},
-                       {{I::Qu, "45.5"}, {I::Fcu, "300"}}},
-                      {{{"mark", "T2"}}, {{I::Qu, "30"}}}}},
+        ScheduleFile{
+            "Tabs",
+            "mark\tQu\tFcu\nT1\t45,5\t300\nT2\t30\t250\n",
+            {{{{"mark", "T1"}, {"warnings", "Nu/Qu = 0,13 is below 0,2: Nu is to be taken as at least 0,2 Qu"}},
+              {{I::Qu, "45.5"}, {I::Fcu, "300"}}},
+             {{{"mark", "T2"}}, {{I::Qu, "30"}}}}},
         ScheduleFile{"CrLfAndByteOrderMark",
                      "\xEF\xBB\xBFmark,Qu,Nu\r\nA,150,6\r\nB,30,6\r\n",
                      {{{{"mark", "A"}}, {{I::Qu, "150"}}}, {{{"mark", "B"}, {"warnings", ""}}, {{I::Qu, "30"}}}}},
         // The units row is copied, with the units of the results beside it.
         ScheduleFile{"UnitsRow",
                      "mark,Qu (t),Fcu,brV\n,t,kg/cm\xC2\xB2,-\nA,30,250,2\n",
-                     {{{{"mark", ""}, {"Qu (t)", "t"}, {"Fcu", "kg/cm\xC2\xB2"}, {"brV", "-"}, {"status", ""},
-                        {"Mu", "t.m"}, {"qu", "kg/cm2"}, {"C1", ""}, {"nMain", "bars"}, {"sV", "cm"}}},
+                     {{{{"mark", ""},
+                        {"Qu (t)", "t"},
+                        {"Fcu", "kg/cm\xC2\xB2"},
+                        {"brV", "-"},
+                        {"status", ""},
+                        {"Mu", "t.m"},
+                        {"qu", "kg/cm2"},
+                        {"C1", ""},
+                        {"nMain", "bars"},
+                        {"sV", "cm"}}},
                       {{{"mark", "A"}, {"warnings", ""}}, {{I::Qu, "30"}, {I::Fcu, "250"}, {I::brV, "2"}}}}},
         // A spreadsheet's thousands format read 3, and came back designed with 5125 bars, unsaid.
-        ScheduleFile{"ThousandsSeparators",
-                     "mark,Fy,Qu\nA,\"3,600\",30\nB,3 600,30\n",
-                     {{{{"mark", "A"}, {"status", "designed"}, {"nMain", "5125"}, {"warnings", "Fy \"3,600\" read as 3"}},
-                       {{I::Fy, "3"}}},
-                      {{{"mark", "B"}, {"warnings", ""}}, {{I::Fy, "3600"}}}}},
+        ScheduleFile{
+            "ThousandsSeparators",
+            "mark,Fy,Qu\nA,\"3,600\",30\nB,3 600,30\n",
+            {{{{"mark", "A"}, {"status", "designed"}, {"nMain", "5125"}, {"warnings", "Fy \"3,600\" read as 3"}},
+              {{I::Fy, "3"}}},
+             {{{"mark", "B"}, {"warnings", ""}}, {{I::Fy, "3600"}}}}},
         // Where decimal commas are written, a period is the thousands separator of "3.600".
         ScheduleFile{"ThousandsSeparatorsWithDecimalCommas",
                      "mark;Fy\nA;3.600\nB;3600\n",
-                     {{{{"mark", "A"}, {"warnings", "Fy \"3.600\" read as 3,6, with a decimal point in a file of "
-                                                    "decimal commas"}},
+                     {{{{"mark", "A"},
+                        {"warnings", "Fy \"3.600\" read as 3,6, with a decimal point in a file of "
+                                     "decimal commas"}},
                        {{I::Fy, "3.6"}}},
                       {{{"mark", "B"}, {"warnings", ""}}, {{I::Fy, "3600"}}}}},
         ScheduleFile{"DecimalCommaInACommaFile",
@@ -124,8 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A blank Qu still designs, as the window would, and says so.
         ScheduleFile{"BlankCells",
                      "mark,Qu,cover\nA,,5\nB,30,\n",
-                     {{{{"status", "designed"}, {"warnings", "Qu blank, read as 0; Nu/Qu has no value with Qu = 0: Nu may "
-                                                              "not exceed Qu"}},
+                     {{{{"status", "designed"},
+                        {"warnings", "Qu blank, read as 0; Nu/Qu has no value with Qu = 0: Nu may "
+                                     "not exceed Qu"}},
                        {{I::Qu, ""}}},
                       {{{"warnings", "cover blank, read as 0"}}, {{I::cover, ""}}}}},
         // Trimmed of blanks and of their units, these are the inputs' own names.
@@ -134,18 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
                      {{{{"Qu ", "150"}, {" mark", "A"}}, {{I::Qu, "150"}}}}},
         ScheduleFile{"NoVerticalStirrupSpacingFits",
                      "mark,phiV\nA,4\n",
-                     {{{{"status", "designed"}, {"vertical_line", "stirrup @ 0 cm"},
+                     {{{{"status", "designed"},
+                        {"vertical_line", "stirrup @ 0 cm"},
                         {"warnings", "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups"}},
                        {{I::phiV, "4"}}}}},
-        ScheduleFile{"InputErrorNamesTheColumnAndItsRule",
-                     "mark,Fcu (kg/cm2),cover\nA,0,5\nB,250,-1\n",
-                     {{{{"status", "input-error"}, {"message", "input data error: Fcu (kg/cm2) must be above 0"}, {"Mu", ""}}},
-                      {{{"status", "input-error"}, {"message", "input data error: cover must not be negative"}}}}},
+        ScheduleFile{
+            "InputErrorNamesTheColumnAndItsRule",
+            "mark,Fcu (kg/cm2),cover\nA,0,5\nB,250,-1\n",
+            {{{{"status", "input-error"}, {"message", "input data error: Fcu (kg/cm2) must be above 0"}, {"Mu", ""}}},
+             {{{"status", "input-error"}, {"message", "input data error: cover must not be negative"}}}}},
         // Strict, a doubtful reading is an input error, with nothing designed.
         ScheduleFile{"StrictRefusesDoubtfulReadings",
                      "mark,Fy,Qu\nA,\"3,600\",30\nB,3600,\nC,3600,30\n",
-                     {{{{"status", "input-error"}, {"message", "input data error: Fy \"3,600\" read as 3 (--strict)"},
-                        {"warnings", "Fy \"3,600\" read as 3"}, {"Mu", ""}, {"main_line", ""}}},
+                     {{{{"status", "input-error"},
+                        {"message", "input data error: Fy \"3,600\" read as 3 (--strict)"},
+                        {"warnings", "Fy \"3,600\" read as 3"},
+                        {"Mu", ""},
+                        {"main_line", ""}}},
                       {{{"status", "input-error"}, {"As", ""}}},
                       {{{"status", "designed"}, {"warnings", ""}}, {{I::Qu, "30"}}}},
                      test::Asked::strictly()},
@@ -154,11 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "mark,Qu\nA,30\n",
                      {{{{"mark", "A"}, {"As", "8.59"}, {"Mu", "12.90"}, {"nMain", "5"}}}},
                      test::Asked::columnsOf("mark,As,Mu,nMain", 2)},
-        ScheduleFile{"ForcedSeparatorAndDecimalComma",
-                     "mark,Qu\nA,\"30,5\"\n",
-                     {{{{"warnings", "Nu/Qu = 0,197 is below 0,2: Nu is to be taken as at least 0,2 Qu"}},
-                       {{I::Qu, "30.5"}}}},
-                     test::Asked::conventions(',', DecimalMark::PeriodOrComma)}),
+        ScheduleFile{
+            "ForcedSeparatorAndDecimalComma",
+            "mark,Qu\nA,\"30,5\"\n",
+            {{{{"warnings", "Nu/Qu = 0,197 is below 0,2: Nu is to be taken as at least 0,2 Qu"}}, {{I::Qu, "30.5"}}}},
+            test::Asked::conventions(',', DecimalMark::PeriodOrComma)}),
     [](const testing::TestParamInfo<ScheduleFile>& p) { return std::string(p.param.name); });
 
 TEST(ScheduleFiles, ChosenColumnsAreTheOnlyOnes)

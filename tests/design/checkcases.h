@@ -3,8 +3,8 @@
 // engine, the window's "code checks" box, the calculation sheet and corbel-batch's warnings column
 // are each held to it, so that all of them tell the same checks in the same words.
 
-#include "designtexts.h"
 #include "design/codechecks.h"
+#include "designtexts.h"
 
 #include <map>
 #include <string>
@@ -15,29 +15,36 @@ namespace corbel::test {
 
 struct CheckCase {
     const char* name;
-    std::map<std::string, std::string> changes; // from the window's defaults, by symbol
+    std::map<std::string, std::string> changes;            // from the window's defaults, by symbol
     std::vector<std::pair<CodeCheck, std::string>> broken; // in the order of the checks
 };
 
 inline const std::vector<CheckCase> checkCases{
     {"DefaultsHoldEveryCheck", {}, {}},
-    {"LongSpanAndShallowEnd", {{"a", "80"}, {"te", "20"}},
+    {"LongSpanAndShallowEnd",
+     {{"a", "80"}, {"te", "20"}},
      {{CodeCheck::ShortCorbel, "a/d = 1.23 is above 1: the member is not a short corbel"},
       {CodeCheck::OuterDepth, "te = 20 is below t/2 = 35: the outer end is too shallow"}}},
     {"SpanEqualToDepthHolds", {{"a", "65"}}, {}},
-    {"SpanJustAboveDepthShowsItsDigits", {{"a", "65.026"}},
+    {"SpanJustAboveDepthShowsItsDigits",
+     {{"a", "65.026"}},
      {{CodeCheck::ShortCorbel, "a/d = 1.0004 is above 1: the member is not a short corbel"}}},
-    {"SmallHorizontalLoad", {{"Qu", "31"}, {"Nu", "6"}},
+    {"SmallHorizontalLoad",
+     {{"Qu", "31"}, {"Nu", "6"}},
      {{CodeCheck::LoadRatio, "Nu/Qu = 0.19 is below 0.2: Nu is to be taken as at least 0.2 Qu"}}},
-    {"NoHorizontalLoad", {{"Nu", "0"}},
+    {"NoHorizontalLoad",
+     {{"Nu", "0"}},
      {{CodeCheck::LoadRatio, "Nu/Qu = 0 is below 0.2: Nu is to be taken as at least 0.2 Qu"}}},
-    {"HorizontalAboveVertical", {{"Qu", "10"}, {"Nu", "12"}},
+    {"HorizontalAboveVertical",
+     {{"Qu", "10"}, {"Nu", "12"}},
      {{CodeCheck::LoadRatio, "Nu/Qu = 1.2 is above 1: Nu may not exceed Qu"}}},
     {"NoVerticalLoad", {{"Qu", "0"}}, {{CodeCheck::LoadRatio, "Nu/Qu has no value with Qu = 0: Nu may not exceed Qu"}}},
     {"HalfDepthAtTheEndHolds", {{"te", "35"}}, {}},
-    {"NoStirrupSpacingFits", {{"phiV", "4"}},
+    {"NoStirrupSpacingFits",
+     {{"phiV", "4"}},
      {{CodeCheck::StirrupSpacing, "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups"}}},
-    {"EveryCheckButTheLoadsBroken", {{"a", "70"}, {"te", "30"}, {"phiV", "4"}},
+    {"EveryCheckButTheLoadsBroken",
+     {{"a", "70"}, {"te", "30"}, {"phiV", "4"}},
      {{CodeCheck::ShortCorbel, "a/d = 1.08 is above 1: the member is not a short corbel"},
       {CodeCheck::OuterDepth, "te = 30 is below t/2 = 35: the outer end is too shallow"},
       {CodeCheck::StirrupSpacing, "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups"}}},

@@ -2,9 +2,9 @@
 // change; and how each field was read.
 
 #include "checkcases.h"
-#include "designtexts.h"
 #include "design/designcommand.h"
 #include "design/readingwords.h"
+#include "designtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,8 @@ TEST(FieldReadings, DoubtfulReadingsAreRecordedWhateverBecomesOfTheRun)
 TEST(FieldReadings, ACommaLocaleReadsTheCommaItWrites)
 {
     DesignState state;
-    const DesignOutcome outcome = designCommand(Texts({{"Qu", "32,5"}}).fields(), state, ",", DecimalMark::PeriodOrComma);
+    const DesignOutcome outcome =
+        designCommand(Texts({{"Qu", "32,5"}}).fields(), state, ",", DecimalMark::PeriodOrComma);
     EXPECT_EQ(state.Qu, 32.5);
     EXPECT_EQ(outcome.lines.mainSteel, "As= 9,11 cm2   use 5 bars");
     EXPECT_TRUE(outcome.notReadWhole.none());

@@ -1,7 +1,6 @@
 // The numeric core on numbers, against the run on texts it serves, and the units at its edges.
 
 #include "checkcases.h"
-#include "designtexts.h"
 #include "design/core.h"
 #include "design/designcommand.h"
 #include "design/ecp203/detailing.h"
@@ -10,6 +9,7 @@
 #include "design/steplines.h"
 #include "design/units.h"
 #include "design/validation.h"
+#include "designtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,10 @@ void expectSameState(const DesignState& numbers, const DesignState& texts, const
     }
 }
 
-DesignInputs inputsOf(const test::Texts& texts) { return readInputs(texts.fields(), DecimalMark::Period, UnitSystem::procedure()); }
+DesignInputs inputsOf(const test::Texts& texts)
+{
+    return readInputs(texts.fields(), DecimalMark::Period, UnitSystem::procedure());
+}
 
 // The designs of the check table and the stops of every kind, on numbers and on their texts.
 struct Case {
@@ -106,19 +109,25 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Validate,
-    testing::Values(
-        Refusal{"DefaultsPass", {}, std::nullopt},
-        Refusal{"NegativeLoad", {{Input::Qu, -1}}, StopReason::of(StopReason::Cause::InputRule, Input::Qu)},
-        Refusal{"FirstRuleInTableOrder", {{Input::b, 0}, {Input::Fcu, 0}},
-                StopReason::of(StopReason::Cause::InputRule, Input::Fcu)},
-        Refusal{"NoValueBeforeAnyRule", {{Input::Qu, -1}, {Input::te, inf}},
-                StopReason::of(StopReason::Cause::NumberOutOfRange, Input::te)},
-        Refusal{"NotANumberHasNoValue", {{Input::y, nan}}, StopReason::of(StopReason::Cause::NumberOutOfRange, Input::y)},
-        Refusal{"BarDiameterToldInItsPlace", {{Input::phiV, inf}, {Input::brH, 0}},
-                StopReason::of(StopReason::Cause::InputRule, Input::brH)},
-        Refusal{"BarDiameterWithoutValue", {{Input::phiV, -inf}}, StopReason::of(StopReason::Cause::NumberOutOfRange, Input::phiV)},
-        Refusal{"ZeroCoverPasses", {{Input::cover, 0}}, std::nullopt},
-        Refusal{"TeIsNeverTested", {{Input::te, -5}}, std::nullopt}),
+    testing::Values(Refusal{"DefaultsPass", {}, std::nullopt},
+                    Refusal{"NegativeLoad", {{Input::Qu, -1}}, StopReason::of(StopReason::Cause::InputRule, Input::Qu)},
+                    Refusal{"FirstRuleInTableOrder",
+                            {{Input::b, 0}, {Input::Fcu, 0}},
+                            StopReason::of(StopReason::Cause::InputRule, Input::Fcu)},
+                    Refusal{"NoValueBeforeAnyRule",
+                            {{Input::Qu, -1}, {Input::te, inf}},
+                            StopReason::of(StopReason::Cause::NumberOutOfRange, Input::te)},
+                    Refusal{"NotANumberHasNoValue",
+                            {{Input::y, nan}},
+                            StopReason::of(StopReason::Cause::NumberOutOfRange, Input::y)},
+                    Refusal{"BarDiameterToldInItsPlace",
+                            {{Input::phiV, inf}, {Input::brH, 0}},
+                            StopReason::of(StopReason::Cause::InputRule, Input::brH)},
+                    Refusal{"BarDiameterWithoutValue",
+                            {{Input::phiV, -inf}},
+                            StopReason::of(StopReason::Cause::NumberOutOfRange, Input::phiV)},
+                    Refusal{"ZeroCoverPasses", {{Input::cover, 0}}, std::nullopt},
+                    Refusal{"TeIsNeverTested", {{Input::te, -5}}, std::nullopt}),
     [](const testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
 
 // A search designs candidate after candidate through the exported stages alone.
@@ -211,8 +220,14 @@ constexpr UnitSystem millimetres("2 t, mm, kg/cm2",
 
 TEST(UnitSystem, ConvertsAtTheEdgesOnly)
 {
-    const test::Texts inMm({{"Qu", "15"}, {"Nu", "3"}, {"a", "400"}, {"y", "100"}, {"t", "700"}, {"te", "400"},
-                            {"cover", "50"}, {"b", "350"}});
+    const test::Texts inMm({{"Qu", "15"},
+                            {"Nu", "3"},
+                            {"a", "400"},
+                            {"y", "100"},
+                            {"t", "700"},
+                            {"te", "400"},
+                            {"cover", "50"},
+                            {"b", "350"}});
     DesignSettings settings;
     settings.units = &millimetres;
     DesignState mm, cm;
@@ -228,9 +243,11 @@ TEST(UnitSystem, ConvertsAtTheEdgesOnly)
     // breaks its rule.
     DesignState state;
     const test::Texts huge({{"Qu", "1.5e308"}});
-    EXPECT_EQ(designCommand(huge.fields(), state, settings).stop, StopReason::of(StopReason::Cause::NumberOutOfRange, Input::Qu));
+    EXPECT_EQ(designCommand(huge.fields(), state, settings).stop,
+              StopReason::of(StopReason::Cause::NumberOutOfRange, Input::Qu));
     const test::Texts tiny({{"b", "5e-324"}});
-    EXPECT_EQ(designCommand(tiny.fields(), state, settings).stop, StopReason::of(StopReason::Cause::InputRule, Input::b));
+    EXPECT_EQ(designCommand(tiny.fields(), state, settings).stop,
+              StopReason::of(StopReason::Cause::InputRule, Input::b));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Whole design runs against hand-checked figures for the corbel the window opens with and for
 // variations that move the governing case, the checks and the spacing.
 
-#include "designtexts.h"
 #include "design/designcommand.h"
+#include "designtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,8 @@ TEST(DesignCommand, LinesUseTheGivenDecimalSeparator)
 {
     DesignState state;
     EXPECT_EQ(designCommand(Texts().fields(), state, ",").lines.mainSteel, "As= 8,59 cm2   use 5 bars");
-    EXPECT_EQ(designCommand(Texts().fields(), state, "\xD9\xAB").lines.mainSteel,
-              "As= 8\xD9\xAB" "59 cm2   use 5 bars");
+    EXPECT_EQ(designCommand(Texts().fields(), state, "\xD9\xAB").lines.mainSteel, "As= 8\xD9\xAB"
+                                                                                  "59 cm2   use 5 bars");
 }
 
 struct Scenario {
@@ -218,14 +218,14 @@ TEST_P(ValidationTest, FailsWithInputDataError)
 }
 
 // Each of the sixteen tests at its boundary: zero is refused everywhere but Qu, Nu and cover.
-INSTANTIATE_TEST_SUITE_P(
-    Table, ValidationTest,
-    testing::Values(Rejection{"Qu", "-0.001"}, Rejection{"Nu", "-1"}, Rejection{"Fcu", "0"}, Rejection{"Fy", "0"},
-                    Rejection{"Fyv", "0"}, Rejection{"Fyh", "0"}, Rejection{"a", "0"}, Rejection{"y", "0"},
-                    Rejection{"t", "0"}, Rejection{"cover", "-5"}, Rejection{"b", "-35"}, Rejection{"brV", "0"},
-                    Rejection{"brH", "0"}, Rejection{"phiMain", "0"}, Rejection{"phiV", "abc"},
-                    Rejection{"phiH", "-10"}),
-    [](const testing::TestParamInfo<Rejection>& p) { return std::string(p.param.symbol); });
+INSTANTIATE_TEST_SUITE_P(Table, ValidationTest,
+                         testing::Values(Rejection{"Qu", "-0.001"}, Rejection{"Nu", "-1"}, Rejection{"Fcu", "0"},
+                                         Rejection{"Fy", "0"}, Rejection{"Fyv", "0"}, Rejection{"Fyh", "0"},
+                                         Rejection{"a", "0"}, Rejection{"y", "0"}, Rejection{"t", "0"},
+                                         Rejection{"cover", "-5"}, Rejection{"b", "-35"}, Rejection{"brV", "0"},
+                                         Rejection{"brH", "0"}, Rejection{"phiMain", "0"}, Rejection{"phiV", "abc"},
+                                         Rejection{"phiH", "-10"}),
+                         [](const testing::TestParamInfo<Rejection>& p) { return std::string(p.param.symbol); });
 
 TEST(DesignMessages, StopsCarryTheirOwnTexts)
 {

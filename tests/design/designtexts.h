@@ -15,7 +15,10 @@ namespace corbel::test {
 class Texts {
 public:
     // Changes by symbol, as in {{"t", "33"}, {"Qu", "5"}}.
-    Texts(std::initializer_list<std::pair<std::string, std::string>> changes = {}) : Texts(changes.begin(), changes.end()) {}
+    Texts(std::initializer_list<std::pair<std::string, std::string>> changes = {})
+        : Texts(changes.begin(), changes.end())
+    {
+    }
     explicit Texts(const std::map<std::string, std::string>& changes) : Texts(changes.begin(), changes.end()) {}
 
     // Views into this object's texts: keep it alive while they are used.

@@ -24,13 +24,13 @@ class BarCount : public testing::TestWithParam<Count> {};
 
 TEST_P(BarCount, IsWholePartPlusOneAtLeastTwo) { EXPECT_EQ(barCount(GetParam().ratio), GetParam().count); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BarCount,
-    testing::Values(Count{"DefaultMainBars", 4.27064, 5}, Count{"ExactlyFourGetsOneMore", 4.0, 5},
-                    Count{"JustBelowFour", 3.9999999, 4}, Count{"RaisedToTwo", 0.683, 2}, Count{"Zero", 0, 2},
-                    Count{"OneGetsTwo", 1.0, 2}, Count{"LargestCountable", 2147483647.5, 2147483648},
-                    Count{"BeyondCounting", 2147483648.0, std::nullopt}),
-    [](const testing::TestParamInfo<Count>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BarCount,
+                         testing::Values(Count{"DefaultMainBars", 4.27064, 5}, Count{"ExactlyFourGetsOneMore", 4.0, 5},
+                                         Count{"JustBelowFour", 3.9999999, 4}, Count{"RaisedToTwo", 0.683, 2},
+                                         Count{"Zero", 0, 2}, Count{"OneGetsTwo", 1.0, 2},
+                                         Count{"LargestCountable", 2147483647.5, 2147483648},
+                                         Count{"BeyondCounting", 2147483648.0, std::nullopt}),
+                         [](const testing::TestParamInfo<Count>& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace corbel::ecp203

@@ -1,8 +1,8 @@
 // What a run that stops leaves in the state: this run's values up to the stop, older values
 // after it, `designed` false and no lines.
 
-#include "designtexts.h"
 #include "design/designcommand.h"
+#include "designtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ DesignState stateOfAnEarlierRun()
 {
     DesignState state;
     state.designed = true;
-    for (double* q : {&state.Qu, &state.Nu, &state.Fy, &state.brV, &state.brH, &state.Mu, &state.qu,
-                      &state.An, &state.Asf, &state.C1, &state.J, &state.Af, &state.As1, &state.As2,
-                      &state.Asmin, &state.As, &state.Ah, &state.AvReq, &state.phiMain})
+    for (double* q : {&state.Qu, &state.Nu, &state.Fy, &state.brV, &state.brH, &state.Mu, &state.qu, &state.An,
+                      &state.Asf, &state.C1, &state.J, &state.Af, &state.As1, &state.As2, &state.Asmin, &state.As,
+                      &state.Ah, &state.AvReq, &state.phiMain})
         *q = older;
     state.nMain = state.nH = 777;
     state.sV = 777;

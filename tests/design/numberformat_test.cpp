@@ -27,17 +27,17 @@ TEST_P(GeneralForm, WritesAtMostFifteenDigits)
     EXPECT_EQ(formatGeneral(GetParam().value, GetParam().separator), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GeneralForm,
-    testing::Values(General{"TwoDecimals", 8.59, ".", "8.59"}, General{"OneDecimal", 8.5, ".", "8.5"},
-                    General{"Whole", 10, ".", "10"}, General{"CommaSeparator", 4.74, ",", "4,74"},
-                    General{"FifteenDigitsHideBinaryNoise", 0.1 + 0.2, ".", "0.3"},
-                    General{"FifteenDigitWhole", 123456789012345.0, ".", "123456789012345"},
-                    General{"LargeTakesExponent", 1e15, ".", "1E+15"},
-                    General{"SmallTakesExponent", 0.00001, ".", "1E-05"},
-                    General{"ExponentKeepsSeparator", 1.5e20, ",", "1,5E+20"},
-                    General{"NegativeZeroIsZero", -0.0, ".", "0"}),
-    [](const testing::TestParamInfo<General>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, GeneralForm,
+                         testing::Values(General{"TwoDecimals", 8.59, ".", "8.59"},
+                                         General{"OneDecimal", 8.5, ".", "8.5"}, General{"Whole", 10, ".", "10"},
+                                         General{"CommaSeparator", 4.74, ",", "4,74"},
+                                         General{"FifteenDigitsHideBinaryNoise", 0.1 + 0.2, ".", "0.3"},
+                                         General{"FifteenDigitWhole", 123456789012345.0, ".", "123456789012345"},
+                                         General{"LargeTakesExponent", 1e15, ".", "1E+15"},
+                                         General{"SmallTakesExponent", 0.00001, ".", "1E-05"},
+                                         General{"ExponentKeepsSeparator", 1.5e20, ",", "1,5E+20"},
+                                         General{"NegativeZeroIsZero", -0.0, ".", "0"}),
+                         [](const testing::TestParamInfo<General>& p) { return std::string(p.param.name); });
 
 TEST(RoundHalfEven, RoundsScaledHalvesToEven)
 {
@@ -63,7 +63,8 @@ TEST(ShortestForm, ReadsBackToTheSameDouble)
 }
 
 // The lines of a design that kept these results, in the procedure's units.
-ResultLines linesOf(double As, std::int64_t nMain, std::string_view separator, std::int64_t nH = 2, std::int64_t sV = 20)
+ResultLines linesOf(double As, std::int64_t nMain, std::string_view separator, std::int64_t nH = 2,
+                    std::int64_t sV = 20)
 {
     DesignState state;
     state.As = As;
@@ -95,8 +96,10 @@ std::string referenceGeneral(double value, std::string_view separator)
     const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
     std::string text;
     for (const char* p = buffer; p != end; ++p) {
-        if (*p == '.') text += separator;
-        else text += *p == 'e' ? 'E' : *p;
+        if (*p == '.')
+            text += separator;
+        else
+            text += *p == 'e' ? 'E' : *p;
     }
     return text;
 }

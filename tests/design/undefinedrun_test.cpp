@@ -1,8 +1,8 @@
 // Inputs that pass validation but leave a quantity without a value never give a design, and
 // the message says what is wrong instead of blaming shear friction or depth.
 
-#include "designtexts.h"
 #include "design/designcommand.h"
+#include "designtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ TEST_P(UndefinedRun, EndsAsAFailedRunWithItsOwnMessage)
     EXPECT_EQ(outcome.lines, ResultLines{});
     ASSERT_TRUE(outcome.stop.has_value());
     EXPECT_EQ(stopMessage(*outcome.stop), GetParam().message);
-    for (double kept : {state.Mu, state.qu, state.An, state.Asf, state.C1, state.J, state.Af, state.As,
-                        state.Ah, state.AvReq})
+    for (double kept :
+         {state.Mu, state.qu, state.An, state.Asf, state.C1, state.J, state.Af, state.As, state.Ah, state.AvReq})
         EXPECT_TRUE(std::isfinite(kept)) << "the state never holds a value that could not be formed";
 }
 
@@ -40,11 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Undefined{"QuBeyondRange", Texts({{"Qu", "1e400"}}), "the number given for Qu is beyond the range of numbers"},
         Undefined{"TeBeyondRange", Texts({{"te", "-2E999"}}), "the number given for te is beyond the range of numbers"},
-        Undefined{"PhiHBeyondRange", Texts({{"phiH", "1D309"}}), "the number given for phiH is beyond the range of numbers"},
-        Undefined{"TEqualsCover", Texts({{"t", "5"}}), "the effective depth d = t - cover is zero , please change t or cover"},
+        Undefined{"PhiHBeyondRange", Texts({{"phiH", "1D309"}}),
+                  "the number given for phiH is beyond the range of numbers"},
+        Undefined{"TEqualsCover", Texts({{"t", "5"}}),
+                  "the effective depth d = t - cover is zero , please change t or cover"},
         Undefined{"TEqualsCoverWithoutLoad", Texts({{"t", "5"}, {"Qu", "0"}}),
                   "the effective depth d = t - cover is zero , please change t or cover"},
-        Undefined{"NoLoad", Texts({{"Qu", "0"}, {"Nu", "0"}}), "Qu and Nu are both zero , there is no load to design for"},
+        Undefined{"NoLoad", Texts({{"Qu", "0"}, {"Nu", "0"}}),
+                  "Qu and Nu are both zero , there is no load to design for"},
         Undefined{"NoLoadEvenWithCoverBeyondT", Texts({{"Qu", "0"}, {"Nu", "0"}, {"cover", "80"}}),
                   "Qu and Nu are both zero , there is no load to design for"},
         Undefined{"ShearStressOverflows", Texts({{"Qu", "1e306"}}),
@@ -56,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         Undefined{"TooManyMainBars", Texts({{"phiMain", "0.0001"}}),
                   "more than 2147483647 main bars would be needed , please use a larger bar diameter"},
         Undefined{"TooManyStirrups", Texts({{"phiH", "0.0001"}}),
-                  "more than 2147483647 horizontal stirrups would be needed , please use a larger diameter or more branches"}),
+                  "more than 2147483647 horizontal stirrups would be needed , please use a larger diameter or more "
+                  "branches"}),
     [](const testing::TestParamInfo<Undefined>& p) { return std::string(p.param.name); });
 
 TEST(UndefinedRun, PlainArithmeticWouldHaveDesignedWithoutLoad)

@@ -11,18 +11,18 @@
 // run's lines, and as warnings the engine's words for each doubtful reading and broken check. The
 // bytes are those of three threads on tiny blocks, and of the runner of records.
 
-#include "schedule/columns.h"
 #include "batch/batchrun.h"
-#include "schedule/conventions.h"
-#include "schedule/csvreader.h"
 #include "batch/csvrowwriter.h"
 #include "batch/csvrun.h"
-#include "schedule/csvsource.h"
 #include "design/designcommand.h"
 #include "design/numberformat.h"
 #include "design/readingwords.h"
 #include "fuzzcheck.h"
 #include "referencecsv.h"
+#include "schedule/columns.h"
+#include "schedule/conventions.h"
+#include "schedule/csvreader.h"
+#include "schedule/csvsource.h"
 
 #include <algorithm>
 #include <charconv>
@@ -217,7 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.jobs = 3;
         options.blockBytes = 1 + bytes.size() % 13;
         options.blockRecords = 1 + bytes.size() % 3;
-        const RunResult run = runCsvBatch(source3, threaded, options, NumberStyle{source3.conventions().decimalComma(), {}});
+        const RunResult run =
+            runCsvBatch(source3, threaded, options, NumberStyle{source3.conventions().decimalComma(), {}});
         FUZZ_CHECK(run.status == status);
         FUZZ_CHECK(run.diagnostic == diagnostic);
         FUZZ_CHECK(threaded.text == sink.text);
@@ -225,7 +226,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         StringSource once(bytes);
         StringSink recorded;
         CsvSource records(once, std::nullopt, std::nullopt);
-        CsvRowWriter writer(recorded, records.conventions().separator, NumberStyle{records.conventions().decimalComma(), {}});
+        CsvRowWriter writer(recorded, records.conventions().separator,
+                            NumberStyle{records.conventions().decimalComma(), {}});
         options.jobs = 1;
         const RunResult byRecords = runBatch(records, writer, options);
         FUZZ_CHECK(byRecords.status == status);

@@ -5,10 +5,10 @@
 // reading by index (referencecsv.h). What was read, written back with CsvWriter and the same
 // separator, reads again as the same records.
 
-#include "schedule/csvreader.h"
-#include "schedule/csvwriter.h"
 #include "fuzzcheck.h"
 #include "referencecsv.h"
+#include "schedule/csvreader.h"
+#include "schedule/csvwriter.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -10,11 +10,11 @@
 // reason, and holds no value that could not be formed. Either way the outcome does not depend
 // on what the state held before the run.
 
-#include "fuzzcheck.h"
 #include "design/designcommand.h"
 #include "design/ecp203/detailing.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
+#include "fuzzcheck.h"
 
 #include <cmath>
 #include <cstdint>
@@ -95,7 +95,7 @@ void checkCompleted(const Cut& c, const DesignState& s, const DesignOutcome& o)
     const auto AvReq = [&](std::int64_t sV) { return ((4.0 * b) * static_cast<double>(sV)) / Fyv; };
     const double AvProv = s.brV * barArea(s.phiV);
     FUZZ_CHECK(s.AvReq == AvReq(s.sV));
-    FUZZ_CHECK(AvProv >= s.AvReq);                        // the spacing suffices
+    FUZZ_CHECK(AvProv >= s.AvReq);                      // the spacing suffices
     FUZZ_CHECK(s.sV == 20 || AvProv < AvReq(s.sV + 5)); // and none wider would
 
     FUZZ_CHECK(o.lines.mainSteel == mainSteelLine(roundHalfEven(s.As, 2), s.nMain, "."));

@@ -15,5 +15,5 @@ namespace corbel::fuzz {
 
 } // namespace corbel::fuzz
 
-#define FUZZ_CHECK(property) \
+#define FUZZ_CHECK(property)                                                                                           \
     ((property) ? static_cast<void>(0) : ::corbel::fuzz::violated(#property, __FILE__, __LINE__))

@@ -8,8 +8,8 @@
 // well-formed, each input is also turned into such a number (and into radix numbers) by rule, so
 // that the comparisons run on every input.
 
-#include "fuzzcheck.h"
 #include "design/readnumber.h"
+#include "fuzzcheck.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -75,7 +75,8 @@ inline ReferenceCsv readReference(std::string_view s, char separator = ',')
                     return fail(line, "text after the closing quote of a cell");
             } else {
                 while (i < s.size() && s[i] != separator && s[i] != '"' && !lineEndAt(i)) cell += s[i++];
-                if (i < s.size() && s[i] == '"') return fail(line, "a quote inside a cell that does not begin with one");
+                if (i < s.size() && s[i] == '"')
+                    return fail(line, "a quote inside a cell that does not begin with one");
             }
             record.cells.push_back(std::move(cell));
             if (i < s.size() && s[i] == separator) {

@@ -29,10 +29,10 @@ TEST(CalcSheetCells, ReferencesInTheOrderWritten)
     const test::Texts texts; // holds the texts that the views of `fields` point into
     const FieldTexts fields = texts.fields();
     designCommand(fields, state, ".");
-    const std::vector<QString> expected = {
-        "e6", "e7", "e8", "e9", "e10", "e11", "e12", "e13", "e14", "e15", "e16", "e17", "c21",
-        "c22", "c23", "c25", "c34", "c36", "b38", "e38", "l36", "e39", "d42", "d43", "d44", "d46",
-        "j46", "m46", "d48", "e49", "h49", "n49", "e53", "f54", "i54", "b18", "j56"};
+    const std::vector<QString> expected = {"e6",  "e7",  "e8",  "e9",  "e10", "e11", "e12", "e13", "e14", "e15",
+                                           "e16", "e17", "c21", "c22", "c23", "c25", "c34", "c36", "b38", "e38",
+                                           "l36", "e39", "d42", "d43", "d44", "d46", "j46", "m46", "d48", "e49",
+                                           "h49", "n49", "e53", "f54", "i54", "b18", "j56"};
     const std::vector<CalcSheetCell> cells = calcSheetCells(fields, state, QStringLiteral("stamp"));
     EXPECT_EQ(references(cells), expected);
     ASSERT_EQ(cells.size(), static_cast<std::size_t>(calcSheetCellCount));
@@ -43,7 +43,8 @@ TEST(CalcSheetCells, ReferencesInTheOrderWritten)
 std::vector<std::pair<QString, QString>> written(const std::vector<CalcSheetCell>& cells)
 {
     std::vector<std::pair<QString, QString>> texts;
-    for (const CalcSheetCell& c : cells) texts.emplace_back(c.reference, c.value ? std::get<QString>(*c.value) : QStringLiteral("(none)"));
+    for (const CalcSheetCell& c : cells)
+        texts.emplace_back(c.reference, c.value ? std::get<QString>(*c.value) : QStringLiteral("(none)"));
     return texts;
 }
 
@@ -57,13 +58,17 @@ TEST_P(CheckCells, TellTheChecksInTheWindowsWords)
     const test::Texts texts(c.changes);
     DesignState state;
     ASSERT_EQ(designCommand(texts.fields(), state, ".").status, RunStatus::Designed);
-    auto verdict = [&](CodeCheck check) { return test::breaks(c, check) ? QStringLiteral("NOT OK") : QStringLiteral("OK"); };
-    std::vector<std::pair<QString, QString>> expected = {
-        {"l21", verdict(CodeCheck::ShortCorbel)}, {"l22", verdict(CodeCheck::LoadRatio)},
-        {"l23", verdict(CodeCheck::OuterDepth)}, {"l55", verdict(CodeCheck::StirrupSpacing)}};
+    auto verdict = [&](CodeCheck check) {
+        return test::breaks(c, check) ? QStringLiteral("NOT OK") : QStringLiteral("OK");
+    };
+    std::vector<std::pair<QString, QString>> expected = {{"l21", verdict(CodeCheck::ShortCorbel)},
+                                                         {"l22", verdict(CodeCheck::LoadRatio)},
+                                                         {"l23", verdict(CodeCheck::OuterDepth)},
+                                                         {"l55", verdict(CodeCheck::StirrupSpacing)}};
     const std::vector<std::string> words = test::brokenWords(c);
     for (std::size_t row = 0; row < 4; ++row)
-        expected.emplace_back(QStringLiteral("d%1").arg(58 + row), row < words.size() ? QString::fromStdString(words[row]) : QString());
+        expected.emplace_back(QStringLiteral("d%1").arg(58 + row),
+                              row < words.size() ? QString::fromStdString(words[row]) : QString());
     const std::vector<CalcSheetCell> cells = calcSheetCheckCells(texts.fields(), state, DecimalMark::Period, ".");
     EXPECT_EQ(written(cells), expected);
     EXPECT_EQ(cells.size(), static_cast<std::size_t>(calcSheetCheckCellCount));
@@ -77,8 +82,10 @@ TEST(CheckCells, WriteTheLocalesDecimalSeparatorAndReadItsComma)
     const test::Texts texts({{"a", "80"}, {"Nu", "5,7"}});
     DesignState state;
     designCommand(texts.fields(), state, ",", DecimalMark::PeriodOrComma);
-    const std::vector<CalcSheetCell> cells = calcSheetCheckCells(texts.fields(), state, DecimalMark::PeriodOrComma, ",");
-    EXPECT_EQ(std::get<QString>(*cells[4].value), QStringLiteral("a/d = 1,23 is above 1: the member is not a short corbel"));
+    const std::vector<CalcSheetCell> cells =
+        calcSheetCheckCells(texts.fields(), state, DecimalMark::PeriodOrComma, ",");
+    EXPECT_EQ(std::get<QString>(*cells[4].value),
+              QStringLiteral("a/d = 1,23 is above 1: the member is not a short corbel"));
     EXPECT_EQ(std::get<QString>(*cells[5].value),
               QStringLiteral("Nu/Qu = 0,19 is below 0,2: Nu is to be taken as at least 0,2 Qu"));
 }
@@ -87,7 +94,8 @@ TEST(CheckCells, HaveNoValueWhereAnInputCannotBeReadAgain)
 {
     DesignState state;
     designCommand(test::Texts().fields(), state, ".");
-    for (const CalcSheetCell& c : calcSheetCheckCells(test::Texts({{"te", "1e999"}}).fields(), state, DecimalMark::Period, ".")) {
+    for (const CalcSheetCell& c :
+         calcSheetCheckCells(test::Texts({{"te", "1e999"}}).fields(), state, DecimalMark::Period, ".")) {
         EXPECT_FALSE(c.value) << c.reference.toStdString();
         EXPECT_TRUE(c.whyNoValue.contains(QLatin1String("te"))) << c.whyNoValue.toStdString();
     }
@@ -115,14 +123,29 @@ TEST_P(CellsWithoutAValue, AreTheOnesThatCannotBeFormed)
     EXPECT_EQ(without, GetParam().without);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CalcSheetCells, CellsWithoutAValue,
-    testing::Values(NoValue{"Defaults", [] { return test::Texts(); }, {}},
-                    NoValue{"QuZeroLeavesNuOverQu", [] { return test::Texts({{"Qu", "0"}}); }, {"c22"}},
-                    NoValue{"ZeroEffectiveDepthLeavesTheSpanRatio", [] { return test::Texts({{"cover", "70"}}); }, {"c21"}},
-                    NoValue{"TeBeyondTheRangeLeavesBothItsCells", [] { return test::Texts({{"te", "1e999"}}); }, {"e17", "c23"}},
-                    NoValue{"TextReadsZeroAndIsWritten", [] { return test::Texts({{"te", "deep"}}); }, {}}),
-    [](const testing::TestParamInfo<NoValue>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CalcSheetCells, CellsWithoutAValue,
+                         testing::Values(NoValue{"Defaults", [] { return test::Texts(); }, {}},
+                                         NoValue{"QuZeroLeavesNuOverQu",
+                                                 [] {
+                                                     return test::Texts({{"Qu", "0"}});
+                                                 },
+                                                 {"c22"}},
+                                         NoValue{"ZeroEffectiveDepthLeavesTheSpanRatio",
+                                                 [] {
+                                                     return test::Texts({{"cover", "70"}});
+                                                 },
+                                                 {"c21"}},
+                                         NoValue{"TeBeyondTheRangeLeavesBothItsCells",
+                                                 [] {
+                                                     return test::Texts({{"te", "1e999"}});
+                                                 },
+                                                 {"e17", "c23"}},
+                                         NoValue{"TextReadsZeroAndIsWritten",
+                                                 [] {
+                                                     return test::Texts({{"te", "deep"}});
+                                                 },
+                                                 {}}),
+                         [](const testing::TestParamInfo<NoValue>& row) { return std::string(row.param.name); });
 
 // The sheet reads the fields as the design read them: the decimal comma of a comma locale too.
 struct Reading {
@@ -199,12 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SavedName{"OpenDocument", "/w/sheet1", "OpenDocument Spreadsheet (*.ods)", "/w/sheet1.ods"},
                     SavedName{"Pdf", "/w/review", "PDF, the filled sheet on one A4 page (*.pdf)", "/w/review.pdf"},
                     SavedName{"AllFilesAddsNone", "/w/sheet1", "All Files (*.*)", "/w/sheet1"},
-                    SavedName{"OfferedExtensionKeptWhateverTheFilter", "/w/a.ods", "Microsoft Office Excel Workbook (*.xls)",
-                              "/w/a.ods"},
+                    SavedName{"OfferedExtensionKeptWhateverTheFilter", "/w/a.ods",
+                              "Microsoft Office Excel Workbook (*.xls)", "/w/a.ods"},
                     SavedName{"ExtensionInCapitalsKept", "/w/A.XLS", "OpenDocument Spreadsheet (*.ods)", "/w/A.XLS"},
                     SavedName{"OtherDotIsNoExtension", "/w/corbel C1.2", "Microsoft Office Excel Workbook (*.xls)",
                               "/w/corbel C1.2.xls"},
-                    SavedName{"DotInTheFolderOnly", "/w/v1.2/sheet", "Excel 2007-365 Workbook (*.xlsx)", "/w/v1.2/sheet.xlsx"}),
+                    SavedName{"DotInTheFolderOnly", "/w/v1.2/sheet", "Excel 2007-365 Workbook (*.xlsx)",
+                              "/w/v1.2/sheet.xlsx"}),
     [](const testing::TestParamInfo<SavedName>& row) { return std::string(row.param.name); });
 
 struct Stamp {
@@ -221,11 +245,12 @@ TEST_P(Stamps, AreShortDateUnderscoreShortTime)
     EXPECT_EQ(calcSheetStamp(when, GetParam().locale).toStdString(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(CalcSheetCells, Stamps,
-                         testing::Values(Stamp{"British", QLocale(QLocale::English, QLocale::UnitedKingdom), "07/03/2026 _ 14:05"},
-                                         Stamp{"American", QLocale(QLocale::English, QLocale::UnitedStates), "3/7/26 _ 2:05 PM"},
-                                         Stamp{"German", QLocale(QLocale::German, QLocale::Germany), "07.03.26 _ 14:05"}),
-                         [](const testing::TestParamInfo<Stamp>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CalcSheetCells, Stamps,
+    testing::Values(Stamp{"British", QLocale(QLocale::English, QLocale::UnitedKingdom), "07/03/2026 _ 14:05"},
+                    Stamp{"American", QLocale(QLocale::English, QLocale::UnitedStates), "3/7/26 _ 2:05 PM"},
+                    Stamp{"German", QLocale(QLocale::German, QLocale::Germany), "07.03.26 _ 14:05"}),
+    [](const testing::TestParamInfo<Stamp>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corbel::output

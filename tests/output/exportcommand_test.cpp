@@ -1,10 +1,10 @@
 // The calc. sheet export against the real office, started headless by the export itself: the
 // saved file is read back by another office, without a password, cell by cell.
 
-#include "exporttesting.h"
-#include "checkcases.h"
 #include "cellreadback.h"
+#include "checkcases.h"
 #include "designtexts.h"
+#include "exporttesting.h"
 #include "officetesting.h"
 #include "testdialogs.h"
 
@@ -26,8 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <map>
 #include <string>
 
@@ -40,7 +40,10 @@ using test::Texts;
 
 Settings settings() { return test::installedSettings(); }
 
-QString inTestFolderOf(const std::string& name) { return test::testFolder() + QLatin1Char('/') + QString::fromStdString(name); }
+QString inTestFolderOf(const std::string& name)
+{
+    return test::testFolder() + QLatin1Char('/') + QString::fromStdString(name);
+}
 
 struct ExportRun {
     Texts texts;
@@ -61,14 +64,41 @@ struct ExportRun {
 std::vector<std::pair<QString, double>> exportedNumbers(const Texts& in, const DesignState& s)
 {
     return {
-        {"e6", in.number("Fcu")}, {"e7", in.number("Fy")}, {"e8", in.number("Fyv")}, {"e9", in.number("Fyh")}, {"e10", in.number("Qu")},
-        {"e11", in.number("Nu")}, {"e12", in.number("t")}, {"e13", in.number("cover")}, {"e14", in.number("a")}, {"e15", in.number("y")},
-        {"e16", in.number("b")}, {"e17", in.number("te")}, {"c21", in.number("a") / (in.number("t") - in.number("cover"))},
-        {"c22", in.number("Nu") / in.number("Qu")}, {"c23", in.number("te")}, {"c25", s.qu}, {"c34", s.An}, {"c36", s.Af},
-        {"b38", roundHalfEven(s.C1, 4)}, {"e38", roundHalfEven(s.J, 4)}, {"l36", s.Mu}, {"e39", s.Asf},
-        {"d42", s.As1}, {"d43", s.As2}, {"d44", s.Asmin}, {"d46", s.As}, {"j46", s.phiMain},
-        {"m46", static_cast<double>(s.nMain)}, {"d48", s.Ah}, {"e49", s.phiH}, {"h49", static_cast<double>(s.nH)},
-        {"n49", in.number("brH")}, {"e53", s.phiV}, {"f54", in.number("brV")}, {"i54", static_cast<double>(s.sV)},
+        {"e6", in.number("Fcu")},
+        {"e7", in.number("Fy")},
+        {"e8", in.number("Fyv")},
+        {"e9", in.number("Fyh")},
+        {"e10", in.number("Qu")},
+        {"e11", in.number("Nu")},
+        {"e12", in.number("t")},
+        {"e13", in.number("cover")},
+        {"e14", in.number("a")},
+        {"e15", in.number("y")},
+        {"e16", in.number("b")},
+        {"e17", in.number("te")},
+        {"c21", in.number("a") / (in.number("t") - in.number("cover"))},
+        {"c22", in.number("Nu") / in.number("Qu")},
+        {"c23", in.number("te")},
+        {"c25", s.qu},
+        {"c34", s.An},
+        {"c36", s.Af},
+        {"b38", roundHalfEven(s.C1, 4)},
+        {"e38", roundHalfEven(s.J, 4)},
+        {"l36", s.Mu},
+        {"e39", s.Asf},
+        {"d42", s.As1},
+        {"d43", s.As2},
+        {"d44", s.Asmin},
+        {"d46", s.As},
+        {"j46", s.phiMain},
+        {"m46", static_cast<double>(s.nMain)},
+        {"d48", s.Ah},
+        {"e49", s.phiH},
+        {"h49", static_cast<double>(s.nH)},
+        {"n49", in.number("brH")},
+        {"e53", s.phiV},
+        {"f54", in.number("brV")},
+        {"i54", static_cast<double>(s.sV)},
     };
 }
 
@@ -92,13 +122,15 @@ QStringList pdfPages(const QString& path)
     if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("no PDF")};
     const QString pdf = QString::fromLatin1(f.readAll());
     QStringList pages;
-    const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s].*?/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"),
-                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression page(
+        QStringLiteral("/Type\\s*/Page[^s].*?/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"),
+        QRegularExpression::DotMatchesEverythingOption);
     for (auto it = page.globalMatch(pdf); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const double width = m.captured(1).toDouble(), height = m.captured(2).toDouble();
-        pages << (std::abs(width - 595.3) < 1 && std::abs(height - 841.9) < 1 ? QStringLiteral("A4")
-                                                                             : m.captured(1) + QLatin1Char('x') + m.captured(2));
+        pages << (std::abs(width - 595.3) < 1 && std::abs(height - 841.9) < 1
+                      ? QStringLiteral("A4")
+                      : m.captured(1) + QLatin1Char('x') + m.captured(2));
     }
     return pages;
 }
@@ -118,8 +150,8 @@ QStringList possibleStamps(const QDateTime& before, const QDateTime& after)
     const QLocale locale = QLocale::system();
     QStringList stamps;
     for (QDateTime t = before.addSecs(-1); t <= after.addSecs(1); t = t.addSecs(1))
-        stamps << locale.toString(t.date(), QLocale::ShortFormat) + QStringLiteral(" _ ")
-                      + locale.toString(t.time(), QLocale::ShortFormat);
+        stamps << locale.toString(t.date(), QLocale::ShortFormat) + QStringLiteral(" _ ") +
+                      locale.toString(t.time(), QLocale::ShortFormat);
     return stamps;
 }
 
@@ -135,8 +167,8 @@ struct Export {
     std::map<std::string, std::string> changes;
     const char* fileName;
     Format format;
-    const char* governs;   // the row of the governing candidate that the sheet marks
-    const char* allChecks; // the sheet's own verdict on its checks
+    const char* governs;           // the row of the governing candidate that the sheet marks
+    const char* allChecks;         // the sheet's own verdict on its checks
     const char* chosenFilter = ""; // the save dialog's entry chosen with the name; "": its first
     const char* savedAs = nullptr; // the name saved under, when not fileName
 };
@@ -161,8 +193,9 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
     for (const test::ShownMessage& m : run.dialogs.messages) ADD_FAILURE() << m.text.toStdString();
     ASSERT_EQ(run.dialogs.saveFilters.size(), 1u);
     EXPECT_EQ(run.dialogs.saveFilters[0],
-              QStringLiteral("Microsoft Office Excel Workbook (*.xls);;OpenDocument Spreadsheet (*.ods);;"
-                             "Excel 2007-365 Workbook (*.xlsx);;PDF, the filled sheet on one A4 page (*.pdf);;All Files (*.*)"));
+              QStringLiteral(
+                  "Microsoft Office Excel Workbook (*.xls);;OpenDocument Spreadsheet (*.ods);;"
+                  "Excel 2007-365 Workbook (*.xlsx);;PDF, the filled sheet on one A4 page (*.pdf);;All Files (*.*)"));
     EXPECT_EQ(run.lastChosenName, name);
     EXPECT_EQ(test::runningOffices(), 1) << "the sheet is shown, its office kept for it";
     EXPECT_EQ(formatOf(name), e.format);
@@ -179,17 +212,21 @@ TEST_P(Exports, SavedFileHoldsTheFilledProtectedSheet)
         const double tolerance = e.format == Format::Xls ? 0 : 1e-13;
         for (const auto& [reference, value] : exportedNumbers(run.texts, run.state)) {
             EXPECT_EQ(test::cellContent(sheet, reference), test::CellContent::Number) << reference.toStdString();
-            EXPECT_NEAR(test::cellNumber(sheet, reference), value, std::abs(value) * tolerance) << reference.toStdString();
+            EXPECT_NEAR(test::cellNumber(sheet, reference), value, std::abs(value) * tolerance)
+                << reference.toStdString();
         }
-        EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Empty) << "the template's note is cleared";
+        EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Empty)
+            << "the template's note is cleared";
         EXPECT_EQ(test::cellContent(sheet, QStringLiteral("j56")), test::CellContent::Text);
         EXPECT_TRUE(possibleStamps(before, after).contains(test::cellText(sheet, QStringLiteral("j56"))))
             << test::cellText(sheet, QStringLiteral("j56")).toStdString();
 
         // The sheet's own working-out from the exported cells.
         for (const char* row : {"42", "43", "44"})
-            EXPECT_EQ(test::cellText(sheet, QStringLiteral("f") + QLatin1String(row)).contains(QLatin1String("governs")),
-                      QLatin1String(row) == QLatin1String(e.governs)) << "row " << row;
+            EXPECT_EQ(
+                test::cellText(sheet, QStringLiteral("f") + QLatin1String(row)).contains(QLatin1String("governs")),
+                QLatin1String(row) == QLatin1String(e.governs))
+                << "row " << row;
         EXPECT_EQ(test::cellText(sheet, QStringLiteral("d57")), QLatin1String(e.allChecks));
         // The title block: the project lines as the window keeps them.
         for (const auto& [reference, text] : {std::pair{"c3", "Depot, hall 2"}, std::pair{"j3", "=C12"},
@@ -221,17 +258,49 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Export{"DefaultDesignAsExcel97", {}, "default.xls", Format::Xls, "42", "ALL OK"},
                     Export{"As2GovernsAsOpenDocument", {{"a", "10"}}, "as2 governs.ods", Format::Ods, "43", "ALL OK"},
                     // Nu / Qu = 0 is below the 0.2 that the sheet checks.
-                    Export{"MinimumGovernsAsExcel2007", {{"Qu", "5"}, {"Nu", "0"}}, "minimum.xlsx", Format::Xlsx, "44",
+                    Export{"MinimumGovernsAsExcel2007",
+                           {{"Qu", "5"}, {"Nu", "0"}},
+                           "minimum.xlsx",
+                           Format::Xlsx,
+                           "44",
                            "SEE NOT OK ABOVE"},
-                    Export{"NoExtensionTakesTheFirstFiltersExtension", {}, "calc sheet", Format::Xls, "42", "ALL OK", "",
+                    Export{"NoExtensionTakesTheFirstFiltersExtension",
+                           {},
+                           "calc sheet",
+                           Format::Xls,
+                           "42",
+                           "ALL OK",
+                           "",
                            "calc sheet.xls"},
-                    Export{"NoExtensionTakesTheChosenFiltersExtension", {}, "chosen", Format::Xlsx, "42", "ALL OK",
-                           "Excel 2007-365 Workbook (*.xlsx)", "chosen.xlsx"},
-                    Export{"ADotInTheNameIsNoExtension", {}, "corbel C1.2", Format::Ods, "42", "ALL OK",
-                           "OpenDocument Spreadsheet (*.ods)", "corbel C1.2.ods"},
-                    Export{"AnOfferedExtensionTypedIsKept", {}, "typed.ods", Format::Ods, "42", "ALL OK",
+                    Export{"NoExtensionTakesTheChosenFiltersExtension",
+                           {},
+                           "chosen",
+                           Format::Xlsx,
+                           "42",
+                           "ALL OK",
+                           "Excel 2007-365 Workbook (*.xlsx)",
+                           "chosen.xlsx"},
+                    Export{"ADotInTheNameIsNoExtension",
+                           {},
+                           "corbel C1.2",
+                           Format::Ods,
+                           "42",
+                           "ALL OK",
+                           "OpenDocument Spreadsheet (*.ods)",
+                           "corbel C1.2.ods"},
+                    Export{"AnOfferedExtensionTypedIsKept",
+                           {},
+                           "typed.ods",
+                           Format::Ods,
+                           "42",
+                           "ALL OK",
                            "Microsoft Office Excel Workbook (*.xls)"},
-                    Export{"AllFilesKeepsTheNameAndTheTemplatesFormat", {}, "as typed", Format::Xls, "42", "ALL OK",
+                    Export{"AllFilesKeepsTheNameAndTheTemplatesFormat",
+                           {},
+                           "as typed",
+                           Format::Xls,
+                           "42",
+                           "ALL OK",
                            "All Files (*.*)"}),
     [](const testing::TestParamInfo<Export>& row) { return std::string(row.param.name); });
 
@@ -257,7 +326,8 @@ TEST(CalcSheet, APdfIsTheFilledSheetOnOneA4PageAndIsOpened)
                                  QStringLiteral("SEE NOT OK ABOVE"), QStringLiteral("15.25")})
         EXPECT_TRUE(text.contains(shown)) << "lacks: " << shown.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("NOT FILLED IN"))) << "the template's note is cleared";
-    EXPECT_EQ(QDir(test::testFolder()).entryList({QStringLiteral("for review*"), QStringLiteral(".~lock*")}, QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(test::testFolder())
+                  .entryList({QStringLiteral("for review*"), QStringLiteral(".~lock*")}, QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("for review.pdf")})
         << "the PDF alone, no workbook beside it";
 }
@@ -272,9 +342,11 @@ TEST(CalcSheet, APdfThatNoProgramOpensIsToldByItsPath)
     output::exportCommand(run.request);
 
     ASSERT_EQ(run.dialogs.messages.size(), 1u);
-    EXPECT_EQ(run.dialogs.messages[0].text,
-              QStringLiteral("The calculation sheet was saved as \"%1\". No program to show PDF files is installed, so it "
-                             "was not opened.").arg(name));
+    EXPECT_EQ(
+        run.dialogs.messages[0].text,
+        QStringLiteral("The calculation sheet was saved as \"%1\". No program to show PDF files is installed, so it "
+                       "was not opened.")
+            .arg(name));
     EXPECT_EQ(run.dialogs.messages[0].icon, output::MessageIcon::Information);
     EXPECT_EQ(pdfPages(name), QStringList{QStringLiteral("A4")});
     expectNothingLeft();
@@ -297,13 +369,17 @@ TEST_P(SheetChecks, AreTheWindowsInItsWords)
 
     office::Document saved = test::reader().open(name, QString());
     const office::Sheet sheet = saved.firstSheet();
-    const std::pair<const char*, CodeCheck> verdicts[] = {{"l21", CodeCheck::ShortCorbel}, {"l22", CodeCheck::LoadRatio},
-                                                          {"l23", CodeCheck::OuterDepth}, {"l55", CodeCheck::StirrupSpacing}};
+    const std::pair<const char*, CodeCheck> verdicts[] = {{"l21", CodeCheck::ShortCorbel},
+                                                          {"l22", CodeCheck::LoadRatio},
+                                                          {"l23", CodeCheck::OuterDepth},
+                                                          {"l55", CodeCheck::StirrupSpacing}};
     for (const auto& [reference, check] : verdicts)
-        EXPECT_EQ(test::cellText(sheet, QLatin1String(reference)), test::breaks(c, check) ? "NOT OK" : "OK") << reference;
+        EXPECT_EQ(test::cellText(sheet, QLatin1String(reference)), test::breaks(c, check) ? "NOT OK" : "OK")
+            << reference;
     const std::vector<std::string> words = test::brokenWords(c);
     for (std::size_t row = 0; row < 4; ++row)
-        EXPECT_EQ(test::cellText(sheet, QStringLiteral("d%1").arg(58 + row)).toStdString(), row < words.size() ? words[row] : "")
+        EXPECT_EQ(test::cellText(sheet, QStringLiteral("d%1").arg(58 + row)).toStdString(),
+                  row < words.size() ? words[row] : "")
             << "row " << 58 + row;
     EXPECT_EQ(test::cellText(sheet, QStringLiteral("d57")), c.broken.empty() ? "ALL OK" : "SEE NOT OK ABOVE");
     saved.close();
@@ -356,10 +432,7 @@ struct EarlyEnd {
 
 class EarlyEnds : public testing::TestWithParam<EarlyEnd> {};
 
-QString inTestFolder(const char* name)
-{
-    return test::testFolder() + QLatin1Char('/') + QLatin1String(name);
-}
+QString inTestFolder(const char* name) { return test::testFolder() + QLatin1Char('/') + QLatin1String(name); }
 
 // A name no one can write, even root: its folder is a file.
 QString underAFile()
@@ -395,7 +468,8 @@ TEST_P(EarlyEnds, TellWhatFailedAndLeaveNoOffice)
     } else {
         ASSERT_EQ(run.dialogs.messages.size(), 1u);
         const test::ShownMessage& m = run.dialogs.messages.front();
-        for (const QString& piece : e.told) EXPECT_TRUE(m.text.contains(piece)) << m.text.toStdString() << "\nlacks: " << piece.toStdString();
+        for (const QString& piece : e.told)
+            EXPECT_TRUE(m.text.contains(piece)) << m.text.toStdString() << "\nlacks: " << piece.toStdString();
         EXPECT_EQ(m.icon, e.icon);
         EXPECT_FALSE(m.text.contains(settings().templatePassword) || m.text.contains(settings().sheetPassword));
     }
@@ -410,29 +484,47 @@ const QString noProgram = QStringLiteral("/nonexistent/soffice");
 
 INSTANTIATE_TEST_SUITE_P(
     CalcSheet, EarlyEnds,
-    testing::Values(
-        EarlyEnd{"NoDesignIsRefusedBeforeAnyOffice",
-                 [](ExportRun& r) {
-                     r.state.designed = false;
-                     r.request.office.program = noProgram; // an office start would be told otherwise
-                 },
-                 {QStringLiteral("No design found to be displayed")}, output::MessageIcon::Information, false},
-        EarlyEnd{"CancelledDialogEndsSilentlyAndKeepsTheLastName",
-                 [](ExportRun& r) { r.dialogs.standingSave.reset(); }, {}},
-        EarlyEnd{"EmptyNameEndsSilently", [](ExportRun& r) { r.dialogs.standingSave = QString(); }, {}},
-        EarlyEnd{"NoOfficeInstalled", [](ExportRun& r) { r.request.office.program = noProgram; },
-                 {QStringLiteral("LibreOffice is not installed")}, output::MessageIcon::Stop, false},
-        EarlyEnd{"MissingTemplate", [](ExportRun& r) { r.request.templatePath = inTestFolder("short_cantilever"); },
-                 {inTestFolder("short_cantilever"), QStringLiteral("missing")}, output::MessageIcon::Stop, false},
-        EarlyEnd{"WrongTemplatePassword", [](ExportRun& r) { r.request.templatePassword = QStringLiteral("111111111"); },
-                 {QStringLiteral(CORBEL_TEMPLATE_PATH), QStringLiteral("password")}, output::MessageIcon::Stop, false},
-        EarlyEnd{"WrongSheetPassword", [](ExportRun& r) { r.request.sheetPassword = QStringLiteral("1111111"); },
-                 {QStringLiteral(CORBEL_TEMPLATE_PATH), QStringLiteral("does not unprotect")}, output::MessageIcon::Stop, false},
-        // A text document: with only Calc installed the office cannot read it at all.
-        EarlyEnd{"TemplateThatIsNoSpreadsheet", [](ExportRun& r) { r.request.templatePath = textDocument(); },
-                 {inTestFolder("text document.fodt"), QStringLiteral("cannot be opened")}, output::MessageIcon::Stop, false},
-        EarlyEnd{"SaveThatFails", [](ExportRun& r) { r.dialogs.standingSave = underAFile(); },
-                 {inTestFolder("a file/chosen.xls"), QStringLiteral("cannot be saved")}}),
+    testing::Values(EarlyEnd{"NoDesignIsRefusedBeforeAnyOffice",
+                             [](ExportRun& r) {
+                                 r.state.designed = false;
+                                 r.request.office.program = noProgram; // an office start would be told otherwise
+                             },
+                             {QStringLiteral("No design found to be displayed")},
+                             output::MessageIcon::Information,
+                             false},
+                    EarlyEnd{"CancelledDialogEndsSilentlyAndKeepsTheLastName",
+                             [](ExportRun& r) { r.dialogs.standingSave.reset(); },
+                             {}},
+                    EarlyEnd{"EmptyNameEndsSilently", [](ExportRun& r) { r.dialogs.standingSave = QString(); }, {}},
+                    EarlyEnd{"NoOfficeInstalled",
+                             [](ExportRun& r) { r.request.office.program = noProgram; },
+                             {QStringLiteral("LibreOffice is not installed")},
+                             output::MessageIcon::Stop,
+                             false},
+                    EarlyEnd{"MissingTemplate",
+                             [](ExportRun& r) { r.request.templatePath = inTestFolder("short_cantilever"); },
+                             {inTestFolder("short_cantilever"), QStringLiteral("missing")},
+                             output::MessageIcon::Stop,
+                             false},
+                    EarlyEnd{"WrongTemplatePassword",
+                             [](ExportRun& r) { r.request.templatePassword = QStringLiteral("111111111"); },
+                             {QStringLiteral(CORBEL_TEMPLATE_PATH), QStringLiteral("password")},
+                             output::MessageIcon::Stop,
+                             false},
+                    EarlyEnd{"WrongSheetPassword",
+                             [](ExportRun& r) { r.request.sheetPassword = QStringLiteral("1111111"); },
+                             {QStringLiteral(CORBEL_TEMPLATE_PATH), QStringLiteral("does not unprotect")},
+                             output::MessageIcon::Stop,
+                             false},
+                    // A text document: with only Calc installed the office cannot read it at all.
+                    EarlyEnd{"TemplateThatIsNoSpreadsheet",
+                             [](ExportRun& r) { r.request.templatePath = textDocument(); },
+                             {inTestFolder("text document.fodt"), QStringLiteral("cannot be opened")},
+                             output::MessageIcon::Stop,
+                             false},
+                    EarlyEnd{"SaveThatFails",
+                             [](ExportRun& r) { r.dialogs.standingSave = underAFile(); },
+                             {inTestFolder("a file/chosen.xls"), QStringLiteral("cannot be saved")}}),
     [](const testing::TestParamInfo<EarlyEnd>& row) { return std::string(row.param.name); });
 
 // Qu = 0 passes the design, but Nu / Qu has no value: the copy saved before the cells are
@@ -455,7 +547,8 @@ TEST(CalcSheet, QuZeroStopsAtNuOverQuAndSaysSo)
     office::Sheet sheet = saved.firstSheet();
     EXPECT_FALSE(sheet.isProtected());
     EXPECT_EQ(test::cellContent(sheet, QStringLiteral("e6")), test::CellContent::Empty);
-    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Text) << "the template's note is still there";
+    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Text)
+        << "the template's note is still there";
     saved.close();
 }
 

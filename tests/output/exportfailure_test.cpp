@@ -4,8 +4,8 @@
 // holds nothing the export did not mean to leave, and no file is said to be saved that does not
 // hold the filled sheet.
 
-#include "exporttesting.h"
 #include "cellreadback.h"
+#include "exporttesting.h"
 #include "officetesting.h"
 #include "privatemounts.h"
 #include "testdialogs.h"
@@ -45,7 +45,8 @@ void writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) throw std::runtime_error("cannot write " + path.toStdString());
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 // One export of the default design, headless, into a folder of its own; the template and the
@@ -56,7 +57,7 @@ struct FailureRun {
     TestDialogs dialogs;
     QString lastChosenName;
     output::ExportRequest request;
-    QString folder;  // the chosen name's
+    QString folder; // the chosen name's
     QString chosen;
     std::vector<std::function<void()>> undo;
 
@@ -131,7 +132,8 @@ public:
     // For a store that returned before the kill landed: the export goes no further until it has.
     void waitUntilKilled() const
     {
-        if (!test::waitUntil([this] { return killed_.load(); })) throw std::runtime_error("the office was never killed");
+        if (!test::waitUntil([this] { return killed_.load(); }))
+            throw std::runtime_error("the office was never killed");
     }
 
 private:
@@ -156,10 +158,7 @@ struct InjectedFailure {
     bool dialogShown = true;
 };
 
-void PrintTo(const InjectedFailure& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const InjectedFailure& row, std::ostream* out) { *out << row.name; }
 
 class InjectedFailures : public testing::TestWithParam<InjectedFailure> {};
 
@@ -182,8 +181,10 @@ void expectTheUnfilledTemplate(const QString& path)
     office::Document saved = test::reader().open(path, QString()); // no password
     office::Sheet sheet = saved.firstSheet();
     EXPECT_FALSE(sheet.isProtected());
-    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("e6")), test::CellContent::Empty) << "no cell of the export written";
-    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Text) << "the template's note is still there";
+    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("e6")), test::CellContent::Empty)
+        << "no cell of the export written";
+    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Text)
+        << "the template's note is still there";
     saved.close();
 }
 
@@ -202,7 +203,8 @@ TEST_P(InjectedFailures, AreToldAndLeaveNothingHalfDone)
     ASSERT_EQ(run.dialogs.messages.size(), 1u) << "one message, saying what failed";
     const test::ShownMessage& m = run.dialogs.messages.front();
     for (QString piece : f.told) {
-        piece.replace(QLatin1String("%chosen"), run.chosen).replace(QLatin1String("%template"), run.request.templatePath);
+        piece.replace(QLatin1String("%chosen"), run.chosen)
+            .replace(QLatin1String("%template"), run.request.templatePath);
         EXPECT_TRUE(m.text.contains(piece)) << m.text.toStdString() << "\nlacks: " << piece.toStdString();
     }
     EXPECT_EQ(m.icon, output::MessageIcon::Stop);
@@ -245,10 +247,7 @@ std::function<void(FailureRun&)> killWhenItAppears(const char* prefix)
     };
 }
 
-QByteArray notASpreadsheet(const QByteArray&)
-{
-    return "Meeting notes\nNothing here is a calculation sheet.\n";
-}
+QByteArray notASpreadsheet(const QByteArray&) { return "Meeting notes\nNothing here is a calculation sheet.\n"; }
 
 // The office stores 20 kB or so, beside a lock file and a temporary copy.
 constexpr std::int64_t roomForASheet = 1 << 20;
@@ -274,18 +273,34 @@ INSTANTIATE_TEST_SUITE_P(
         // The office writes a temporary copy ("lu....tmp") and renames it over the chosen name;
         // killed once the copy is begun, or once it is renamed but before the store has returned.
         // Wherever the kill falls, the message must say what the disk holds.
-        InjectedFailure{"OfficeKilledWhileItWritesItsCopy", killWhenItAppears("lu"), {"%chosen", "LibreOffice ended"},
+        InjectedFailure{"OfficeKilledWhileItWritesItsCopy",
+                        killWhenItAppears("lu"),
+                        {"%chosen", "LibreOffice ended"},
                         Left::AsTheMessageSays},
-        InjectedFailure{"OfficeKilledAsItsCopyTakesTheChosenName", killWhenItAppears("calc sheet.xls"),
-                        {"%chosen", "LibreOffice ended"}, Left::AsTheMessageSays},
+        InjectedFailure{"OfficeKilledAsItsCopyTakesTheChosenName",
+                        killWhenItAppears("calc sheet.xls"),
+                        {"%chosen", "LibreOffice ended"},
+                        Left::AsTheMessageSays},
 
-        InjectedFailure{"TemplateCutInHalf",
-                        [](FailureRun& r) { r.brokenTemplate([](const QByteArray& b) { return b.left(b.size() / 2); }); },
-                        {"%template", "cannot be opened"}, Left::AsBefore, false, false},
-        InjectedFailure{"TemplateEmpty", [](FailureRun& r) { r.brokenTemplate([](const QByteArray&) { return QByteArray(); }); },
-                        {"%template", "cannot be opened"}, Left::AsBefore, false, false},
-        InjectedFailure{"TemplateReplacedByAText", [](FailureRun& r) { r.brokenTemplate(notASpreadsheet); },
-                        {"%template", "cannot be opened"}, Left::AsBefore, false, false},
+        InjectedFailure{
+            "TemplateCutInHalf",
+            [](FailureRun& r) { r.brokenTemplate([](const QByteArray& b) { return b.left(b.size() / 2); }); },
+            {"%template", "cannot be opened"},
+            Left::AsBefore,
+            false,
+            false},
+        InjectedFailure{"TemplateEmpty",
+                        [](FailureRun& r) { r.brokenTemplate([](const QByteArray&) { return QByteArray(); }); },
+                        {"%template", "cannot be opened"},
+                        Left::AsBefore,
+                        false,
+                        false},
+        InjectedFailure{"TemplateReplacedByAText",
+                        [](FailureRun& r) { r.brokenTemplate(notASpreadsheet); },
+                        {"%template", "cannot be opened"},
+                        Left::AsBefore,
+                        false,
+                        false},
 
         InjectedFailure{"FolderOnAReadOnlyDisk",
                         [](FailureRun& r) {
@@ -293,23 +308,29 @@ INSTANTIATE_TEST_SUITE_P(
                             writeFile(r.chosen, "the user's earlier sheet");
                             disk.makeReadOnly();
                         },
-                        {"%chosen", "cannot be saved", "read-only"}, Left::AsBefore, true},
+                        {"%chosen", "cannot be saved", "read-only"},
+                        Left::AsBefore,
+                        true},
         InjectedFailure{"FolderOnAFullDisk",
                         [](FailureRun& r) {
                             Tmpfs& disk = r.disk(smallDisk);
                             writeFile(r.chosen, "the user's earlier sheet");
                             disk.fill();
                         },
-                        {"%chosen", "cannot be saved", "full"}, Left::AsBefore, true},
-        InjectedFailure{"DiskFillsAfterTheFirstStore",
-                        [](FailureRun& r) {
-                            Tmpfs& disk = r.disk(roomForASheet);
-                            r.request.beforeCell = [&disk](const QString& cell) {
-                                if (cell == QLatin1String("e6")) disk.fill();
-                            };
-                        },
-                        {"%chosen", "filled calculation sheet cannot be saved", "holds the template as it was opened", "full"},
-                        Left::UnfilledTemplate, true},
+                        {"%chosen", "cannot be saved", "full"},
+                        Left::AsBefore,
+                        true},
+        InjectedFailure{
+            "DiskFillsAfterTheFirstStore",
+            [](FailureRun& r) {
+                Tmpfs& disk = r.disk(roomForASheet);
+                r.request.beforeCell = [&disk](const QString& cell) {
+                    if (cell == QLatin1String("e6")) disk.fill();
+                };
+            },
+            {"%chosen", "filled calculation sheet cannot be saved", "holds the template as it was opened", "full"},
+            Left::UnfilledTemplate,
+            true},
 
         // The filled sheet as a PDF: the same folders refuse it, and no PDF is half-written.
         InjectedFailure{"PdfOnAReadOnlyDisk",
@@ -319,7 +340,9 @@ INSTANTIATE_TEST_SUITE_P(
                             Tmpfs& disk = r.disk(smallDisk);
                             disk.makeReadOnly();
                         },
-                        {"%chosen", "cannot be saved as the PDF", "read-only"}, Left::AsBefore, true},
+                        {"%chosen", "cannot be saved as the PDF", "read-only"},
+                        Left::AsBefore,
+                        true},
         InjectedFailure{"PdfOnAFullDisk",
                         [](FailureRun& r) {
                             r.chosen = r.folder + QStringLiteral("/for review.pdf");
@@ -328,7 +351,9 @@ INSTANTIATE_TEST_SUITE_P(
                             writeFile(r.chosen, "the user's earlier review");
                             disk.fill();
                         },
-                        {"%chosen", "cannot be saved as the PDF", "full"}, Left::AsBefore, true},
+                        {"%chosen", "cannot be saved as the PDF", "full"},
+                        Left::AsBefore,
+                        true},
         InjectedFailure{"OfficeKilledWhileThePdfsCellsAreWritten",
                         [](FailureRun& r) {
                             r.chosen = r.folder + QStringLiteral("/for review.pdf");
@@ -338,13 +363,14 @@ INSTANTIATE_TEST_SUITE_P(
                             };
                         },
                         {"%chosen", "cannot be filled; nothing was saved", "LibreOffice ended"}},
-        InjectedFailure{"TargetOpenInAnotherOffice",
-                        [](FailureRun& r) {
-                            writeFile(r.chosen, "the user's earlier sheet");
-                            writeFile(r.folder + QStringLiteral("/.~lock.calc sheet.xls#"),
-                                      "Other User,otherhost,other,07.03.2026 14:05,file:///home/other/.config/libreoffice/4;");
-                        },
-                        {"%chosen", "open in another program"}},
+        InjectedFailure{
+            "TargetOpenInAnotherOffice",
+            [](FailureRun& r) {
+                writeFile(r.chosen, "the user's earlier sheet");
+                writeFile(r.folder + QStringLiteral("/.~lock.calc sheet.xls#"),
+                          "Other User,otherhost,other,07.03.2026 14:05,file:///home/other/.config/libreoffice/4;");
+            },
+            {"%chosen", "open in another program"}},
         InjectedFailure{"NoOfficeOnPathNorInItsFolder",
                         [](FailureRun& r) {
                             const QString empty = r.folder + QStringLiteral("-empty");
@@ -352,9 +378,16 @@ INSTANTIATE_TEST_SUITE_P(
                             r.environment("PATH", QFile::encodeName(empty));
                             r.request.office.installFolder = empty;
                         },
-                        {"LibreOffice is not installed", "libreoffice-calc"}, Left::AsBefore, false, false},
-        InjectedFailure{"OfficeProgramIsAFolder", [](FailureRun& r) { r.request.office.program = r.folder; },
-                        {"LibreOffice is not installed", "libreoffice-calc"}, Left::AsBefore, false, false}),
+                        {"LibreOffice is not installed", "libreoffice-calc"},
+                        Left::AsBefore,
+                        false,
+                        false},
+        InjectedFailure{"OfficeProgramIsAFolder",
+                        [](FailureRun& r) { r.request.office.program = r.folder; },
+                        {"LibreOffice is not installed", "libreoffice-calc"},
+                        Left::AsBefore,
+                        false,
+                        false}),
     [](const testing::TestParamInfo<InjectedFailure>& row) { return std::string(row.param.name); });
 
 // The office that crashes while the user works in the shown sheet: the watch ends what is left of
@@ -371,9 +404,8 @@ TEST(Export, OfficeKilledWhileTheSheetIsShown)
     // The watch looks a few times a second: once it has, the office, its profile and its lock
     // file are gone.
     const std::string onlyTheSheet = listed({QFileInfo(run.chosen).fileName()});
-    EXPECT_TRUE(test::waitUntil([&] {
-        return test::officeProcesses().empty() && listed(entriesOf(run.folder)) == onlyTheSheet;
-    }));
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return test::officeProcesses().empty() && listed(entriesOf(run.folder)) == onlyTheSheet; }));
     EXPECT_TRUE(test::officeProcesses().empty());
     EXPECT_TRUE(test::leftProfiles().isEmpty());
     EXPECT_EQ(listed(entriesOf(run.folder)), onlyTheSheet);
@@ -400,7 +432,8 @@ TEST(Export, NoPasswordOnACommandLineAndNoTcpPortWhileExporting)
         ASSERT_GE(office.size(), 2u) << "the office's processes are not found";
         for (const QString& password : passwords) {
             EXPECT_EQ(test::commandLinesHolding(password).join('\n').toStdString(), "");
-            for (const int pid : office) EXPECT_FALSE(environmentOf(pid).contains(password)) << "in the environment of " << pid;
+            for (const int pid : office)
+                EXPECT_FALSE(environmentOf(pid).contains(password)) << "in the environment of " << pid;
         }
         EXPECT_EQ(test::listeningPorts(office).join(' ').toStdString(), "") << "the office listens on TCP";
         ++looks;

@@ -182,17 +182,14 @@ QString leftOf(const QString& profile, const QStringList& pipeFiles)
 
 struct KillPoint {
     const char* name;
-    QStringList point;        // killed-program's point: "dialog", "cell e10", ...; none: a plain program
-    bool inTheStore = false;  // killed after the point, as the office begins its temporary copy
+    QStringList point;       // killed-program's point: "dialog", "cell e10", ...; none: a plain program
+    bool inTheStore = false; // killed after the point, as the office begins its temporary copy
     std::vector<Held> mayHold;
-    bool slowStore = false;   // and the office stopped there
-    bool shown = false;       // the sheet is the user's: its office stays
+    bool slowStore = false; // and the office stopped there
+    bool shown = false;     // the sheet is the user's: its office stays
 };
 
-void PrintTo(const KillPoint& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const KillPoint& row, std::ostream* out) { *out << row.name; }
 
 class KilledPrograms : public testing::TestWithParam<KillPoint> {};
 
@@ -209,11 +206,13 @@ TEST_P(KilledPrograms, LeaveNoHiddenOfficeNorHalfAFile)
     }
     DesignState state;
     designCommand(FieldTexts::defaults(), state, ".");
-    const QStringList inTheTemporaryFolder = QDir(test::testFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList inTheTemporaryFolder =
+        QDir(test::testFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const QStringList profilesBefore = test::leftProfiles();
     const QStringList pipesBefore = test::pipeFilesOfOurOffices();
 
-    KilledProgram program(exports ? QStringList{QStringLiteral("export"), chosen} + k.point : QStringList{QStringLiteral("plain")});
+    KilledProgram program(exports ? QStringList{QStringLiteral("export"), chosen} + k.point
+                                  : QStringList{QStringLiteral("plain")});
     const QString reached = program.nextLine(120s);
     ASSERT_TRUE(reached.startsWith(QLatin1String("at "))) << "the program says: " << reached.toStdString();
 
@@ -223,10 +222,13 @@ TEST_P(KilledPrograms, LeaveNoHiddenOfficeNorHalfAFile)
     const QString profile = test::testFolder() + QLatin1Char('/') + profiles.front();
     ASSERT_FALSE(test::officeProcessesOf(profile).empty());
     QStringList pipes;
-    ASSERT_TRUE(test::waitUntil([&] {
-        pipes = existing(without(test::pipeFilesOfOurOffices(), pipesBefore));
-        return pipes.size() >= 2;
-    }, 10s)) << "its pipe files: " << pipes.join(' ').toStdString();
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            pipes = existing(without(test::pipeFilesOfOurOffices(), pipesBefore));
+            return pipes.size() >= 2;
+        },
+        10s))
+        << "its pipe files: " << pipes.join(' ').toStdString();
 
     Clock::time_point killed;
     if (k.inTheStore) {
@@ -261,7 +263,8 @@ TEST_P(KilledPrograms, LeaveNoHiddenOfficeNorHalfAFile)
     EXPECT_EQ(QDir(test::testFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString(),
               inTheTemporaryFolder.join(' ').toStdString());
     if (exports) {
-        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         EXPECT_EQ(entries.join(QLatin1String(" | ")).toStdString(), QFileInfo(chosen).fileName().toStdString())
             << "no lock file nor temporary copy beside it";
     }

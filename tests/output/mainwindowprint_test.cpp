@@ -1,10 +1,10 @@
 // The print button of the real main window, against the private CUPS with its PDF queue.
 
-#include "printedpage.h"
 #include "installedsettings.h"
+#include "printedpage.h"
 #include "printfixture.h"
-#include "ui/form1.h"
 #include "settings/settings.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,7 +99,8 @@ QStringList shownAndKept(const ui::Form1& window)
 {
     QStringList texts;
     for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->objectName() + u'=' + label->text();
-    for (const QLineEdit* field : window.findChildren<QLineEdit*>()) texts << field->objectName() + u'=' + field->text();
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+        texts << field->objectName() + u'=' + field->text();
     const DesignState& s = window.designState();
     texts << QStringLiteral("designed=%1 Mu=%2 As=%3 Ah=%4 nMain=%5 nH=%6 sV=%7 AvReq=%8")
                  .arg(s.designed)
@@ -158,11 +159,10 @@ TEST_P(MainWindowPrintFailure, LeavesTheWindowAndItsDesignAsTheyWere)
     EXPECT_EQ(window_->geometry(), geometry);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, MainWindowPrintFailure,
-    testing::Values(FailureCase{"PrintServerStops", Failure::PrintServerStops, "print failed"},
-                    FailureCase{"BmpFolderMissing", Failure::BmpFolderMissing, "BMP not saved"}),
-    [](const testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Failures, MainWindowPrintFailure,
+                         testing::Values(FailureCase{"PrintServerStops", Failure::PrintServerStops, "print failed"},
+                                         FailureCase{"BmpFolderMissing", Failure::BmpFolderMissing, "BMP not saved"}),
+                         [](const testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
 } // namespace
 } // namespace corbel::test

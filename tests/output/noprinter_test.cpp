@@ -1,7 +1,7 @@
 // The print button on a system with no printer at all: a private scheduler with no queue.
 
-#include "printfixture.h"
 #include "output/printcommand.h"
+#include "printfixture.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -67,7 +67,8 @@ TEST(Office, CallsToOneThatDiedFailWithAnError)
     const std::vector<std::pair<const char*, std::function<void()>>> calls = {
         {"unprotect", [&] { sheet.unprotect(settings().sheetPassword); }},
         {"setNumber", [&] { sheet.setNumber(QStringLiteral("e6"), 250); }},
-        {"storeAs", [&] { doc.storeAs(test::testFolder() + QStringLiteral("/dead.xls"), QStringLiteral("MS Excel 97")); }},
+        {"storeAs",
+         [&] { doc.storeAs(test::testFolder() + QStringLiteral("/dead.xls"), QStringLiteral("MS Excel 97")); }},
         {"show", [&] { doc.show(); }},
         {"open", [&] { office.open(QStringLiteral(CORBEL_TEMPLATE_PATH), settings().templatePassword); }},
     };
@@ -89,7 +90,8 @@ TEST(Office, OneLetGoForTheUserHasItsProfileRemovedWhenItQuits)
     }
     ASSERT_TRUE(QFileInfo::exists(profile));
     ::kill(bin, SIGTERM); // the user quits the office
-    EXPECT_TRUE(test::waitUntil([&] { return test::officeProcessesOf(profile).empty() && !QFileInfo::exists(profile); }));
+    EXPECT_TRUE(
+        test::waitUntil([&] { return test::officeProcessesOf(profile).empty() && !QFileInfo::exists(profile); }));
     expectGone(profile);
 }
 

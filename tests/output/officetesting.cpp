@@ -56,7 +56,8 @@ std::vector<int> processesNaming(const QString& path, const QString& except)
         if (!number) continue;
         const QString line = commandLine(pid);
         if (!line.contains(path) || (!except.isEmpty() && line.contains(except))) continue;
-        if (line.contains(QLatin1String("soffice.bin"))) bins.push_back(id);
+        if (line.contains(QLatin1String("soffice.bin")))
+            bins.push_back(id);
         else if (line.contains(QLatin1String("soffice")) || line.contains(QLatin1String("oosplash")) ||
                  line.contains(QLatin1String("corbel-office")))
             found.push_back(id);
@@ -91,7 +92,8 @@ QStringList socketInodesAt(const QString& path)
     if (!f.open(QIODevice::ReadOnly)) return inodes;
     f.readLine(); // the heading
     while (!f.atEnd()) {
-        const QStringList columns = QString::fromLocal8Bit(f.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList columns =
+            QString::fromLocal8Bit(f.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (columns.size() >= 8 && columns[7] == path && columns[6] != QLatin1String("0")) inodes << columns[6];
     }
     return inodes;
@@ -103,7 +105,8 @@ bool holdsSocket(int pid, const QString& inode)
     const QString wanted = QStringLiteral("socket:[%1]").arg(inode);
     for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         char target[64] = {};
-        const ssize_t n = ::readlink(QFile::encodeName(fds + QLatin1Char('/') + fd).constData(), target, sizeof target - 1);
+        const ssize_t n =
+            ::readlink(QFile::encodeName(fds + QLatin1Char('/') + fd).constData(), target, sizeof target - 1);
         if (n > 0 && QLatin1String(target, n) == wanted) return true;
     }
     return false;
@@ -114,14 +117,16 @@ bool holdsSocket(int pid, const QString& inode)
 // the office layer computes is trusted: a file it would forget is seen all the same.
 class PipeFileNotes {
 public:
-    PipeFileNotes() : watch_(existingFolders(), "OSL_PIPE_" + QByteArray::number(getuid()) + '_', [this](const QString& in, const QString& name) {
-        const QString path = in + QLatin1Char('/') + name;
-        if (heldByOurOffice(path)) {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            if (!files_.contains(path)) files_ << path; // an office may make one twice
-        }
-        return false;
-    })
+    PipeFileNotes()
+        : watch_(existingFolders(), "OSL_PIPE_" + QByteArray::number(getuid()) + '_',
+                 [this](const QString& in, const QString& name) {
+                     const QString path = in + QLatin1Char('/') + name;
+                     if (heldByOurOffice(path)) {
+                         const std::lock_guard<std::mutex> lock(mutex_);
+                         if (!files_.contains(path)) files_ << path; // an office may make one twice
+                     }
+                     return false;
+                 })
     {
     }
 
@@ -204,15 +209,9 @@ NewNamesWatch::~NewNamesWatch()
     ::close(fd_);
 }
 
-QStringList pipeFilesOfOurOffices()
-{
-    return pipeFileNotes() ? pipeFileNotes()->files() : QStringList();
-}
+QStringList pipeFilesOfOurOffices() { return pipeFileNotes() ? pipeFileNotes()->files() : QStringList(); }
 
-QString testFolder()
-{
-    return folder();
-}
+QString testFolder() { return folder(); }
 
 std::vector<int> officeProcesses()
 {
@@ -228,10 +227,7 @@ int runningOffices()
     return running;
 }
 
-std::vector<int> officeProcessesOf(const QString& profileFolder)
-{
-    return processesNaming(profileFolder, QString());
-}
+std::vector<int> officeProcessesOf(const QString& profileFolder) { return processesNaming(profileFolder, QString()); }
 
 QStringList commandLinesHolding(const QString& text)
 {
@@ -255,7 +251,8 @@ QStringList listeningPorts(const std::vector<int>& pids)
         for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
             // A socket's descriptor links to "socket:[INODE]".
             char target[64] = {};
-            const ssize_t n = ::readlink(QFile::encodeName(fds + QLatin1Char('/') + fd).constData(), target, sizeof target - 1);
+            const ssize_t n =
+                ::readlink(QFile::encodeName(fds + QLatin1Char('/') + fd).constData(), target, sizeof target - 1);
             const QString link = QString::fromLatin1(target, n > 0 ? static_cast<int>(n) : 0);
             if (!link.startsWith(QLatin1String("socket:["))) continue;
             const auto port = listening.find(link.mid(8).chopped(1));

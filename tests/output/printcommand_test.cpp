@@ -1,9 +1,9 @@
 // The print button against a real CUPS: a private scheduler whose first (and only) queue writes
 // PDF, read back with poppler-utils; the BMP, the clipboard and every way the command can end.
 
+#include "output/printcommand.h"
 #include "printedpage.h"
 #include "printfixture.h"
-#include "output/printcommand.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -48,7 +48,8 @@ QRectF pictureOnLandscapePage(const QImage& sheet)
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
             if (std::abs(c.red() - wanted.red()) + std::abs(c.green() - wanted.green()) +
-                    std::abs(c.blue() - wanted.blue()) > 24)
+                    std::abs(c.blue() - wanted.blue()) >
+                24)
                 continue;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);
@@ -161,9 +162,11 @@ TEST_F(PrintCommand, ABmpThatNoProgramOpensIsToldByItsFullPath)
     expectPagesPrinted(1);
     const QString path = inFolder(QStringLiteral("sub/snap.BMP"));
     EXPECT_EQ(dialogs_.opened, QStringList{path});
-    const ShownMessage told{QStringLiteral("The picture was saved as \"%1\". No program to show BMP pictures is installed, "
-                                           "so it was not opened.").arg(path),
-                            QStringLiteral("BMP not opened"), output::MessageIcon::Information};
+    const ShownMessage told{
+        QStringLiteral("The picture was saved as \"%1\". No program to show BMP pictures is installed, "
+                       "so it was not opened.")
+            .arg(path),
+        QStringLiteral("BMP not opened"), output::MessageIcon::Information};
     EXPECT_EQ(dialogs_.messages, (std::vector<ShownMessage>{savedInBmp, told}));
     EXPECT_TRUE(savedWhenTold);
     EXPECT_EQ(QImage(path, "BMP").size(), QSize(655, 312));
@@ -178,7 +181,7 @@ TEST_F(PrintCommand, WithoutADesignOnlyTheRefusalIsShown)
     press();
 
     const ShownMessage refusal{QStringLiteral("  design first then print  "), QStringLiteral("print aborted"),
-                                            output::MessageIcon::Information};
+                               output::MessageIcon::Information};
     EXPECT_EQ(dialogs_.messages, std::vector<ShownMessage>{refusal});
     EXPECT_EQ(dialogs_.inputPrompts.size(), 0);
     EXPECT_TRUE(dialogs_.opened.isEmpty());
@@ -286,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"EmptyNameSavesTheExtensionAlone", QString(), Prepared::Nothing, ".BMP", false},
         NameCase{"NameIsTakenAsTyped", QStringLiteral(" corbel 1 "), Prepared::Nothing, " corbel 1 .BMP", false},
         NameCase{"NameWithAFolderSavesThere", QStringLiteral("sub/snap"), Prepared::Folder, "sub/snap.BMP", false},
-        NameCase{"AbsoluteNameSavesThere", QStringLiteral("{other}/snap"), Prepared::Nothing, "{other}/snap.BMP", false},
+        NameCase{"AbsoluteNameSavesThere", QStringLiteral("{other}/snap"), Prepared::Nothing, "{other}/snap.BMP",
+                 false},
         NameCase{"SameNameReplacesTheFile", QStringLiteral("snapshot"), Prepared::OldSnapshot, "snapshot.BMP", false},
         NameCase{"MissingFolderIsReported", QStringLiteral("missing/snap"), Prepared::Nothing, nullptr, true},
         NameCase{"FolderThatIsAFileIsReported", QStringLiteral("plain/snap"), Prepared::PlainFile, nullptr, true},

@@ -43,7 +43,8 @@ PrintedPage PrintedPage::read(const QString& path)
     const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
     page.sheet = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
 
-    const QString boxes = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}, error);
+    const QString boxes =
+        output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}, error);
     if (!error.isEmpty()) return page;
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
@@ -68,15 +69,16 @@ PrintedPage PrintedPage::read(const QString& path)
     QTemporaryDir dir;
     output(QStringLiteral("pdftoppm"),
            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-            QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), path, dir.filePath(QStringLiteral("page"))},
+            QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), path,
+            dir.filePath(QStringLiteral("page"))},
            error);
     if (!error.isEmpty()) return page;
     page.rendered = QImage(dir.filePath(QStringLiteral("page.png")));
 
     if (page.images.isEmpty()) return page;
     output(QStringLiteral("pdfimages"),
-           {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), path,
-            dir.filePath(QStringLiteral("image"))},
+           {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+            QStringLiteral("1"), path, dir.filePath(QStringLiteral("image"))},
            error);
     if (!error.isEmpty()) return page;
     page.firstImage = QImage(dir.filePath(QStringLiteral("image-000.png")));

@@ -28,7 +28,7 @@ struct PrintedPage {
     QList<PdfWord> words;
     QList<PdfImage> images;
     QStringList fonts;
-    QImage rendered; // the first page at 72 dpi: one pixel a point
+    QImage rendered;   // the first page at 72 dpi: one pixel a point
     QImage firstImage; // the first picture on the page, as the PDF holds it
 
     static PrintedPage read(const QString& path);

@@ -14,8 +14,8 @@ namespace corbel::test {
 namespace {
 
 // Mounts of the process's own: the full and read-only folders are small tmpfs mounts.
-testing::Environment* const printServer = testing::AddGlobalTestEnvironment(
-    new PrintEnvironment(PrivateCups::Queues::Pdf, PrintEnvironment::Mounts::Own));
+testing::Environment* const printServer =
+    testing::AddGlobalTestEnvironment(new PrintEnvironment(PrivateCups::Queues::Pdf, PrintEnvironment::Mounts::Own));
 
 class PrintFailure : public PrintCommandTest {};
 
@@ -99,7 +99,7 @@ TEST_P(PausedPrinter, IsReportedAndThePageWaitsInTheQueueUntilItIsResumed)
     EXPECT_EQ(queued, 1);
     EXPECT_EQ(completed, 0);
     const ShownMessage paused{QString::fromUtf8(c.told), QStringLiteral("printer paused"),
-                                           output::MessageIcon::Information};
+                              output::MessageIcon::Information};
     EXPECT_EQ(dialogs_.messages, (std::vector<ShownMessage>{paused, savedInBmp}));
     EXPECT_EQ(dialogs_.opened, QStringList{inFolder(QStringLiteral("snapshot.BMP"))});
     expectWindowAsItWas();
@@ -124,7 +124,7 @@ enum class Folder { ReadOnly, Full, RoomForPart };
 struct FolderCase {
     const char* name;
     Folder folder;
-    bool oldSnapshot; // a file of the same name stands there already
+    bool oldSnapshot;   // a file of the same name stands there already
     const char* reason; // the system's, in the message
 };
 
@@ -170,7 +170,8 @@ TEST_P(BmpFolder, RefusingThePictureIsReportedAndLeavesNoFile)
         QFile filler(mnt + QStringLiteral("/filler"));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {}
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
     }
     if (c.folder == Folder::ReadOnly) {
         const std::string readOnly = remountReadOnly(mountPoint_);
@@ -199,15 +200,14 @@ TEST_P(BmpFolder, RefusingThePictureIsReportedAndLeavesNoFile)
     expectWindowAsItWas();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, BmpFolder,
-    testing::Values(FolderCase{"ReadOnlyFolder", Folder::ReadOnly, false, "Read-only file system"},
-                    FolderCase{"FullFolder", Folder::Full, false, "No space left on device"},
-                    FolderCase{"FolderWithRoomForPartOfThePicture", Folder::RoomForPart, false,
-                               "No space left on device"},
-                    FolderCase{"FolderWithRoomForPartKeepsTheEarlierPicture", Folder::RoomForPart, true,
-                               "No space left on device"}),
-    [](const testing::TestParamInfo<FolderCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Refusals, BmpFolder,
+                         testing::Values(FolderCase{"ReadOnlyFolder", Folder::ReadOnly, false, "Read-only file system"},
+                                         FolderCase{"FullFolder", Folder::Full, false, "No space left on device"},
+                                         FolderCase{"FolderWithRoomForPartOfThePicture", Folder::RoomForPart, false,
+                                                    "No space left on device"},
+                                         FolderCase{"FolderWithRoomForPartKeepsTheEarlierPicture", Folder::RoomForPart,
+                                                    true, "No space left on device"}),
+                         [](const testing::TestParamInfo<FolderCase>& row) { return row.param.name; });
 
 } // namespace
 } // namespace corbel::test

@@ -1,7 +1,7 @@
 #include "printfixture.h"
 
-#include "ownmounts.h"
 #include "output/printcommand.h"
+#include "ownmounts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +53,8 @@ void PrintEnvironment::SetUp()
     theTempFolder = QString::fromStdString(tempFolder_);
     if (mounts_ == Mounts::Own) {
         const std::string refused = enterOwnMountNamespace();
-        theMountProblem = refused.empty() ? "" : "No mount namespace of the test's own for its tmpfs folders: " + refused;
+        theMountProblem =
+            refused.empty() ? "" : "No mount namespace of the test's own for its tmpfs folders: " + refused;
     }
 
     std::string missing;
@@ -154,7 +155,7 @@ namespace corbel::test {
 
 const QString PrintCommandTest::creditLine = QStringLiteral("Corbel Design - credit line of the print test");
 const ShownMessage PrintCommandTest::savedInBmp{QStringLiteral(" The form was saved in BMP format "),
-                                                             QStringLiteral("BMP format"), output::MessageIcon::Information};
+                                                QStringLiteral("BMP format"), output::MessageIcon::Information};
 
 void PrintCommandTest::SetUp()
 {

@@ -2,8 +2,8 @@
 // What the print tests share: the process's private print server and Qt application, a stand-in
 // for the main window, and dialogs answered by the test.
 
-#include "privatecups.h"
 #include "design/designdata.h"
+#include "privatecups.h"
 #include "testdialogs.h"
 
 #include <QImage>
@@ -31,7 +31,8 @@ class PrintEnvironment : public testing::Environment {
 public:
     enum class Mounts { Shared, Own };
 
-    explicit PrintEnvironment(PrivateCups::Queues queues, Mounts mounts = Mounts::Shared, const char* platform = "offscreen");
+    explicit PrintEnvironment(PrivateCups::Queues queues, Mounts mounts = Mounts::Shared,
+                              const char* platform = "offscreen");
     ~PrintEnvironment() override;
 
     void SetUp() override;
@@ -123,6 +124,5 @@ protected:
 };
 
 } // namespace corbel::test
-
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

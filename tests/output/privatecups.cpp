@@ -130,28 +130,46 @@ bool PrivateCups::prepare()
     const std::string systemGroup = root ? "root" : (own ? own->gr_name : "");
 
     const std::string etc = folder_ + "/etc";
-    write(etc + "/cups-files.conf",
-          "ServerRoot " + etc + "\n"
-          "RequestRoot " + folder_ + "/spool\n"
-          "TempDir " + folder_ + "/spool/tmp\n"
-          "CacheDir " + folder_ + "/cache\n"
-          "StateDir " + folder_ + "/state\n"
-          "AccessLog " + folder_ + "/log/access_log\n"
-          "ErrorLog " + folder_ + "/log/error_log\n"
-          "PageLog " + folder_ + "/log/page_log\n"
-          "Printcap " + folder_ + "/state/printcap\n"
-          "SystemGroup " + systemGroup + "\n"
-          "FileDevice Yes\n");
-    write(etc + "/cupsd.conf",
-          "Listen " + socket_ + "\n"
-          "LogLevel info\n"
-          "Browsing No\n"
-          "WebInterface No\n"
-          "DefaultAuthType None\n"
-          "MaxJobs 0\n"
-          "PreserveJobHistory Yes\n"
-          "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-          "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+    write(etc + "/cups-files.conf", "ServerRoot " + etc +
+                                        "\n"
+                                        "RequestRoot " +
+                                        folder_ +
+                                        "/spool\n"
+                                        "TempDir " +
+                                        folder_ +
+                                        "/spool/tmp\n"
+                                        "CacheDir " +
+                                        folder_ +
+                                        "/cache\n"
+                                        "StateDir " +
+                                        folder_ +
+                                        "/state\n"
+                                        "AccessLog " +
+                                        folder_ +
+                                        "/log/access_log\n"
+                                        "ErrorLog " +
+                                        folder_ +
+                                        "/log/error_log\n"
+                                        "PageLog " +
+                                        folder_ +
+                                        "/log/page_log\n"
+                                        "Printcap " +
+                                        folder_ +
+                                        "/state/printcap\n"
+                                        "SystemGroup " +
+                                        systemGroup +
+                                        "\n"
+                                        "FileDevice Yes\n");
+    write(etc + "/cupsd.conf", "Listen " + socket_ +
+                                   "\n"
+                                   "LogLevel info\n"
+                                   "Browsing No\n"
+                                   "WebInterface No\n"
+                                   "DefaultAuthType None\n"
+                                   "MaxJobs 0\n"
+                                   "PreserveJobHistory Yes\n"
+                                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                   "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
     return true;
 }
 

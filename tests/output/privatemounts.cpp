@@ -34,8 +34,10 @@ const QString& namespaceError()
         QByteArray trial = QFile::encodeName(QDir::tempPath() + QStringLiteral("/corbel-mount-trial-XXXXXX"));
         if (!::mkdtemp(trial.data())) return systemError("mkdtemp");
         const std::string refused = mountTmpfs(trial.constData(), 64 * 1024);
-        if (!refused.empty()) why = QString::fromStdString(refused);
-        else unmount(trial.constData());
+        if (!refused.empty())
+            why = QString::fromStdString(refused);
+        else
+            unmount(trial.constData());
         ::rmdir(trial.constData());
         return why;
     }();
@@ -59,10 +61,7 @@ Tmpfs::Tmpfs(const QString& folder, std::int64_t bytes) : folder_(folder)
     if (!refused.empty()) throw std::runtime_error(refused);
 }
 
-Tmpfs::~Tmpfs()
-{
-    unmount(QFile::encodeName(folder_).toStdString());
-}
+Tmpfs::~Tmpfs() { unmount(QFile::encodeName(folder_).toStdString()); }
 
 void Tmpfs::fill(const QString& fileName)
 {
@@ -71,11 +70,14 @@ void Tmpfs::fill(const QString& fileName)
     if (fd < 0) throw std::runtime_error("cannot make the filler: " + std::string(std::strerror(errno)));
     const QByteArray block(4096, 'x');
     // Whole blocks, then single bytes for whatever is left of the last one.
-    while (::write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {}
-    while (::write(fd, block.constData(), 1) > 0) {}
+    while (::write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {
+    }
+    while (::write(fd, block.constData(), 1) > 0) {
+    }
     const int error = errno;
     ::close(fd);
-    if (error != ENOSPC) throw std::runtime_error("the filler stopped before the disk was full: " + std::string(std::strerror(error)));
+    if (error != ENOSPC)
+        throw std::runtime_error("the filler stopped before the disk was full: " + std::string(std::strerror(error)));
 }
 
 void Tmpfs::makeReadOnly()

@@ -17,12 +17,12 @@ namespace corbel::test {
 QString whyNoMounts();
 
 // Skips the test, or fails it under CI=true, when no mount can be made. Use at the test's top.
-#define CORBEL_NEEDS_MOUNTS()                                                                      \
-    do {                                                                                           \
-        if (const QString why = corbel::test::whyNoMounts(); !why.isEmpty()) {                     \
-            if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << why.toStdString();  \
-            GTEST_SKIP() << why.toStdString();                                                     \
-        }                                                                                          \
+#define CORBEL_NEEDS_MOUNTS()                                                                                          \
+    do {                                                                                                               \
+        if (const QString why = corbel::test::whyNoMounts(); !why.isEmpty()) {                                         \
+            if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << why.toStdString();                      \
+            GTEST_SKIP() << why.toStdString();                                                                         \
+        }                                                                                                              \
     } while (false)
 
 // A tmpfs of `bytes` over `folder` (made when missing), unmounted when this goes.

@@ -44,7 +44,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(bin_->isValid());
-        for (const char* name : {"xdg-mime", "xdg-open", "launched"}) QFile::remove(bin_->filePath(QLatin1String(name)));
+        for (const char* name : {"xdg-mime", "xdg-open", "launched"})
+            QFile::remove(bin_->filePath(QLatin1String(name)));
         oldPath_ = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin_->path()) + ":/usr/bin:/bin");
     }
@@ -86,13 +87,12 @@ TEST_P(OpenWithDefaultApplication, SaysWhetherAProgramOpensTheFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, OpenWithDefaultApplication,
-    testing::Values(Desktop{"AViewerForTheType", "viewer.desktop", true, true, true},
-                    Desktop{"NoProgramForTheType", "", true, false, false},
-                    Desktop{"NoTableOfDefaultsLeavesItToTheLauncher", nullptr, true, true, true},
-                    Desktop{"NoLauncher", nullptr, false, false, false}),
-    [](const testing::TestParamInfo<Desktop>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktops, OpenWithDefaultApplication,
+                         testing::Values(Desktop{"AViewerForTheType", "viewer.desktop", true, true, true},
+                                         Desktop{"NoProgramForTheType", "", true, false, false},
+                                         Desktop{"NoTableOfDefaultsLeavesItToTheLauncher", nullptr, true, true, true},
+                                         Desktop{"NoLauncher", nullptr, false, false, false}),
+                         [](const testing::TestParamInfo<Desktop>& row) { return std::string(row.param.name); });
 
 // Answers the next modal dialog as the user would, once it is up.
 class Answer {
@@ -146,9 +146,10 @@ TEST(ChooseItem, GivesTheIndexPicked)
         list->setCurrentIndex(2);
         dialog.accept();
     });
-    EXPECT_EQ(dialogs.chooseItem(QStringLiteral("Open the corbel:"), QStringLiteral("open"),
-                                 {QStringLiteral("A (line 2)"), QStringLiteral("A (line 3)"), QStringLiteral("line 4")}),
-              std::optional<int>(2));
+    EXPECT_EQ(
+        dialogs.chooseItem(QStringLiteral("Open the corbel:"), QStringLiteral("open"),
+                           {QStringLiteral("A (line 2)"), QStringLiteral("A (line 3)"), QStringLiteral("line 4")}),
+        std::optional<int>(2));
     const Answer cancelled([](QDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(dialogs.chooseItem(QStringLiteral("Open the corbel:"), QStringLiteral("open"), {QStringLiteral("A")}));
 }

@@ -4,17 +4,17 @@
 
 #include "checkcases.h"
 #include "installedsettings.h"
-#include "testdialogs.h"
-#include "uitestmain.h"
 #include "output/report/reportcommand.h"
 #include "output/report/reportdrawing.h"
+#include "testdialogs.h"
 #include "ui/form1.h"
+#include "uitestmain.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAction>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -93,8 +93,10 @@ private slots:
         const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
         QTest::newRow("the defaults hold every check")
             << english << QStringList()
-            << QStringList{"As = 8.59 cm2", "As= 8.59 cm2 use 5 bars", "5 bars of φ16 mm", "3 closed stirrups of φ10 mm",
-                           "at 15 cm", "Fcu 250 kg/cm2", "Qu 30 t", "phiMain 16 mm", "brV 2", "Every code check holds"};
+            << QStringList{
+                   "As = 8.59 cm2", "As= 8.59 cm2 use 5 bars", "5 bars of φ16 mm", "3 closed stirrups of φ10 mm",
+                   "at 15 cm",      "Fcu 250 kg/cm2",          "Qu 30 t",          "phiMain 16 mm",
+                   "brV 2",         "Every code check holds"};
         const test::CheckCase& broken = test::checkCases[1]; // a = 80, te = 20
         QStringList words{"a 80 cm", "te 20 cm", "NOT OK"};
         for (const std::string& w : test::brokenWords(broken)) words << QString::fromStdString(w);
@@ -132,15 +134,19 @@ private slots:
 
         const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
+        QVERIFY2(info.contains(
+                     QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
                  qPrintable(info));
-        const QStringList images = poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList images =
+            poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(images.size(), 2); // the list's two heading lines: the drawing is lines, not a picture
 
         const QString text = pdfText(pdf);
         const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-        for (const QString& words : QStringList{"Corbel design report", "Tower B, level 3", "C12", "Designer A", "Checker B",
-                                                date, "Design, step by step", "Mu = (Qu × a + Nu × (y + cover)) / 100"} + told)
+        for (const QString& words :
+             QStringList{"Corbel design report", "Tower B, level 3", "C12", "Designer A", "Checker B", date,
+                         "Design, step by step", "Mu = (Qu × a + Nu × (y + cover)) / 100"} +
+                 told)
             QVERIFY2(text.contains(words), qPrintable(QStringLiteral("\"%1\" not in: %2").arg(words, text)));
     }
 
@@ -148,8 +154,9 @@ private slots:
     {
         pressKeys(Qt::Key_R);
         QCOMPARE(dialogs_->messages.size(), 1u);
-        QCOMPARE(dialogs_->messages[0], (test::ShownMessage{QStringLiteral("  design first then print  "),
-                                                            QStringLiteral("print aborted"), output::MessageIcon::Information}));
+        QCOMPARE(dialogs_->messages[0],
+                 (test::ShownMessage{QStringLiteral("  design first then print  "), QStringLiteral("print aborted"),
+                                     output::MessageIcon::Information}));
         QVERIFY(dialogs_->saveFilters.isEmpty());
     }
 
@@ -158,8 +165,10 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("why");
-        QTest::newRow("a folder that is not there") << "missing/report.pdf" << "No such file or directory";
-        QTest::newRow("a folder of that name") << "taken.pdf" << "";
+        QTest::newRow("a folder that is not there") << "missing/report.pdf"
+                                                    << "No such file or directory";
+        QTest::newRow("a folder of that name") << "taken.pdf"
+                                               << "";
     }
     void aReportNotWrittenIsTold()
     {
@@ -171,8 +180,9 @@ private slots:
         pressKeys(Qt::Key_R);
         QCOMPARE(dialogs_->messages.size(), 1u);
         const test::ShownMessage& m = dialogs_->messages[0];
-        QVERIFY2(m.text.startsWith(QStringLiteral("The design report cannot be written as \"%1\": ").arg(inFolder(chosen))),
-                 qPrintable(m.text));
+        QVERIFY2(
+            m.text.startsWith(QStringLiteral("The design report cannot be written as \"%1\": ").arg(inFolder(chosen))),
+            qPrintable(m.text));
         QVERIFY2(m.text.contains(why), qPrintable(m.text));
         QCOMPARE(m.title, QStringLiteral("design report"));
         QCOMPARE(m.icon, output::MessageIcon::Stop);
@@ -188,9 +198,11 @@ private slots:
         dialogs_->saveAnswers = {inFolder(QStringLiteral("review.PDF"))};
         pressKeys(Qt::Key_R);
         QCOMPARE(dialogs_->messages.size(), 1u);
-        QCOMPARE(dialogs_->messages[0].text,
-                 QStringLiteral("The design report was saved as \"%1\". No program to show PDF files is installed, so it "
-                                "was not opened.").arg(inFolder(QStringLiteral("review.PDF"))));
+        QCOMPARE(
+            dialogs_->messages[0].text,
+            QStringLiteral("The design report was saved as \"%1\". No program to show PDF files is installed, so it "
+                           "was not opened.")
+                .arg(inFolder(QStringLiteral("review.PDF"))));
         QCOMPARE(dialogs_->messages[0].icon, output::MessageIcon::Information);
         QVERIFY(QFile::exists(inFolder(QStringLiteral("review.PDF"))));
     }
@@ -226,7 +238,8 @@ private slots:
             QVERIFY(output::bottomDepthAt(g, g.verticalStirrups[i]) - g.cover > g.cover);
         }
         QCOMPARE(static_cast<std::int64_t>(g.horizontalStirrups.size()), std::min<std::int64_t>(s.nH, 60));
-        for (const double depth : g.horizontalStirrups) QVERIFY(depth > g.cover && depth <= g.cover + 2 * g.d / 3 + 1e-9);
+        for (const double depth : g.horizontalStirrups)
+            QVERIFY(depth > g.cover && depth <= g.cover + 2 * g.d / 3 + 1e-9);
         QVERIFY(g.length > g.a);
     }
 

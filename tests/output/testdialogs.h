@@ -35,7 +35,7 @@ class TestDialogs : public output::Dialogs {
 public:
     std::deque<std::optional<QString>> inputAnswers, saveAnswers, openAnswers;
     std::optional<QString> standingInput, standingSave, standingOpen;
-    QString chosenFilter; // the filter's entry chosen with each name; empty: the filter's first
+    QString chosenFilter;                         // the filter's entry chosen with each name; empty: the filter's first
     std::deque<std::optional<int>> choiceAnswers; // the index picked from a list
     std::optional<int> standingChoice;
     std::deque<std::optional<output::ProjectLines>> projectAnswers; // the lines as edited; none: cancelled
@@ -47,8 +47,8 @@ public:
     QStringList inputPrompts; // "prompt | title"
     QStringList saveFilters, saveStartNames, opened;
     QStringList openFilters, openStartNames;
-    std::vector<QStringList> choiceItems; // each list offered
-    QStringList choicePrompts;            // "prompt | title"
+    std::vector<QStringList> choiceItems;                // each list offered
+    QStringList choicePrompts;                           // "prompt | title"
     std::vector<output::ProjectLines> projectLinesShown; // what each project lines dialog opened with
 
     void message(const QString& text, const QString& title, output::MessageIcon icon) override
@@ -69,7 +69,8 @@ public:
         if (whileSaveAsked) whileSaveAsked();
         const std::optional<QString> path = next(saveAnswers, standingSave);
         if (!path) return std::nullopt;
-        return output::SaveChoice{*path, chosenFilter.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : chosenFilter};
+        return output::SaveChoice{*path,
+                                  chosenFilter.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : chosenFilter};
     }
     std::optional<QString> openFileName(const QString& filter, const QString& startName) override
     {

@@ -1,8 +1,8 @@
 // The export as the program makes it: an office with a display, invisible until the filled sheet
 // is shown. Run under a virtual X server (see CMakeLists.txt).
 
-#include "installedsettings.h"
 #include "cellreadback.h"
+#include "installedsettings.h"
 #include "officetesting.h"
 #include "testdialogs.h"
 
@@ -10,8 +10,8 @@
 #include "output/exportcommand.h"
 #include "output/office/sheet.h"
 #include "output/office/showndocuments.h"
-#include "ui/form1.h"
 #include "settings/settings.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QFile>

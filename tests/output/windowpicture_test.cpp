@@ -31,7 +31,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 namespace corbel::test {
 namespace {
 
@@ -137,9 +136,11 @@ void expectTheWindowsColours(const QImage& picture, double scale, QPoint inset, 
     };
     for (const Place& p : places) {
         const double x = p.pixels ? p.x : p.x / 15.0, y = p.pixels ? p.y : p.y / 15.0;
-        const QColor c = picture.pixelColor(inset.x() + static_cast<int>(x * scale), inset.y() + static_cast<int>(y * scale));
+        const QColor c =
+            picture.pixelColor(inset.x() + static_cast<int>(x * scale), inset.y() + static_cast<int>(y * scale));
         const QColor want = QColor::fromRgb(p.colour);
-        EXPECT_LE(std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) + std::abs(c.blue() - want.blue()),
+        EXPECT_LE(std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) +
+                      std::abs(c.blue() - want.blue()),
                   tolerance)
             << what << ": " << p.name << " is " << c.name().toStdString() << ", not " << want.name().toStdString();
     }

@@ -22,18 +22,19 @@ TEST_P(HeaderName, IsAnInputOrCopied)
     EXPECT_EQ(map.inputOf[0], GetParam().input);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HeaderName,
-    testing::Values(Name{"Qu", Input::Qu}, Name{" Qu\t", Input::Qu}, Name{"Qu (t)", Input::Qu}, Name{"Qu(t)", Input::Qu},
-                    Name{"Qu (tonnes)", Input::Qu}, Name{"Fcu [kg/cm2]", Input::Fcu},
-                    Name{"Fcu (kg/cm\xC2\xB2)", Input::Fcu}, Name{"Fy (KGF/CM^2)", Input::Fy},
-                    Name{"cover (cm)", Input::cover}, Name{"phiMain (mm)", Input::phiMain}, Name{"brV (-)", Input::brV},
-                    Name{"brH (no.)", Input::brH}, Name{"\xC2\xA0te", Input::te},
-                    // Marks, ids and notes are copied: none of them is an input misspelt.
-                    Name{"mark", std::nullopt}, Name{"No", std::nullopt}, Name{"id", std::nullopt},
-                    Name{"Type", std::nullopt}, Name{"level", std::nullopt}, Name{"notes (site)", std::nullopt},
-                    Name{"", std::nullopt}, Name{"Qu2", std::nullopt}, Name{"axis", std::nullopt}),
-    [](const testing::TestParamInfo<Name>& p) { return "Row" + std::to_string(p.index); });
+INSTANTIATE_TEST_SUITE_P(Table, HeaderName,
+                         testing::Values(Name{"Qu", Input::Qu}, Name{" Qu\t", Input::Qu}, Name{"Qu (t)", Input::Qu},
+                                         Name{"Qu(t)", Input::Qu}, Name{"Qu (tonnes)", Input::Qu},
+                                         Name{"Fcu [kg/cm2]", Input::Fcu}, Name{"Fcu (kg/cm\xC2\xB2)", Input::Fcu},
+                                         Name{"Fy (KGF/CM^2)", Input::Fy}, Name{"cover (cm)", Input::cover},
+                                         Name{"phiMain (mm)", Input::phiMain}, Name{"brV (-)", Input::brV},
+                                         Name{"brH (no.)", Input::brH}, Name{"\xC2\xA0te", Input::te},
+                                         // Marks, ids and notes are copied: none of them is an input misspelt.
+                                         Name{"mark", std::nullopt}, Name{"No", std::nullopt}, Name{"id", std::nullopt},
+                                         Name{"Type", std::nullopt}, Name{"level", std::nullopt},
+                                         Name{"notes (site)", std::nullopt}, Name{"", std::nullopt},
+                                         Name{"Qu2", std::nullopt}, Name{"axis", std::nullopt}),
+                         [](const testing::TestParamInfo<Name>& p) { return "Row" + std::to_string(p.index); });
 
 struct Miss {
     const char* header;
@@ -55,10 +56,11 @@ TEST_P(NearMiss, IsRefusedWithTheInputItResembles)
 INSTANTIATE_TEST_SUITE_P(
     Table, NearMiss,
     testing::Values(Miss{"QU", "did you mean Qu?"}, Miss{"nu", "did you mean Nu?"}, Miss{"A", "did you mean a?"},
-                    Miss{"T (cm)", "did you mean t?"}, Miss{"FCU", "did you mean Fcu?"}, Miss{"phi_main", "did you mean phiMain?"},
-                    Miss{"Phi-H", "did you mean phiH?"}, Miss{"\xCF\x86V", "did you mean phiV?"},
-                    Miss{"phiMian", "did you mean phiMain?"}, Miss{"Cover", "did you mean cover?"},
-                    Miss{"brv", "did you mean brV?"}, Miss{"qu", "one that the tool writes; rename or remove it (did you mean Qu?)"}),
+                    Miss{"T (cm)", "did you mean t?"}, Miss{"FCU", "did you mean Fcu?"},
+                    Miss{"phi_main", "did you mean phiMain?"}, Miss{"Phi-H", "did you mean phiH?"},
+                    Miss{"\xCF\x86V", "did you mean phiV?"}, Miss{"phiMian", "did you mean phiMain?"},
+                    Miss{"Cover", "did you mean cover?"}, Miss{"brv", "did you mean brV?"},
+                    Miss{"qu", "one that the tool writes; rename or remove it (did you mean Qu?)"}),
     [](const testing::TestParamInfo<Miss>& p) { return "Row" + std::to_string(p.index); });
 
 TEST(UnitsRow, IsTheRowOfUnitsOnlyAndChecksThem)

@@ -17,20 +17,18 @@ struct Header {
 
 class HeaderLine : public testing::TestWithParam<Header> {};
 
-TEST_P(HeaderLine, GivesTheSeparator)
-{
-    EXPECT_EQ(separatorOfHeader(GetParam().start), GetParam().separator);
-}
+TEST_P(HeaderLine, GivesTheSeparator) { EXPECT_EQ(separatorOfHeader(GetParam().start), GetParam().separator); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HeaderLine,
-    testing::Values(Header{"Commas", "mark,Qu,Nu\n1;2;3\n", ','}, Header{"Semicolons", "mark;Qu;Nu\n1,5;2;3\n", ';'},
-                    Header{"Tabs", "mark\tQu\tNu\n", '\t'}, Header{"OneColumn", "Qu\n30,5\n", ','},
-                    Header{"QuotedSeparatorsDoNotCount", "\"a;b;c\",Qu\n", ','},
-                    Header{"CommaInsideAName", "mark;Fcu (kg,cm);Nu\n", ';'},
-                    Header{"AfterAByteOrderMarkAndBlankLines", "\xEF\xBB\xBF\r\n\nmark;Qu\n", ';'},
-                    Header{"OnlyTheFirstLineCounts", "Qu\n1;2;3;4\n", ','}, Header{"Empty", "", ','}),
-    [](const testing::TestParamInfo<Header>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, HeaderLine,
+                         testing::Values(Header{"Commas", "mark,Qu,Nu\n1;2;3\n", ','},
+                                         Header{"Semicolons", "mark;Qu;Nu\n1,5;2;3\n", ';'},
+                                         Header{"Tabs", "mark\tQu\tNu\n", '\t'}, Header{"OneColumn", "Qu\n30,5\n", ','},
+                                         Header{"QuotedSeparatorsDoNotCount", "\"a;b;c\",Qu\n", ','},
+                                         Header{"CommaInsideAName", "mark;Fcu (kg,cm);Nu\n", ';'},
+                                         Header{"AfterAByteOrderMarkAndBlankLines", "\xEF\xBB\xBF\r\n\nmark;Qu\n", ';'},
+                                         Header{"OnlyTheFirstLineCounts", "Qu\n1;2;3;4\n", ','},
+                                         Header{"Empty", "", ','}),
+                         [](const testing::TestParamInfo<Header>& p) { return std::string(p.param.name); });
 
 TEST(Conventions, DecimalCommaGoesWithSemicolonsAndTabsUnlessForced)
 {

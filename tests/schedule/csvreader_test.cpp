@@ -1,5 +1,5 @@
-#include "schedule/csvreader.h"
 #include "csvrecords.h"
+#include "schedule/csvreader.h"
 
 #include <gtest/gtest.h>
 
@@ -49,24 +49,21 @@ TEST_P(CsvValid, ReadsTheRecords)
     EXPECT_EQ(records, GetParam().records) << "read byte by byte";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CsvValid,
-    testing::Values(
-        Valid{"Plain", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
-        Valid{"NoFinalLineEnd", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
-        Valid{"CrLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
-        Valid{"QuotedComma", "\"x,y\",2\n", {{"x,y", "2"}}},
-        Valid{"DoubledQuote", "\"say \"\"hi\"\"\"\n", {{"say \"hi\""}}},
-        Valid{"QuotedLineEnds", "\"two\r\nlines\",z\n", {{"two\r\nlines", "z"}}},
-        Valid{"EmptyCells", ",,\n", {{"", "", ""}}},
-        Valid{"EmptyQuoted", "\"\"\n", {{""}}},
-        Valid{"BlankLinesSkipped", "\na\n\r\n\nb\n\n", {{"a"}, {"b"}}},
-        Valid{"ByteOrderMarkDropped", "\xEF\xBB\xBFQu\n1\n", {{"Qu"}, {"1"}}},
-        Valid{"NulKept", std::string("a\0b\n", 4), {{std::string("a\0b", 3)}}},
-        Valid{"InvalidUtf8Kept", "\xC3(\xFF\xFE,\xC3\n", {{"\xC3(\xFF\xFE", "\xC3"}}},
-        Valid{"SpacesKept", " 30 , 6 \n", {{" 30 ", " 6 "}}},
-        Valid{"Empty", "", {}}),
-    [](const testing::TestParamInfo<Valid>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CsvValid,
+                         testing::Values(Valid{"Plain", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
+                                         Valid{"NoFinalLineEnd", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
+                                         Valid{"CrLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+                                         Valid{"QuotedComma", "\"x,y\",2\n", {{"x,y", "2"}}},
+                                         Valid{"DoubledQuote", "\"say \"\"hi\"\"\"\n", {{"say \"hi\""}}},
+                                         Valid{"QuotedLineEnds", "\"two\r\nlines\",z\n", {{"two\r\nlines", "z"}}},
+                                         Valid{"EmptyCells", ",,\n", {{"", "", ""}}},
+                                         Valid{"EmptyQuoted", "\"\"\n", {{""}}},
+                                         Valid{"BlankLinesSkipped", "\na\n\r\n\nb\n\n", {{"a"}, {"b"}}},
+                                         Valid{"ByteOrderMarkDropped", "\xEF\xBB\xBFQu\n1\n", {{"Qu"}, {"1"}}},
+                                         Valid{"NulKept", std::string("a\0b\n", 4), {{std::string("a\0b", 3)}}},
+                                         Valid{"InvalidUtf8Kept", "\xC3(\xFF\xFE,\xC3\n", {{"\xC3(\xFF\xFE", "\xC3"}}},
+                                         Valid{"SpacesKept", " 30 , 6 \n", {{" 30 ", " 6 "}}}, Valid{"Empty", "", {}}),
+                         [](const testing::TestParamInfo<Valid>& p) { return std::string(p.param.name); });
 
 struct Malformed {
     const char* name;
@@ -91,14 +88,13 @@ TEST_P(CsvMalformed, NamesTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CsvMalformed,
-    testing::Values(
-        Malformed{"QuoteInsideCell", "a,b\n1,2\"x\n", 2, "a quote inside a cell"},
-        Malformed{"TextAfterClosingQuote", "a\n\"1\"2\n", 2, "text after the closing quote"},
-        Malformed{"UnclosedQuoteNamesItsLine", "a\n1\n\"open\n\n\n", 3, "not closed"},
-        Malformed{"BareCarriageReturn", "a\r1\n", 1, "carriage return"},
-        Malformed{"LineCountedInsideQuotes", "\"x\ny\"\n1\"\n", 3, "a quote inside a cell"},
-        Malformed{"Utf16LittleEndian", std::string("\xFF\xFEQ\0", 4), 1, "UTF-16"},
-        Malformed{"Utf16BigEndian", std::string("\xFE\xFF\0Q", 4), 1, "UTF-16"}),
+    testing::Values(Malformed{"QuoteInsideCell", "a,b\n1,2\"x\n", 2, "a quote inside a cell"},
+                    Malformed{"TextAfterClosingQuote", "a\n\"1\"2\n", 2, "text after the closing quote"},
+                    Malformed{"UnclosedQuoteNamesItsLine", "a\n1\n\"open\n\n\n", 3, "not closed"},
+                    Malformed{"BareCarriageReturn", "a\r1\n", 1, "carriage return"},
+                    Malformed{"LineCountedInsideQuotes", "\"x\ny\"\n1\"\n", 3, "a quote inside a cell"},
+                    Malformed{"Utf16LittleEndian", std::string("\xFF\xFEQ\0", 4), 1, "UTF-16"},
+                    Malformed{"Utf16BigEndian", std::string("\xFE\xFF\0Q", 4), 1, "UTF-16"}),
     [](const testing::TestParamInfo<Malformed>& p) { return std::string(p.param.name); });
 
 struct Separated {
@@ -161,7 +157,8 @@ TEST_P(CsvOverlong, IsReportedAsSoonAsItPassesTheLimit)
     CsvReader reader(source, CsvFormat{',', GetParam().limit});
     std::vector<std::string> cells;
     try {
-        while (reader.next(cells)) {}
+        while (reader.next(cells)) {
+        }
         FAIL() << "no error";
     } catch (const CsvError& error) {
         EXPECT_EQ(error.line(), GetParam().line);
@@ -171,12 +168,13 @@ TEST_P(CsvOverlong, IsReportedAsSoonAsItPassesTheLimit)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CsvOverlong,
-    testing::Values(Overlong{"Line", "a,b\n" + std::string(100, 'x') + "\n", 8, 2,
-                             "the line is longer than 8 bytes, the most the tool reads in one line"},
-                    Overlong{"Separators", "a\n1\n" + std::string(100, ','), 8, 3, "the line is longer than 8 bytes"},
-                    Overlong{"UnclosedQuote", "a\n1\n\"open\n" + std::string(100, 'x'), 8, 3,
-                             "a quoted cell that opens on this line runs on past 8 bytes: is its closing quote missing?"},
-                    Overlong{"RecordOverManyLines", "a\n\"1\n2\n3\",4,5,6,7,8,9\n", 12, 2, "the line is longer than 12 bytes"}),
+    testing::Values(
+        Overlong{"Line", "a,b\n" + std::string(100, 'x') + "\n", 8, 2,
+                 "the line is longer than 8 bytes, the most the tool reads in one line"},
+        Overlong{"Separators", "a\n1\n" + std::string(100, ','), 8, 3, "the line is longer than 8 bytes"},
+        Overlong{"UnclosedQuote", "a\n1\n\"open\n" + std::string(100, 'x'), 8, 3,
+                 "a quoted cell that opens on this line runs on past 8 bytes: is its closing quote missing?"},
+        Overlong{"RecordOverManyLines", "a\n\"1\n2\n3\",4,5,6,7,8,9\n", 12, 2, "the line is longer than 12 bytes"}),
     [](const testing::TestParamInfo<Overlong>& p) { return std::string(p.param.name); });
 
 TEST(CsvReader, KnowsTheLineEachRecordBegan)

@@ -1,5 +1,5 @@
-#include "schedule/csvreader.h"
 #include "csvrecords.h"
+#include "schedule/csvreader.h"
 #include "schedule/csvwriter.h"
 
 #include <gtest/gtest.h>
@@ -43,19 +43,22 @@ TEST_P(CsvWriterTable, WritesTheBytesThatReadBackTheSame)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CsvWriterTable,
-    testing::Values(
-        Written{"Plain", {{"a", "b"}, {"1", "2"}}, "a,b\n1,2\n"},
-        Written{"QuotesOnlyWhatNeedsIt", {{"x,y", "say \"hi\"", "two\r\nlines", "plain"}},
-                "\"x,y\",\"say \"\"hi\"\"\",\"two\r\nlines\",plain\n"},
-        Written{"EmptyCellsAmongOthers", {{"", ""}, {"a", ""}}, ",\na,\n"},
-        // Written as nothing, the record would be an empty line and lost on reading.
-        Written{"LoneEmptyCell", {{"a"}, {""}, {"b"}}, "a\n\"\"\nb\n"},
-        // At the start of a file the reader drops a UTF-8 byte-order mark and refuses a UTF-16
-        // one, so a cell that begins with one is quoted.
-        Written{"ByteOrderMarkInFirstCell", {{"\xEF\xBB\xBFQu", "\xEF\xBB\xBF"}}, "\"\xEF\xBB\xBFQu\",\"\xEF\xBB\xBF\"\n"},
-        Written{"Utf16MarksInFirstCell", {{"\xFF\xFEQ"}, {"\xFE\xFF"}}, "\"\xFF\xFEQ\"\n\"\xFE\xFF\"\n"},
-        Written{"NulAndInvalidUtf8PassThrough", {{std::string("a\0b", 3), "\xFF\xC3"}},
-                std::string("a\0b,\xFF\xC3\n", 7)}),
+    testing::Values(Written{"Plain", {{"a", "b"}, {"1", "2"}}, "a,b\n1,2\n"},
+                    Written{"QuotesOnlyWhatNeedsIt",
+                            {{"x,y", "say \"hi\"", "two\r\nlines", "plain"}},
+                            "\"x,y\",\"say \"\"hi\"\"\",\"two\r\nlines\",plain\n"},
+                    Written{"EmptyCellsAmongOthers", {{"", ""}, {"a", ""}}, ",\na,\n"},
+                    // Written as nothing, the record would be an empty line and lost on reading.
+                    Written{"LoneEmptyCell", {{"a"}, {""}, {"b"}}, "a\n\"\"\nb\n"},
+                    // At the start of a file the reader drops a UTF-8 byte-order mark and refuses a UTF-16
+                    // one, so a cell that begins with one is quoted.
+                    Written{"ByteOrderMarkInFirstCell",
+                            {{"\xEF\xBB\xBFQu", "\xEF\xBB\xBF"}},
+                            "\"\xEF\xBB\xBFQu\",\"\xEF\xBB\xBF\"\n"},
+                    Written{"Utf16MarksInFirstCell", {{"\xFF\xFEQ"}, {"\xFE\xFF"}}, "\"\xFF\xFEQ\"\n\"\xFE\xFF\"\n"},
+                    Written{"NulAndInvalidUtf8PassThrough",
+                            {{std::string("a\0b", 3), "\xFF\xC3"}},
+                            std::string("a\0b,\xFF\xC3\n", 7)}),
     [](const testing::TestParamInfo<Written>& p) { return std::string(p.param.name); });
 
 TEST(CsvWriter, QuotesTheSeparatorItWrites)

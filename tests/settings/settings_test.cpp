@@ -48,12 +48,14 @@ private slots:
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("says");
         QTest::newRow("missing key") << QByteArray("creditLine=") << QByteArray("credit=") << "lacks: print/creditLine";
-        QTest::newRow("empty value") << QByteArray("name=\"Designer Name\"") << QByteArray("name=\"\"") << "lacks: designer/name";
-        QTest::newRow("short password") << QByteArray("templatePassword=\"204820073\"") << QByteArray("templatePassword=\"2048\"")
-                                        << "nine decimal digits";
-        QTest::newRow("sheet password not a number") << QByteArray("sheetPassword=\"2032007\"")
-                                                     << QByteArray("sheetPassword=\"20x2007\"") << "seven-digit";
-        QTest::newRow("banner missing") << QByteArray("about-banner.bmp") << QByteArray("no-banner.bmp") << "cannot be read";
+        QTest::newRow("empty value") << QByteArray("name=\"Designer Name\"") << QByteArray("name=\"\"")
+                                     << "lacks: designer/name";
+        QTest::newRow("short password") << QByteArray("templatePassword=\"204820073\"")
+                                        << QByteArray("templatePassword=\"2048\"") << "nine decimal digits";
+        QTest::newRow("sheet password not a number")
+            << QByteArray("sheetPassword=\"2032007\"") << QByteArray("sheetPassword=\"20x2007\"") << "seven-digit";
+        QTest::newRow("banner missing") << QByteArray("about-banner.bmp") << QByteArray("no-banner.bmp")
+                                        << "cannot be read";
     }
     void refusesWhatItCannotUse()
     {
@@ -72,7 +74,8 @@ private slots:
     {
         QString error;
         QVERIFY(!Settings::load(dir_.filePath(QStringLiteral("nowhere.conf")), error));
-        QVERIFY2(error.contains(QStringLiteral("nowhere.conf")) && error.contains(QStringLiteral("missing")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("nowhere.conf")) && error.contains(QStringLiteral("missing")),
+                 qPrintable(error));
     }
 };
 

@@ -2,12 +2,12 @@
 // run's messages, the about round trip and the layout as drawn.
 
 #include "checkcases.h"
-#include "testdialogs.h"
 #include "installedsettings.h"
-#include "uitestmain.h"
+#include "testdialogs.h"
 #include "ui/form1.h"
 #include "ui/form1layout.h"
 #include "ui/form2.h"
+#include "uitestmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,9 +62,10 @@ private slots:
         const Qt::WindowFlags flags = window_->windowFlags();
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
         QVERIFY(!window_->windowIcon().isNull());
-        const char* defaults[] = {"30", "6", "250", "3600", "2400", "3600", "40", "10", "70",
-                                  "5", "35", "16", "8", "10", "2", "2", "40"};
-        for (int n = 1; n <= static_cast<int>(inputCount); ++n) QCOMPARE(field(n)->text(), QLatin1String(defaults[n - 1]));
+        const char* defaults[] = {"30", "6",  "250", "3600", "2400", "3600", "40", "10", "70",
+                                  "5",  "35", "16",  "8",    "10",   "2",    "2",  "40"};
+        for (int n = 1; n <= static_cast<int>(inputCount); ++n)
+            QCOMPARE(field(n)->text(), QLatin1String(defaults[n - 1]));
         QCOMPARE(text("Label6"), QStringLiteral("Qu = 30 ton"));
         QCOMPARE(text("Label7"), QStringLiteral("Nu = 6 ton"));
         QCOMPARE(resultLines(), QStringList({"", "", ""}));
@@ -76,21 +77,36 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("Qu") << "Text1" << " vertival ultimate load Qu (ton) ";
-        QTest::newRow("Nu") << "Text2" << " horizontal ultimate load Nu (ton) ";
-        QTest::newRow("Fcu") << "Text3" << " concrete Fcu ";
-        QTest::newRow("Fy") << "Text4" << " yield stress for main steel ";
-        QTest::newRow("Fyv two spaces at the end") << "Text5" << " yield stress for vertical stirrups  ";
-        QTest::newRow("Fyh two spaces at the end") << "Text6" << " yield stress for horizontal stirrups  ";
-        QTest::newRow("a has none") << "Text7" << "";
-        QTest::newRow("phiMain") << "Text12" << " bar diameter for main steel ";
-        QTest::newRow("phiV") << "Text13" << " bar diameter for vertical stirrups ";
-        QTest::newRow("phiH") << "Text14" << " bar diameter for horizontal stirrups ";
-        QTest::newRow("DESIGN") << "Command2" << " click to start design ";
-        QTest::newRow("print") << "Command4" << " print results ";
-        QTest::newRow("about") << "Command3" << " about programe and programmer ";
-        QTest::newRow("calc. sheet, no spaces") << "Command5" << "Export data to microsoft Excel";
-        QTest::newRow("exit") << "Command1" << " exit the program ";
+        QTest::newRow("Qu") << "Text1"
+                            << " vertival ultimate load Qu (ton) ";
+        QTest::newRow("Nu") << "Text2"
+                            << " horizontal ultimate load Nu (ton) ";
+        QTest::newRow("Fcu") << "Text3"
+                             << " concrete Fcu ";
+        QTest::newRow("Fy") << "Text4"
+                            << " yield stress for main steel ";
+        QTest::newRow("Fyv two spaces at the end") << "Text5"
+                                                   << " yield stress for vertical stirrups  ";
+        QTest::newRow("Fyh two spaces at the end") << "Text6"
+                                                   << " yield stress for horizontal stirrups  ";
+        QTest::newRow("a has none") << "Text7"
+                                    << "";
+        QTest::newRow("phiMain") << "Text12"
+                                 << " bar diameter for main steel ";
+        QTest::newRow("phiV") << "Text13"
+                              << " bar diameter for vertical stirrups ";
+        QTest::newRow("phiH") << "Text14"
+                              << " bar diameter for horizontal stirrups ";
+        QTest::newRow("DESIGN") << "Command2"
+                                << " click to start design ";
+        QTest::newRow("print") << "Command4"
+                               << " print results ";
+        QTest::newRow("about") << "Command3"
+                               << " about programe and programmer ";
+        QTest::newRow("calc. sheet, no spaces") << "Command5"
+                                                << "Export data to microsoft Excel";
+        QTest::newRow("exit") << "Command1"
+                              << " exit the program ";
     }
     void tooltipsAreExact()
     {
@@ -203,12 +219,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("input error") << 3 << "0" << "input data error\nFcu (kg/cm2) must be above 0" << "error";
-        QTest::newRow("shear friction") << 1 << "150" << "shear friction is unsafe , increase dimension" << "unsafe";
-        QTest::newRow("depth") << 9 << "30" << "depth is unsafe , please increase depth and redesign" << "error";
-        QTest::newRow("no load") << 1 << "0" << "Qu and Nu are both zero , there is no load to design for" << "error";
+        QTest::newRow("input error") << 3 << "0"
+                                     << "input data error\nFcu (kg/cm2) must be above 0"
+                                     << "error";
+        QTest::newRow("shear friction") << 1 << "150"
+                                        << "shear friction is unsafe , increase dimension"
+                                        << "unsafe";
+        QTest::newRow("depth") << 9 << "30"
+                               << "depth is unsafe , please increase depth and redesign"
+                               << "error";
+        QTest::newRow("no load") << 1 << "0"
+                                 << "Qu and Nu are both zero , there is no load to design for"
+                                 << "error";
         QTest::newRow("number out of range") << 17 << "1e999"
-                                             << "the number given for te is beyond the range of numbers" << "error";
+                                             << "the number given for te is beyond the range of numbers"
+                                             << "error";
     }
     void stopsShowTheirMessageThenEmptyTheLines()
     {
@@ -275,7 +300,8 @@ private slots:
     {
         QFETCH(int, row);
         const test::CheckCase& c = test::checkCases[static_cast<std::size_t>(row)];
-        for (const auto& [symbol, text] : c.changes) window_->field(*inputNamed(symbol))->setText(QString::fromStdString(text));
+        for (const auto& [symbol, text] : c.changes)
+            window_->field(*inputNamed(symbol))->setText(QString::fromStdString(text));
         QStringList linesWhileShown;
         dialogs_->onMessage = [&] { linesWhileShown = resultLines(); };
         design();
@@ -301,16 +327,17 @@ private slots:
         QTest::addColumn<QStringList>("typed"); // field number, text, ...
         QTest::addColumn<QString>("told");
         const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
-        QTest::newRow("a unit typed after the number") << english << QStringList{"17", "40cm"} << "te (cm) \"40cm\" read as 40";
+        QTest::newRow("a unit typed after the number")
+            << english << QStringList{"17", "40cm"} << "te (cm) \"40cm\" read as 40";
         QTest::newRow("a blank field") << english << QStringList{"10", ""} << "cover (cm) blank, read as 0";
-        QTest::newRow("a comma in a period locale") << english << QStringList{"1", "30,5"} << "Qu (ton) \"30,5\" read as 30";
-        QTest::newRow("branches, by the stirrups they belong to") << english << QStringList{"15", "2x"}
-                                                                  << "branches of the vertical stirrups \"2x\" read as 2";
-        QTest::newRow("after the checks")
-            << english << QStringList{"7", "80", "17", "20 cm"}
-            << "a/d = 1.23 is above 1: the member is not a short corbel\n"
-               "te = 20 is below t/2 = 35: the outer end is too shallow\n"
-               "te (cm) \"20 cm\" read as 20";
+        QTest::newRow("a comma in a period locale")
+            << english << QStringList{"1", "30,5"} << "Qu (ton) \"30,5\" read as 30";
+        QTest::newRow("branches, by the stirrups they belong to")
+            << english << QStringList{"15", "2x"} << "branches of the vertical stirrups \"2x\" read as 2";
+        QTest::newRow("after the checks") << english << QStringList{"7", "80", "17", "20 cm"}
+                                          << "a/d = 1.23 is above 1: the member is not a short corbel\n"
+                                             "te = 20 is below t/2 = 35: the outer end is too shallow\n"
+                                             "te (cm) \"20 cm\" read as 20";
         QTest::newRow("in the words of a comma locale")
             << german << QStringList{"7", "80", "2", "5,7", "3", "250,5x"}
             << "a/d = 1,23 is above 1: the member is not a short corbel\n"
@@ -352,10 +379,11 @@ private slots:
         const QLocale german(QLocale::German, QLocale::Germany), english(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("comma in a comma locale") << german << "32,5" << 32.5 << "As= 9,11 cm2   use 5 bars";
         QTest::newRow("period in a comma locale") << german << "32.5" << 32.5 << "As= 9,11 cm2   use 5 bars";
-        QTest::newRow("French writes a comma too") << QLocale(QLocale::French, QLocale::France) << "32,5" << 32.5
-                                                   << "As= 9,11 cm2   use 5 bars";
+        QTest::newRow("French writes a comma too")
+            << QLocale(QLocale::French, QLocale::France) << "32,5" << 32.5 << "As= 9,11 cm2   use 5 bars";
         QTest::newRow("period in a period locale") << english << "32.5" << 32.5 << "As= 9.11 cm2   use 5 bars";
-        QTest::newRow("comma in a period locale ends the number") << english << "32,5" << 32.0 << "As= 9 cm2   use 5 bars";
+        QTest::newRow("comma in a period locale ends the number")
+            << english << "32,5" << 32.0 << "As= 9 cm2   use 5 bars";
     }
     void fieldsReadTheLocalesDecimalSeparator()
     {
@@ -483,7 +511,8 @@ private slots:
         QCOMPARE(at(8200, 3900), 0xFFC0FFu); // behind the designer's name line
         // The DESIGN button's face, away from its caption and border.
         const QColor face = shot.pixelColor(ui::form1::designButton.left / 15 + 120 / 15 + 8, 1400 / 15 + 120 / 15 + 4);
-        QVERIFY2(std::abs(face.red() - 0xFF) <= 12 && std::abs(face.green() - 0xFF) <= 12 && std::abs(face.blue() - 0xC0) <= 16,
+        QVERIFY2(std::abs(face.red() - 0xFF) <= 12 && std::abs(face.green() - 0xFF) <= 12 &&
+                     std::abs(face.blue() - 0xC0) <= 16,
                  qPrintable(face.name()));
     }
 };

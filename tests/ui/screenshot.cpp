@@ -60,8 +60,9 @@ int main(int argc, char** argv)
     if (argc == 5) {
         // The report as Ctrl+R writes it, of the design the main window shows.
         window.show();
-        dialogs.projectAnswers = {corbel::output::ProjectLines{QStringLiteral("Example project, block B"), QStringLiteral("C12"),
-                                                               QStringLiteral("Designer"), QStringLiteral("Checker")}};
+        dialogs.projectAnswers = {corbel::output::ProjectLines{QStringLiteral("Example project, block B"),
+                                                               QStringLiteral("C12"), QStringLiteral("Designer"),
+                                                               QStringLiteral("Checker")}};
         window.findChild<QAction*>(QStringLiteral("projectLinesAction"))->trigger();
         dialogs.messages.clear();
         dialogs.saveAnswers = {QString::fromLocal8Bit(argv[4])};

@@ -5,12 +5,12 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#define CORBEL_UI_TEST_MAIN(TestClass)                                                                   \
-    int main(int argc, char** argv)                                                                      \
-    {                                                                                                    \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");     \
-        QApplication app(argc, argv);                                                                    \
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));                         \
-        TestClass test;                                                                                  \
-        return QTest::qExec(&test, argc, argv);                                                          \
+#define CORBEL_UI_TEST_MAIN(TestClass)                                                                                 \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");                   \
+        QApplication app(argc, argv);                                                                                  \
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));                                       \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
