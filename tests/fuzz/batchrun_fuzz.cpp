@@ -121,7 +121,7 @@ void checkUnitsRow(const std::vector<std::string>& header, const std::vector<std
     const Columns cell{header, out};
     for (const std::string& column : addedColumns) {
         const std::optional<Kept> kept = keptNamed(column);
-        FUZZ_CHECK(cell(column) == (kept ? keptQuantity(*kept).unit : std::string_view()));
+        FUZZ_CHECK(cell(column) == (kept ? unitOf(keptQuantity(*kept), UnitSystem::procedure()) : std::string_view()));
     }
 }
 

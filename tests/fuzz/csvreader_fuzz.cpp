@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace corbel::batch;
+using namespace corbel::schedule;
 using corbel::fuzz::ReferenceCsv;
 using corbel::fuzz::ReferenceRecord;
 

@@ -10,15 +10,18 @@
 // reason, and holds no value that could not be formed. Either way the outcome does not depend
 // on what the state held before the run.
 
+#include "design/core.h"
 #include "design/designcommand.h"
 #include "design/ecp203/detailing.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
+#include "design/validation.h"
 #include "fuzzcheck.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -98,9 +101,16 @@ void checkCompleted(const Cut& c, const DesignState& s, const DesignOutcome& o)
     FUZZ_CHECK(AvProv >= s.AvReq);                      // the spacing suffices
     FUZZ_CHECK(s.sV == 20 || AvProv < AvReq(s.sV + 5)); // and none wider would
 
-    FUZZ_CHECK(o.lines.mainSteel == mainSteelLine(roundHalfEven(s.As, 2), s.nMain, "."));
-    FUZZ_CHECK(o.lines.horizontalStirrups == horizontalStirrupLine(s.nH));
-    FUZZ_CHECK(o.lines.verticalStirrups == verticalStirrupLine(s.sV));
+    FUZZ_CHECK(o.lines.mainSteel ==
+               "As= " + formatGeneral(roundHalfEven(s.As, 2), ".") + " cm2   use " + std::to_string(s.nMain) + " bars");
+    FUZZ_CHECK(o.lines.horizontalStirrups == "use " + std::to_string(s.nH) + " stirrups");
+    FUZZ_CHECK(o.lines.verticalStirrups == "stirrup @ " + std::to_string(s.sV) + " cm");
+
+    // The numeric core on the numbers the texts read as designs the same corbel, to the bit.
+    const DesignResult numeric = design(readInputs(c.fields, DecimalMark::Period, UnitSystem::procedure()));
+    FUZZ_CHECK(numeric.status == RunStatus::Designed && numeric.written == o.written);
+    forEachDouble([&](const KeptQuantity& q) { FUZZ_CHECK(sameBits(numeric.state.*q.value, s.*q.value)); });
+    FUZZ_CHECK(numeric.state.nMain == s.nMain && numeric.state.nH == s.nH && numeric.state.sV == s.sV);
 }
 
 void checkStopped(const DesignState& s, const DesignOutcome& o)
