@@ -4,6 +4,8 @@
 // the window, the calculation sheet, the report and corbel-batch tell the broken ones in the same
 // words.
 
+#include "units.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -18,8 +20,9 @@ enum class CodeCheck { ShortCorbel, LoadRatio, OuterDepth, StirrupSpacing };
 struct CheckResult {
     CodeCheck check;
     bool holds = true;
-    double value = 0; // a / d, Nu / Qu, te or sV
-    double limit = 0; // the limit it is held to: 1; 0.2 or 1, whichever it breaks; t / 2; 0
+    double value = 0;                       // a / d, Nu / Qu, te or sV
+    double limit = 0;                       // the limit it is held to: 1; 0.2 or 1, whichever it breaks; t / 2; 0
+    Dimension dimension = Dimension::Ratio; // of the value and the limit, in the procedure's units
 };
 
 struct CodeChecks {
@@ -33,10 +36,14 @@ struct CodeChecks {
     }
 };
 
-// What a broken check says, with numbers in `decimalSeparator`: "a/d = 1.23 is above 1: the
-// member is not a short corbel". Empty for a check that holds.
-std::string checkWords(const CheckResult& result, std::string_view decimalSeparator);
+// What a broken check says, with numbers in `units` and `decimalSeparator`: "a/d = 1.23 is above
+// 1: the member is not a short corbel", "te = 200 mm is below t/2 = 350 mm: ...". In the
+// procedure's own units a length is said bare, as it always has been ("te = 20 is below t/2 =
+// 35"). Empty for a check that holds.
+std::string checkWords(const CheckResult& result, std::string_view decimalSeparator,
+                       const UnitSystem& units = UnitSystem::procedure());
 // The same words appended to `out`, which allocates only when `out` has no room for them.
-void appendCheckWords(std::string& out, const CheckResult& result, std::string_view decimalSeparator);
+void appendCheckWords(std::string& out, const CheckResult& result, std::string_view decimalSeparator,
+                      const UnitSystem& units = UnitSystem::procedure());
 
 } // namespace corbel

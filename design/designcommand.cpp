@@ -13,7 +13,10 @@ void designCommand(const FieldTexts& fields, DesignState& state, const DesignSet
 
     DesignInputs in;
     FieldReadings readings;
-    outcome.stop = readAndValidate(fields, settings.mark, *settings.units, in, state, readings);
+    const InputUnits* units = settings.inputUnits;
+    InputUnits systems;
+    if (!units && !settings.units->isProcedureUnits()) units = &(systems = inputUnitsOf(*settings.units));
+    outcome.stop = readAndValidate(fields, settings.mark, units, in, state, readings);
     outcome.blank = readings.blank;
     outcome.notReadWhole = readings.notWhole;
     if (!outcome.stop) outcome.stop = designValidated(in, state, outcome.written, *settings.code, outcome.checks);

@@ -20,6 +20,7 @@
 #include "resultlines.h"
 #include "stopreason.h"
 #include "units.h"
+#include "validation.h"
 
 #include <bitset>
 #include <optional>
@@ -39,13 +40,16 @@ struct DesignOutcome {
     std::bitset<inputCount> blank, notReadWhole;
 };
 
-// How a run reads its texts and presents its results: numbers in `units`, written with
-// `decimalSeparator` (the user's locale's in the window); `mark` says whether a comma reads as
-// the decimal point too (it does where the locale writes one). The design follows `code`.
+// How a run reads its texts and presents its results: numbers in `units` (each input in its
+// unit of `inputUnits` instead, when given: a schedule's columns may each have their own),
+// written with `decimalSeparator` (the user's locale's in the window); `mark` says whether a
+// comma reads as the decimal point too (it does where the locale writes one). The design follows
+// `code`.
 struct DesignSettings {
     std::string_view decimalSeparator = ".";
     DecimalMark mark = DecimalMark::Period;
     const UnitSystem* units = &UnitSystem::procedure();
+    const InputUnits* inputUnits = nullptr;
     const DesignCode* code = &defaultCode();
 };
 

@@ -117,58 +117,86 @@ std::optional<double> convert(std::string_view number, std::string_view mantissa
     return v == 0 ? 0.0 : v; // no negative zero
 }
 
-// readNumber on a text without blanks.
-Read readSqueezed(std::string_view s, DecimalMark mark)
-{
-    const std::size_t n = s.size();
+// Where the number of a text without blanks lies, by the leading-number rule.
+struct Span {
+    bool radix = false;    // &H or &O: read by readRadix
+    bool anyDigit = false; // none: the text reads 0
+    bool seenPoint = false;
+    std::size_t start = 0; // of the number as from_chars takes it (a plus sign left out)
+    std::size_t mantissaEnd = 0, end = 0;
+    std::size_t comma = std::string_view::npos; // a comma read as the decimal point
+    bool dExponent = false;                     // the exponent's letter is a D
+    long long exponent = 0;                     // saturated: only its sign matters once out of range
+};
 
-    if (n >= 2 && s[0] == '&' && (lower(s[1]) == 'h' || lower(s[1]) == 'o')) return readRadix(s);
+Span spanOf(std::string_view s, DecimalMark mark)
+{
+    Span span;
+    const std::size_t n = s.size();
+    if (n >= 2 && s[0] == '&' && (lower(s[1]) == 'h' || lower(s[1]) == 'o')) {
+        span.radix = true;
+        return span;
+    }
 
     // Sign, digits with at most one point: the mantissa.
     std::size_t i = 0;
     if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    const std::size_t start = n > 0 && s[0] == '+' ? 1 : 0; // from_chars takes a minus sign only
-    bool anyDigit = false, seenPoint = false;
-    std::size_t comma = std::string_view::npos; // a comma read as the decimal point
+    span.start = n > 0 && s[0] == '+' ? 1 : 0; // from_chars takes a minus sign only
     for (; i < n; ++i) {
         if (isDigit(s[i])) {
-            anyDigit = true;
-        } else if (s[i] == '.' && !seenPoint) {
-            seenPoint = true;
-        } else if (s[i] == ',' && !seenPoint && mark == DecimalMark::PeriodOrComma) {
-            seenPoint = true;
-            comma = i;
+            span.anyDigit = true;
+        } else if (s[i] == '.' && !span.seenPoint) {
+            span.seenPoint = true;
+        } else if (s[i] == ',' && !span.seenPoint && mark == DecimalMark::PeriodOrComma) {
+            span.seenPoint = true;
+            span.comma = i;
         } else {
             break;
         }
     }
-    if (!anyDigit) return {0.0, 0};
-    const std::size_t mantissaEnd = i;
+    if (!span.anyDigit) return span;
+    span.mantissaEnd = i;
 
     // An exponent counts only when it has digits.
-    std::size_t end = mantissaEnd;
-    long long exponent = 0; // saturated: only its sign matters once out of range
-    bool dExponent = false;
+    span.end = span.mantissaEnd;
     if (i < n && (lower(s[i]) == 'e' || lower(s[i]) == 'd')) {
         std::size_t j = i + 1;
         const bool negative = j < n && s[j] == '-';
         if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
         const std::size_t digits = j;
+        long long exponent = 0;
         for (; j < n && isDigit(s[j]); ++j)
             if (exponent < std::numeric_limits<long long>::max() / 10 - 10) exponent = exponent * 10 + (s[j] - '0');
         if (j > digits) {
-            end = j;
-            dExponent = lower(s[i]) == 'd';
-            if (negative) exponent = -exponent;
-        } else {
-            exponent = 0;
+            span.end = j;
+            span.dExponent = lower(s[i]) == 'd';
+            span.exponent = negative ? -exponent : exponent;
         }
     }
+    return span;
+}
+
+// The number of a span in from_chars' own form: a D exponent as an E, a comma as the point.
+std::string plainNumber(std::string_view s, const Span& span)
+{
+    std::string plain(s.substr(span.start, span.end - span.start));
+    if (span.dExponent) plain[span.mantissaEnd - span.start] = 'e';
+    if (span.comma != std::string_view::npos) plain[span.comma - span.start] = '.';
+    return plain;
+}
+
+// readNumber on a text without blanks.
+Read readSqueezed(std::string_view s, DecimalMark mark)
+{
+    const Span span = spanOf(s, mark);
+    if (span.radix) return readRadix(s);
+    if (!span.anyDigit) return {0.0, 0};
+    const std::size_t start = span.start, mantissaEnd = span.mantissaEnd, end = span.end;
 
     std::string_view number = s.substr(start, end - start);
     // A whole number of at most 15 digits, as most field texts are, converts exactly.
     const std::size_t signLength = number[0] == '-' ? 1 : 0;
-    if (!seenPoint && end == mantissaEnd && number.size() - signLength <= 15) {
+    if (!span.seenPoint && end == mantissaEnd && number.size() - signLength <= 15) {
         std::uint64_t whole = 0;
         for (char c : number.substr(signLength)) whole = whole * 10 + static_cast<unsigned>(c - '0');
         const double v = static_cast<double>(whole);
@@ -176,12 +204,8 @@ Read readSqueezed(std::string_view s, DecimalMark mark)
     }
     const std::size_t digitsFrom = s[0] == '+' || s[0] == '-' ? 1 : 0;
     const std::string_view mantissa = s.substr(digitsFrom, mantissaEnd - digitsFrom);
-    if (!dExponent && comma == std::string_view::npos) return {convert(number, mantissa, exponent), end};
-    // from_chars knows E and the period alone.
-    std::string plain(number);
-    if (dExponent) plain[mantissaEnd - start] = 'e';
-    if (comma != std::string_view::npos) plain[comma - start] = '.';
-    return {convert(plain, mantissa, exponent), end};
+    if (!span.dExponent && span.comma == std::string_view::npos) return {convert(number, mantissa, span.exponent), end};
+    return {convert(plainNumber(s, span), mantissa, span.exponent), end};
 }
 
 } // namespace
@@ -204,5 +228,16 @@ NumberReading readAnyText(std::string_view text, DecimalMark mark)
 } // namespace detail
 
 std::optional<double> readNumber(std::string_view text, DecimalMark mark) { return readNumberText(text, mark).value; }
+
+std::optional<Decimal> readDecimal(std::string_view text, DecimalMark mark)
+{
+    const NumberReading reading = readNumberText(text, mark);
+    if (!reading.value) return std::nullopt;
+    bool more = false;
+    const std::string kept = hasBlank(text) ? squeezed(text, mark, more) : std::string(text);
+    const Span span = spanOf(kept, mark);
+    if (span.radix || !span.anyDigit) return decimalOf(*reading.value); // a whole number, or 0
+    return decimalOf(plainNumber(kept, span));
+}
 
 } // namespace corbel

@@ -1,4 +1,6 @@
 #pragma once
+#include "decimal.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -35,6 +37,11 @@ struct NumberReading {
 };
 
 NumberReading readNumberText(std::string_view text, DecimalMark mark = DecimalMark::Period);
+
+// The number a text reads as by the same rule, as the decimal its digits spell ("294.1995",
+// not the double nearest it), so that it can be read in other units exactly (decimal.h); a
+// hexadecimal or octal number by its value. Empty when the number is beyond the range of doubles.
+std::optional<Decimal> readDecimal(std::string_view text, DecimalMark mark = DecimalMark::Period);
 
 namespace detail {
 

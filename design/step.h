@@ -25,16 +25,16 @@ inline constexpr int wholePlaces = -1;
 
 struct Step {
     std::string_view what;    // "Design moment at the column face"
-    std::string_view formula; // "%1" stands for formulaNumber, when there is one
-    std::optional<StatedNumber> formulaNumber;
+    std::string_view formula; // "%1", "%2"... stand for formulaNumbers, in order
+    std::vector<StatedNumber> formulaNumbers;
     StatedNumber value;               // stated with its unit
     std::string_view counted;         // for a count, what it counts: "bars"
     std::string_view note;            // said after the value, in brackets: "As1 governs"
     std::optional<CheckResult> check; // the code check the step answers, if any
-    // What the step's check says when it holds ("%1" for holdsNumber); a step with words and no
-    // code check states a check that stops a design, and so holds in any completed one.
+    // What the step's check says when it holds ("%1", "%2"... for holdsNumbers); a step with
+    // words and no code check states a check that stops a design, and so holds in any completed one.
     std::string_view holds;
-    std::optional<StatedNumber> holdsNumber;
+    std::vector<StatedNumber> holdsNumbers;
 };
 
 // A step appended to `steps`, the rest of it to be filled in by the caller.

@@ -30,14 +30,21 @@ std::string localDecimals(std::string words, std::string_view separator)
     return out;
 }
 
-// `words` with "%1" replaced by `number`'s text.
-std::string withNumber(std::string_view words, const std::optional<StatedNumber>& number, const UnitSystem& units,
-                       std::string_view separator)
+// `words` with "%1", "%2"... replaced by the texts of `numbers` in order.
+std::string withNumbers(std::string_view words, const std::vector<StatedNumber>& numbers, const UnitSystem& units,
+                        std::string_view separator)
 {
-    std::string out(words);
-    if (!number) return out;
-    if (const std::size_t at = out.find("%1"); at != std::string::npos)
-        out.replace(at, 2, statedText(*number, units, separator, number->withUnit));
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::size_t n =
+            i + 1 < words.size() && words[i] == '%' ? static_cast<std::size_t>(words[i + 1] - '1') : 9;
+        if (n < numbers.size()) {
+            out += statedText(numbers[n], units, separator, numbers[n].withUnit);
+            ++i;
+            continue;
+        }
+        out += words[i];
+    }
     return out;
 }
 
@@ -63,17 +70,17 @@ std::vector<StepLine> stepLines(const DesignCode& code, const DesignInputs& in, 
     for (const Step& step : code.steps(in, state, checks)) {
         StepLine line;
         line.what = step.what;
-        line.formula = localDecimals(withNumber(step.formula, step.formulaNumber, units, separator), separator);
+        line.formula = localDecimals(withNumbers(step.formula, step.formulaNumbers, units, separator), separator);
         line.value = statedText(step.value, units, separator, true);
         if (!step.counted.empty()) line.value += ' ' + std::string(step.counted);
         if (!step.note.empty()) line.value += " (" + std::string(step.note) + ')';
         std::string check;
         if (step.check) {
             line.broken = !step.check->holds;
-            check = line.broken ? "NOT OK: " + checkWords(*step.check, separator)
-                                : "OK: " + withNumber(step.holds, step.holdsNumber, units, separator);
+            check = line.broken ? "NOT OK: " + checkWords(*step.check, separator, units)
+                                : "OK: " + withNumbers(step.holds, step.holdsNumbers, units, separator);
         } else if (!step.holds.empty()) {
-            check = "OK: " + withNumber(step.holds, step.holdsNumber, units, separator);
+            check = "OK: " + withNumbers(step.holds, step.holdsNumbers, units, separator);
         }
         line.check = localDecimals(std::move(check), separator);
         lines.push_back(std::move(line));

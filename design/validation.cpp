@@ -91,7 +91,24 @@ void readEvery(const FieldTexts& fields, DecimalMark mark, std::array<double, in
 
 } // namespace
 
-StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, const UnitSystem& units, DesignInputs& in,
+InputUnits inputUnitsOf(const UnitSystem& units)
+{
+    InputUnits of{};
+    for (const InputField& field : inputFields) of[indexOf(field.input)] = &units.unit(field.dimension);
+    return of;
+}
+
+std::optional<double> readInProcedureUnits(std::string_view text, DecimalMark mark, const Unit& unit)
+{
+    if (unit.isProcedures()) return readNumber(text, mark);
+    const std::optional<Decimal> typed = readDecimal(text, mark);
+    if (!typed) return std::nullopt;
+    const double value = over(*typed, *decimalOf(unit.factor));
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, const InputUnits* units, DesignInputs& in,
                             DesignState& state, FieldReadings& readings)
 {
     // Reading has no effect of its own: every field is read at once, and its number taken in
@@ -99,14 +116,17 @@ StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, const Un
     std::array<double, inputCount> values;
     ReadingBits bits;
     readEvery(fields, mark, values, bits, std::make_index_sequence<inputCount>());
-    // Into the procedure's units; a number that leaves the range of doubles on the way has no value.
-    if (!units.isProcedureUnits()) {
+    // A field given in other units read again into the procedure's; a number that leaves the
+    // range of doubles on the way has no value, and a tiny one may become 0.
+    if (units) {
         for (const InputField& field : inputFields) {
-            double& value = values[indexOf(field.input)];
-            value = units.toProcedure(field.dimension, value);
-            const std::uint32_t bit = std::uint32_t{1} << indexOf(field.input);
-            if (!std::isfinite(value)) bits.noValue |= bit;
-            bits.broken = (bits.broken & ~bit) | (fails(value, field.rule) ? bit : 0); // a tiny one may become 0
+            const std::size_t i = indexOf(field.input);
+            const std::uint32_t bit = std::uint32_t{1} << i;
+            if ((*units)[i]->isProcedures() || (bits.noValue & bit)) continue;
+            const std::optional<double> value = readInProcedureUnits(fields.text(field.input), mark, *(*units)[i]);
+            values[i] = value.value_or(0);
+            if (!value) bits.noValue |= bit;
+            bits.broken = (bits.broken & ~bit) | (fails(values[i], field.rule) ? bit : 0);
         }
     }
     const std::uint32_t blank = bits.blank, notWhole = bits.notWhole, noValue = bits.noValue;
@@ -164,7 +184,7 @@ DesignInputs readInputs(const FieldTexts& fields, DecimalMark mark, const UnitSy
 {
     DesignInputs in;
     for (const InputField& field : inputFields)
-        in.*field.value = units.toProcedure(field.dimension, readNumber(fields.text(field.input), mark).value_or(0));
+        in.*field.value = readInProcedureUnits(fields.text(field.input), mark, units.unit(field.dimension)).value_or(0);
     return in;
 }
 

@@ -8,7 +8,10 @@
 #include "stopreason.h"
 #include "units.h"
 
+#include <array>
 #include <bitset>
+#include <optional>
+#include <string_view>
 
 namespace corbel {
 
@@ -18,12 +21,21 @@ struct FieldReadings {
     std::bitset<inputCount> notWhole;
 };
 
-// Reads every field, recording in `readings` how each was read, each number given in `units`;
-// then takes the inputs into `in` in the procedure's units in the order of the input table,
-// copying those the state keeps, and runs each input's test in the same order: the first failing
-// test ends the stage. A bar diameter's number is taken just before its own test, so that a
-// failing test before it is told first.
-StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, const UnitSystem& units, DesignInputs& in,
+// The unit each input's text is given in: a unit system's for its dimension, or a schedule
+// column's own.
+using InputUnits = std::array<const Unit*, inputCount>;
+InputUnits inputUnitsOf(const UnitSystem& units);
+
+// The number a field's text reads as, given in `unit`, in the procedure's units: the decimal it
+// spells over the unit's exact factor, rounded once; no value beyond the range of doubles.
+std::optional<double> readInProcedureUnits(std::string_view text, DecimalMark mark, const Unit& unit);
+
+// Reads every field, recording in `readings` how each was read, each number given in its unit
+// of `units` (the procedure's own when null); then takes the inputs into `in` in the procedure's
+// units in the order of the input table, copying those the state keeps, and runs each input's
+// test in the same order: the first failing test ends the stage. A bar diameter's number is
+// taken just before its own test, so that a failing test before it is told first.
+StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, const InputUnits* units, DesignInputs& in,
                             DesignState& state, FieldReadings& readings);
 
 // The inputs as a run reads them, in the procedure's units, each field read on its own with the

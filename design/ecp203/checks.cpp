@@ -20,6 +20,17 @@ void appendShown(std::string& out, double value, double limit, std::string_view 
     appendGeneral(out, value, separator);
 }
 
+// A length of a check's words in `units`, with its unit but in the procedure's own, whose words
+// have always given lengths bare.
+void appendUnit(std::string& out, const CheckResult& r, const UnitSystem& units)
+{
+    if (units.isProcedureUnits()) return;
+    const std::string_view unit = units.unitName(r.dimension);
+    if (unit.empty()) return;
+    out += ' ';
+    out += unit;
+}
+
 } // namespace
 
 CodeChecks codeChecks(const DesignInputs& in, const DesignState& state)
@@ -37,15 +48,18 @@ CodeChecks codeChecks(const DesignInputs& in, const DesignState& state)
                     belowLower ? minLoadRatio : maxLoadRatio};
 
     const double halfT = in.t / outerDepthDivisor;
-    c.results[2] = {CodeCheck::OuterDepth, in.te >= halfT, in.te, halfT};
+    c.results[2] = {CodeCheck::OuterDepth, in.te >= halfT, in.te, halfT, Dimension::Length};
 
-    c.results[3] = {CodeCheck::StirrupSpacing, state.sV > 0, static_cast<double>(state.sV), 0};
+    c.results[3] = {CodeCheck::StirrupSpacing, state.sV > 0, static_cast<double>(state.sV), 0, Dimension::Length};
     return c;
 }
 
-void appendCheckWords(std::string& out, const CheckResult& r, std::string_view separator)
+void appendCheckWords(std::string& out, const CheckResult& result, std::string_view separator, const UnitSystem& units)
 {
-    if (r.holds) return;
+    if (result.holds) return;
+    CheckResult r = result;
+    r.value = units.fromProcedure(r.dimension, r.value);
+    r.limit = units.fromProcedure(r.dimension, r.limit);
     switch (r.check) {
     case CodeCheck::ShortCorbel:
         out += "a/d = ";
@@ -72,8 +86,10 @@ void appendCheckWords(std::string& out, const CheckResult& r, std::string_view s
     case CodeCheck::OuterDepth:
         out += "te = ";
         appendShown(out, r.value, r.limit, separator);
+        appendUnit(out, r, units);
         out += " is below t/2 = ";
         appendGeneral(out, r.limit, separator);
+        appendUnit(out, r, units);
         out += ": the outer end is too shallow";
         return;
     case CodeCheck::StirrupSpacing:

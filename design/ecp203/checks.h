@@ -13,6 +13,7 @@ namespace corbel::ecp203 {
 CodeChecks codeChecks(const DesignInputs& in, const DesignState& state);
 
 // What a broken check of this code says, appended to `out`.
-void appendCheckWords(std::string& out, const CheckResult& result, std::string_view decimalSeparator);
+void appendCheckWords(std::string& out, const CheckResult& result, std::string_view decimalSeparator,
+                      const UnitSystem& units);
 
 } // namespace corbel::ecp203

@@ -78,19 +78,23 @@ void detailingSteps(const DesignInputs&, const DesignState& s, const CodeChecks&
     const auto diameter = [](double phi) { return StatedNumber{phi, Dimension::BarDiameter}; };
 
     Step& bars = addStep(steps, "Main bars", "nMain = whole part of As / area(φ%1) + 1, at least 2", count(s.nMain));
-    bars.formulaNumber = diameter(s.phiMain);
+    bars.formulaNumbers = {diameter(s.phiMain)};
     bars.counted = "bars";
     Step& ties =
         addStep(steps, "Horizontal stirrups", "nH = whole part of Ah / (brH × area(φ%1)) + 1, at least 2", count(s.nH));
-    ties.formulaNumber = diameter(s.phiH);
+    ties.formulaNumbers = {diameter(s.phiH)};
     ties.counted = "stirrups";
     Step& spacing = addStep(steps, "Vertical stirrup spacing",
-                            "sV = the largest of 20, 15, 10, 5 cm at which brV × area(φ%1) ≥ 4 × b × sV / Fyv",
+                            "sV = the largest of %2, %3, %4, %5 at which brV × area(φ%1) ≥ 4 × b × sV / Fyv",
                             {static_cast<double>(s.sV), Dimension::Length, wholePlaces});
-    spacing.formulaNumber = diameter(s.phiV);
+    spacing.formulaNumbers = {diameter(s.phiV)};
+    // The spacings tried, the widest first, the last with its unit.
+    for (int sV = widestStirrupSpacing; sV > 0; sV -= stirrupSpacingStep)
+        spacing.formulaNumbers.push_back(
+            {static_cast<double>(sV), Dimension::Length, wholePlaces, sV == stirrupSpacingStep});
     spacing.check = checks.results[static_cast<std::size_t>(CodeCheck::StirrupSpacing)];
     spacing.holds = "a spacing fits, AvReq = %1";
-    spacing.holdsNumber = StatedNumber{s.AvReq, Dimension::Area, 3, true};
+    spacing.holdsNumbers = {{s.AvReq, Dimension::Area, 3, true}};
 }
 
 } // namespace corbel::ecp203

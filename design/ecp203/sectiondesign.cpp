@@ -88,7 +88,7 @@ void sectionSteps(const DesignInputs& in, const DesignState& s, const CodeChecks
     const auto answers = [](Step& step, const CheckResult& result, std::string_view holds, StatedNumber number) {
         step.check = result;
         step.holds = holds;
-        step.holdsNumber = number;
+        step.holdsNumbers = {number};
     };
 
     const CheckResult shortCorbel = check(CodeCheck::ShortCorbel);
@@ -103,8 +103,8 @@ void sectionSteps(const DesignInputs& in, const DesignState& s, const CodeChecks
 
     // The two checks that stop a design, stated as they hold.
     Step& shear = addStep(steps, "Nominal shear stress", "qu = Qu × 1000 / (d × b)", {s.qu, Dimension::Stress});
-    shear.holds = "at most 50 and 0.15 Fcu = %1 (shear friction)";
-    shear.holdsNumber = StatedNumber{maxShearStressPerFcu * in.Fcu, Dimension::Stress};
+    shear.holds = "at most %2 and 0.15 Fcu = %1 (shear friction)";
+    shear.holdsNumbers = {{maxShearStressPerFcu * in.Fcu, Dimension::Stress}, {maxShearStress, Dimension::Stress}};
     addStep(steps, "Steel for the horizontal load", "An = 1.15 × Nu × 1000 / Fy", area(s.An));
     addStep(steps, "Shear-friction steel", "Asf = An + 1.15 × Qu × 1000 / (1.2 × Fy)", area(s.Asf));
     addStep(steps, "Depth coefficient", "C1 = d / √(Mu × 100000 / (Fcu × b))", {s.C1, Dimension::Ratio, 4}).holds =

@@ -208,14 +208,14 @@ TEST(UnitSystem, TheProceduresOwnPassesEveryBitUnchanged)
 // corbel, and says the results in its own: lengths in mm, areas in mm2, and loads in a unit of
 // two tonnes, so that a number can leave the range of doubles on its way in.
 constexpr UnitSystem millimetres("2 t, mm, kg/cm2",
-                                 {{{"2t", "2 ton", 0.5},
-                                   {"mm", "mm", 10},
-                                   {"kg/cm2", "kg/cm2", 1},
-                                   {"mm2", "mm2", 100},
-                                   {"t.m", "t.m", 1},
-                                   {"mm", "mm", 1},
-                                   {"", "", 1},
-                                   {"", "", 1}}},
+                                 {{{"2t", "2 ton", "0.5", 0.5},
+                                   {"mm", "mm", "10", 10},
+                                   {"kg/cm2", "kg/cm2", "1", 1},
+                                   {"mm2", "mm2", "100", 100},
+                                   {"t.m", "t.m", "1", 1},
+                                   {"mm", "mm", "1", 1},
+                                   {"", "", "1", 1},
+                                   {"", "", "1", 1}}},
                                  0);
 
 TEST(UnitSystem, ConvertsAtTheEdgesOnly)

@@ -1,0 +1,20 @@
+#pragma once
+// A field's text said in other units, for the window's switch between unit systems: the design
+// of the converted fields is the design of the same corbel, to the bit.
+
+#include "readnumber.h"
+#include "units.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corbel {
+
+// The shortest text that reads in `to` as the same number of the procedure's units as `text`
+// reads in `from` ("30" t gives "294.1995" kN, which gives "30" again), its decimal point
+// written as `separator`. Empty when the text holds a number beyond the range of doubles.
+std::optional<std::string> convertedText(std::string_view text, DecimalMark mark, const Unit& from, const Unit& to,
+                                         std::string_view separator);
+
+} // namespace corbel
