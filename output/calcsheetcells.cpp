@@ -4,6 +4,7 @@
 #include "design/core.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
+#include "design/validation.h"
 
 #include <QStringList>
 
@@ -21,9 +22,9 @@ struct Reread {
     QString why;
 };
 
-Reread reread(const FieldTexts& fields, Input input, DecimalMark mark)
+Reread reread(const FieldTexts& fields, Input input, DecimalMark mark, const UnitSystem& units)
 {
-    Reread r{readNumber(fields.text(input), mark), QString()};
+    Reread r{readInProcedureUnits(fields.text(input), mark, units.unit(inputField(input).dimension)), QString()};
     if (!r.value) {
         const std::string_view symbol = inputField(input).symbol;
         r.why = QStringLiteral("the field %1 holds a number beyond the range of numbers")
@@ -42,12 +43,31 @@ Reread ratio(const Reread& dividend, const Reread& divisor, const QString& divis
     return {q, QString()};
 }
 
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The heading's second line for a design typed in `units`: the sheet's own units, and how the
+// inputs were converted into them.
+QString unitsLine(const UnitSystem& units)
+{
+    QStringList factors;
+    for (const Dimension d : {Dimension::Force, Dimension::Length, Dimension::Stress}) {
+        const Unit& typed = units.unit(d);
+        if (typed.isProcedures()) continue;
+        factors << QStringLiteral("1 %1 = %2 %3")
+                       .arg(fromView(UnitSystem::procedure().unitName(d)), fromView(typed.factor),
+                            fromView(typed.name));
+    }
+    return QStringLiteral("Design to the Egyptian Code ECP 203-2007, ultimate limit state. Units: t, cm, kg/cm², cm², "
+                          "mm, t.m; typed in %1 and converted, %2.")
+        .arg(fromView(units.name()), factors.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const DesignState& state, const QString& stamp,
-                                          DecimalMark mark)
+                                          DecimalMark mark, const UnitSystem& units)
 {
-    auto read = [&](Input input) { return reread(fields, input, mark); };
+    auto read = [&](Input input) { return reread(fields, input, mark, units); };
     const Reread Qu = read(Input::Qu), Nu = read(Input::Nu), Fcu = read(Input::Fcu), Fy = read(Input::Fy),
                  Fyv = read(Input::Fyv), Fyh = read(Input::Fyh), a = read(Input::a), y = read(Input::y),
                  t = read(Input::t), te = read(Input::te), cover = read(Input::cover), b = read(Input::b),
@@ -111,7 +131,7 @@ std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const Design
 }
 
 std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const DesignState& state, DecimalMark mark,
-                                               std::string_view decimalSeparator)
+                                               std::string_view decimalSeparator, const UnitSystem& units)
 {
     struct Verdict {
         const char* reference;
@@ -124,8 +144,8 @@ std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const D
                                            {"l55", "the check of the vertical stirrup spacing"}};
     static constexpr const char* wordRows[] = {"d58", "d59", "d60", "d61"};
 
-    const Reread a = reread(fields, Input::a, mark), t = reread(fields, Input::t, mark),
-                 cover = reread(fields, Input::cover, mark), te = reread(fields, Input::te, mark);
+    const Reread a = reread(fields, Input::a, mark, units), t = reread(fields, Input::t, mark, units),
+                 cover = reread(fields, Input::cover, mark, units), te = reread(fields, Input::te, mark, units);
     QString why;
     for (const Reread* r : {&a, &t, &cover, &te})
         if (!r->value && why.isEmpty()) why = r->why;
@@ -158,12 +178,15 @@ std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const D
     return cells;
 }
 
-std::vector<CalcSheetCell> calcSheetTitleCells(const ProjectLines& lines)
+std::vector<CalcSheetCell> calcSheetTitleCells(const ProjectLines& lines, const UnitSystem& units)
 {
-    return {{QStringLiteral("c3"), QStringLiteral("the project"), lines.project, QString()},
-            {QStringLiteral("j3"), QStringLiteral("the corbel mark"), lines.mark, QString()},
-            {QStringLiteral("c4"), QStringLiteral("designed by"), lines.designedBy, QString()},
-            {QStringLiteral("j4"), QStringLiteral("checked by"), lines.checkedBy, QString()}};
+    std::vector<CalcSheetCell> cells{{QStringLiteral("c3"), QStringLiteral("the project"), lines.project, QString()},
+                                     {QStringLiteral("j3"), QStringLiteral("the corbel mark"), lines.mark, QString()},
+                                     {QStringLiteral("c4"), QStringLiteral("designed by"), lines.designedBy, QString()},
+                                     {QStringLiteral("j4"), QStringLiteral("checked by"), lines.checkedBy, QString()}};
+    if (!units.isProcedureUnits())
+        cells.push_back({QStringLiteral("a2"), QStringLiteral("the units' line"), unitsLine(units), QString()});
+    return cells;
 }
 
 QString calcSheetStamp(const QDateTime& now, const QLocale& locale)

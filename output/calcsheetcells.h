@@ -9,6 +9,7 @@
 #include "design/designdata.h"
 #include "design/inputfields.h"
 #include "design/readnumber.h"
+#include "design/units.h"
 #include "output/projectlines.h"
 
 #include <QDateTime>
@@ -31,23 +32,30 @@ struct CalcSheetCell {
 
 inline constexpr int calcSheetCellCount = 37;
 
-// The inputs are read with `mark`, as the design that stands read them.
+// The inputs are read with `mark` in `units`, as the design that stands read them; the sheet
+// states them in its own units, t, cm and kg/cm2, whatever units they were typed in.
 std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const DesignState& state, const QString& stamp,
-                                          DecimalMark mark = DecimalMark::Period);
+                                          DecimalMark mark = DecimalMark::Period,
+                                          const UnitSystem& units = UnitSystem::procedure());
 
 inline constexpr int calcSheetCheckCellCount = 8;
 
 // The verdicts "OK" or "NOT OK" of the four code checks, in l21 (a / d), l22 (Nu / Qu), l23 (te)
 // and l55 (the vertical stirrup spacing), then what the broken ones say, one a row from d58 to
 // d61, the rows left over emptied. The checks are the engine's, of the inputs read again with
-// `mark` and the design as it was kept; their numbers are written with `decimalSeparator`.
+// `mark` in `units` and the design as it was kept; their numbers are written with
+// `decimalSeparator`, in the sheet's units.
 std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const DesignState& state, DecimalMark mark,
-                                               std::string_view decimalSeparator);
+                                               std::string_view decimalSeparator,
+                                               const UnitSystem& units = UnitSystem::procedure());
 
 // The title block's entries, as texts: the project in c3, the corbel mark in j3, designed by in
 // c4 and checked by in j4 (an empty line empties its cell). They are unlocked in the protected
 // sheet, so that they can be changed there too.
-std::vector<CalcSheetCell> calcSheetTitleCells(const ProjectLines& lines);
+// A design typed in other units than the sheet's also says so, and by what factors, in the
+// heading's second line (a2).
+std::vector<CalcSheetCell> calcSheetTitleCells(const ProjectLines& lines,
+                                               const UnitSystem& units = UnitSystem::procedure());
 
 // The current date in the locale's short date format, " _ ", the time in its short time format.
 QString calcSheetStamp(const QDateTime& now, const QLocale& locale);

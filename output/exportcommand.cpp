@@ -162,11 +162,12 @@ public:
     bool fillCells()
     {
         const QString stamp = calcSheetStamp(QDateTime::currentDateTime(), QLocale::system());
-        std::vector<CalcSheetCell> cells = calcSheetCells(request_.fields, *request_.state, stamp, request_.mark);
-        const std::vector<CalcSheetCell> checks =
-            calcSheetCheckCells(request_.fields, *request_.state, request_.mark, request_.decimalSeparator);
+        std::vector<CalcSheetCell> cells =
+            calcSheetCells(request_.fields, *request_.state, stamp, request_.mark, *request_.units);
+        const std::vector<CalcSheetCell> checks = calcSheetCheckCells(request_.fields, *request_.state, request_.mark,
+                                                                      request_.decimalSeparator, *request_.units);
         cells.insert(cells.end(), checks.begin(), checks.end());
-        const std::vector<CalcSheetCell> title = calcSheetTitleCells(request_.project);
+        const std::vector<CalcSheetCell> title = calcSheetTitleCells(request_.project, *request_.units);
         cells.insert(cells.end(), title.begin(), title.end());
         for (const CalcSheetCell& cell : cells) {
             if (!cell.value) {

@@ -25,6 +25,7 @@
 #include "design/designdata.h"
 #include "design/inputfields.h"
 #include "design/readnumber.h"
+#include "design/units.h"
 #include "dialogs.h"
 #include "output/office/officeprocess.h"
 #include "output/projectlines.h"
@@ -42,10 +43,11 @@ namespace corbel::output {
 
 struct ExportRequest {
     const DesignState* state = nullptr;
-    FieldTexts fields;                      // the window's field texts, read again for the inputs
-    ProjectLines project;                   // for the title block
-    DecimalMark mark = DecimalMark::Period; // how the fields are read, as the design read them
-    std::string decimalSeparator = ".";     // of the numbers in the sheet's words
+    FieldTexts fields;                                  // the window's field texts, read again for the inputs
+    ProjectLines project;                               // for the title block
+    DecimalMark mark = DecimalMark::Period;             // how the fields are read, as the design read them
+    std::string decimalSeparator = ".";                 // of the numbers in the sheet's words
+    const UnitSystem* units = &UnitSystem::procedure(); // the fields' units: the sheet converts them
     output::Dialogs* dialogs = nullptr;
     QString* lastChosenName = nullptr; // the save dialog starts with it and keeps the new choice
     QString templatePath;              // the template short_cantilever in the program's folder

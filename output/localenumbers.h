@@ -5,6 +5,7 @@
 // reads the period alone, as ever.
 
 #include "design/readnumber.h"
+#include "design/units.h"
 
 #include <QLocale>
 
@@ -15,11 +16,14 @@ namespace corbel::output {
 struct LocaleNumbers {
     std::string decimalSeparator;
     DecimalMark mark = DecimalMark::Period;
+    // The units the window's fields are read in and its numbers said in: the window's choice,
+    // not the locale's; the procedure's own unless it chose SI.
+    const UnitSystem* units = &UnitSystem::procedure();
 };
 
 inline LocaleNumbers localeNumbers(const QLocale& locale = QLocale())
 {
-    LocaleNumbers numbers{locale.decimalPoint().toStdString(), DecimalMark::Period};
+    LocaleNumbers numbers{locale.decimalPoint().toStdString(), DecimalMark::Period, &UnitSystem::procedure()};
     if (numbers.decimalSeparator == ",") numbers.mark = DecimalMark::PeriodOrComma;
     return numbers;
 }

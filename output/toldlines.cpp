@@ -9,7 +9,8 @@ QStringList toldLines(const CodeChecks& checks, const FieldTexts& fields, const 
 {
     QStringList lines;
     for (const CheckResult& result : checks.results)
-        if (!result.holds) lines << QString::fromStdString(checkWords(result, numbers.decimalSeparator));
+        if (!result.holds)
+            lines << QString::fromStdString(checkWords(result, numbers.decimalSeparator, *numbers.units));
     for (const InputField& field : inputFields) {
         const std::string said = readingWords(name(field.input).toStdString(), fields.text(field.input), numbers.mark,
                                               numbers.decimalSeparator);

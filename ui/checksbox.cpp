@@ -9,8 +9,8 @@ std::optional<MessageBoxText> checksBox(const DesignOutcome& outcome, const Fiel
                                         const output::LocaleNumbers& numbers)
 {
     if (!outcome.checks) return std::nullopt;
-    const QStringList lines =
-        output::toldLines(*outcome.checks, fields, numbers, [](Input input) { return fieldName(input); });
+    const QStringList lines = output::toldLines(*outcome.checks, fields, numbers,
+                                                [&numbers](Input input) { return fieldName(input, *numbers.units); });
     if (lines.isEmpty()) return std::nullopt;
     return MessageBoxText{lines.join(u'\n'), QStringLiteral("code checks"), output::MessageIcon::Information};
 }

@@ -6,6 +6,7 @@
 #include "design/designcommand.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
+#include "design/unittexts.h"
 #include "designfiles.h"
 #include "fieldnames.h"
 #include "form1layout.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include <string>
 
@@ -93,9 +95,10 @@ private:
 
 } // namespace
 
-Form1::Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* files, QWidget* parent)
+Form1::Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* files, Preferences* preferences,
+             QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      settings_(settings), dialogs_(dialogs), files_(files),
+      settings_(settings), dialogs_(dialogs), files_(files), preferences_(preferences),
       scale_(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -114,6 +117,7 @@ Form1::Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* fi
 
     // The load step: no design stands when the window opens.
     state_.designed = false;
+    if (preferences_ && preferences_->siUnits()) setUnits(UnitSystem::si());
 }
 
 Form1::~Form1() = default;
@@ -128,9 +132,9 @@ void Form1::createFrames()
         frames_[i] = frame;
     }
     const form1::Caption& units = form1::stressUnits;
-    QLabel* heading = makeLabel(parentFor(units.parent), units.name, stressUnitsCaption(*units_), defaultFont());
-    heading->move(scale_.point(units.left, units.top));
-    heading->adjustSize();
+    stressUnits_ = makeLabel(parentFor(units.parent), units.name, stressUnitsCaption(*units_), defaultFont());
+    stressUnits_->move(scale_.point(units.left, units.top));
+    stressUnits_->adjustSize();
 }
 
 QWidget* Form1::parentFor(const char* frameName) const
@@ -156,6 +160,7 @@ void Form1::createFields()
         QLabel* caption = makeLabel(frame, row.captionName, fieldCaption(row.textNumber, *units_), defaultFont());
         caption->move(scale_.point(row.captionLeft, row.captionTop));
         caption->adjustSize();
+        captions_[static_cast<std::size_t>(row.textNumber - 1)] = caption;
 
         const std::string_view defaultText = inputField(*inputInField(row.textNumber)).defaultText;
         // Its text is set once it has the window's font, so that it is laid out in that alone.
@@ -278,6 +283,14 @@ void Form1::createActions()
     add("saveAction", QStringLiteral("save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::save);
     add("saveAsAction", QStringLiteral("save as\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         &Form1::saveAs);
+    // Ctrl+I, not Ctrl+U: a focused field takes Ctrl+U for itself.
+    siUnitsAction_ = new QAction(QStringLiteral("SI units (kN, mm, N/mm2)"), this);
+    siUnitsAction_->setObjectName(QStringLiteral("siUnitsAction"));
+    siUnitsAction_->setCheckable(true);
+    siUnitsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    siUnitsAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(siUnitsAction_, &QAction::toggled, this, &Form1::toggleSiUnits);
+    addAction(siUnitsAction_);
     separator();
     add("projectLinesAction", QStringLiteral("project lines\u2026"), QKeySequence(), &Form1::editProjectLines);
     separator();
@@ -288,14 +301,15 @@ void Form1::createActions()
 void Form1::runDesign()
 {
     const FieldTextCopy copy(*this);
-    const output::LocaleNumbers numbers = output::localeNumbers();
+    output::LocaleNumbers numbers = output::localeNumbers();
+    numbers.units = units_;
     DesignSettings settings;
     settings.decimalSeparator = numbers.decimalSeparator;
     settings.mark = numbers.mark;
     settings.units = units_;
     const DesignOutcome outcome = designCommand(copy.texts(), state_, settings);
     if (outcome.stop) {
-        const MessageBoxText box = stopBox(*outcome.stop);
+        const MessageBoxText box = stopBox(*outcome.stop, *units_);
         dialogs_.message(box.text, box.title, box.icon);
     }
     mainSteelLine_->setText(QString::fromStdString(outcome.lines.mainSteel));
@@ -304,6 +318,49 @@ void Form1::runDesign()
     // What is told beside the results comes after them, so that the box stands over them.
     if (const std::optional<MessageBoxText> box = checksBox(outcome, copy.texts(), numbers))
         dialogs_.message(box->text, box->title, box->icon);
+}
+
+void Form1::toggleSiUnits(bool on)
+{
+    setUnits(on ? UnitSystem::si() : UnitSystem::procedure());
+    if (preferences_) preferences_->setSiUnits(on);
+}
+
+void Form1::setUnits(const UnitSystem& units)
+{
+    if (&units != units_) {
+        const UnitSystem& from = *units_;
+        units_ = &units;
+        // Each number as the same number in the new units; a blank field stays blank, and a
+        // number beyond the range of doubles as it was typed.
+        const output::LocaleNumbers numbers = output::localeNumbers();
+        for (const InputField& input : inputFields) {
+            const Unit &was = from.unit(input.dimension), &now = units.unit(input.dimension);
+            QLineEdit* f = field(input.input);
+            if (was.factor == now.factor || f->text().trimmed().isEmpty()) continue;
+            const std::optional<std::string> text =
+                convertedText(f->text().toStdString(), numbers.mark, was, now, numbers.decimalSeparator);
+            if (text) f->setText(QString::fromStdString(*text));
+        }
+        showUnits();
+        invalidate();
+    }
+    const QSignalBlocker quiet(siUnitsAction_);
+    siUnitsAction_->setChecked(&units == &UnitSystem::si());
+}
+
+void Form1::showUnits()
+{
+    for (const form1::Field& row : form1::fields) {
+        QLabel* caption = captions_[static_cast<std::size_t>(row.textNumber - 1)];
+        caption->setText(fieldCaption(row.textNumber, *units_));
+        caption->adjustSize();
+        if (row.tooltip) field(row.textNumber)->setToolTip(fieldTooltip(row.textNumber, *units_));
+    }
+    stressUnits_->setText(stressUnitsCaption(*units_));
+    stressUnits_->adjustSize();
+    quCaption_->setText(loadCaption(Input::Qu, field(Input::Qu)->text(), *units_));
+    nuCaption_->setText(loadCaption(Input::Nu, field(Input::Nu)->text(), *units_));
 }
 
 void Form1::invalidate()
@@ -336,6 +393,7 @@ void Form1::exportSheet()
 {
     const FieldTextCopy copy(*this);
     output::ExportRequest request = output::exportRequestFor(settings_);
+    request.units = units_;
     request.state = &state_;
     request.fields = copy.texts();
     request.project = project_;
@@ -471,6 +529,7 @@ void Form1::report()
     request.fields = copy.texts();
     request.project = project_;
     request.numbers = output::localeNumbers();
+    request.numbers.units = units_;
     request.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     request.dialogs = &dialogs_;
     request.startName = lastReportName_;

@@ -28,6 +28,7 @@
 #include "design/units.h"
 #include "output/dialogs.h"
 #include "output/projectlines.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "twips.h"
 
@@ -36,6 +37,7 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,8 +51,10 @@ class FrameBox;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // Without `files` the window neither opens nor saves design files.
-    Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* files = nullptr, QWidget* parent = nullptr);
+    // Without `files` the window neither opens nor saves design files; without `preferences` it
+    // remembers nothing between runs (the units).
+    Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* files = nullptr,
+          Preferences* preferences = nullptr, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Fills the fields from the design file or schedule at `path`, as the open command does with
@@ -62,6 +66,13 @@ public:
     const output::ProjectLines& projectLines() const { return project_; }
 
     const DesignState& designState() const { return state_; }
+    // The units the fields are read in and the results said in.
+    const UnitSystem& units() const { return *units_; }
+    // Switches the window to `units`: every caption and unit label, and each field's text as the
+    // shortest that reads in the new units as the same number, so that the design does not
+    // change; a standing design is cleared as by any edit. The SI units action remembers its
+    // choice in the preferences.
+    void setUnits(const UnitSystem& units);
     // The window field Text<textNumber>.
     QLineEdit* field(int textNumber) const { return fields_[static_cast<std::size_t>(textNumber - 1)]; }
     QLineEdit* field(Input input) const { return field(inputField(input).textNumber); }
@@ -99,6 +110,8 @@ private:
     void saveAs();
     void editProjectLines();
     void report();
+    void toggleSiUnits(bool on);
+    void showUnits();
 
     bool saveTo(const QString& path);
     void showFileInTitle();
@@ -107,6 +120,7 @@ private:
     const Settings& settings_;
     output::Dialogs& dialogs_;
     DesignFiles* files_;
+    Preferences* preferences_;
     TwipsScale scale_;
     const UnitSystem* units_ = &UnitSystem::procedure(); // what the fields are read in and the results said in
     DesignState state_;
@@ -118,6 +132,9 @@ private:
 
     std::array<FrameBox*, 5> frames_{};
     std::array<QLineEdit*, inputCount> fields_{}; // by field number, Text1 first
+    std::array<QLabel*, inputCount> captions_{};  // beside each field, by field number
+    QLabel* stressUnits_ = nullptr;
+    QAction* siUnitsAction_ = nullptr;
     QLabel* quCaption_ = nullptr;
     QLabel* nuCaption_ = nullptr;
     QLabel* mainSteelLine_ = nullptr;

@@ -4,6 +4,7 @@
 // An input error names the field and its rule on a second line: "Fcu (kg/cm2) must be above 0".
 
 #include "design/stopreason.h"
+#include "design/units.h"
 #include "output/dialogs.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ struct MessageBoxText {
     output::MessageIcon icon = output::MessageIcon::Stop;
 };
 
-MessageBoxText stopBox(const StopReason& reason);
+// The field is named as `units` caption it.
+MessageBoxText stopBox(const StopReason& reason, const UnitSystem& units = UnitSystem::procedure());
 
 } // namespace corbel::ui

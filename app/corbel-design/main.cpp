@@ -4,6 +4,7 @@
 #include "datafolder.h"
 #include "designfile/csvdesignfiles.h"
 #include "output/dialogs.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/form1.h"
 
@@ -42,7 +43,8 @@ int main(int argc, char** argv)
 
     corbel::output::QtDialogs dialogs;
     corbel::designfile::CsvDesignFiles files;
-    corbel::ui::Form1 form1(*settings, dialogs, &files);
+    corbel::Preferences preferences(corbel::Preferences::defaultPath());
+    corbel::ui::Form1 form1(*settings, dialogs, &files, &preferences);
     dialogs.setParentWindow(&form1);
     QObject::connect(&form1, &corbel::ui::Form1::exitRequested, &app, [] { QCoreApplication::exit(0); });
     form1.show();

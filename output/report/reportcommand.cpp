@@ -27,7 +27,7 @@ QString writeReport(const ReportRequest& request, const QString& path)
     ReportRequestData data{request.fields, *request.state,  request.project,
                            request.date,   request.numbers, request.fieldName};
     const DesignReport report = designReport(data);
-    const CorbelDrawing drawing = corbelDrawing(inputsAsRead(request.fields, request.numbers.mark), *request.state);
+    const CorbelDrawing drawing = corbelDrawing(inputsAsRead(request.fields, request.numbers), *request.state);
 
     // A temporary file beside the name, renamed over it once the page is complete.
     QSaveFile file(path);

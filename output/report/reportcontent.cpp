@@ -41,17 +41,17 @@ private:
 
 } // namespace
 
-DesignInputs inputsAsRead(const FieldTexts& fields, DecimalMark mark)
+DesignInputs inputsAsRead(const FieldTexts& fields, const LocaleNumbers& numbers)
 {
-    return readInputs(fields, mark, UnitSystem::procedure());
+    return readInputs(fields, numbers.mark, *numbers.units);
 }
 
 DesignReport designReport(const ReportRequestData& data)
 {
     const DesignState& s = data.state;
-    const UnitSystem& units = UnitSystem::procedure();
+    const UnitSystem& units = *data.numbers.units;
     const DesignCode& code = defaultCode();
-    const DesignInputs in = inputsAsRead(data.fields, data.numbers.mark);
+    const DesignInputs in = inputsAsRead(data.fields, data.numbers);
     const Numbers n(data.numbers, units);
     const CodeChecks checks = code.checks(in, s);
     const double d = in.t - in.cover;

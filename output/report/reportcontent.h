@@ -64,6 +64,6 @@ DesignReport designReport(const ReportRequestData& data);
 
 // The inputs as the design read them (each field read again with the leading-number rule); a
 // field beyond the range of numbers, which no standing design has, reads 0.
-DesignInputs inputsAsRead(const FieldTexts& fields, DecimalMark mark);
+DesignInputs inputsAsRead(const FieldTexts& fields, const LocaleNumbers& numbers);
 
 } // namespace corbel::output

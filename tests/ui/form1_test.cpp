@@ -2,7 +2,9 @@
 // run's messages, the about round trip and the layout as drawn.
 
 #include "checkcases.h"
+#include "design/keptquantities.h"
 #include "installedsettings.h"
+#include "settings/preferences.h"
 #include "testdialogs.h"
 #include "ui/form1.h"
 #include "ui/form1layout.h"
@@ -14,8 +16,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstring>
 #include <memory>
 
 using namespace corbel;
@@ -474,10 +478,85 @@ private slots:
         poll.start(10);
         QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, QPoint(twips.x() / 15, twips.y() / 15));
         QTRY_VERIFY(!shown.isEmpty());
-        const QStringList commands{"open…\tCtrl+O", "save\tCtrl+S", "save as…\tCtrl+Shift+S", "project lines…",
-                                   "design report…\tCtrl+R"};
+        const QStringList commands{"open…\tCtrl+O",          "save\tCtrl+S",
+                                   "save as…\tCtrl+Shift+S", "SI units (kN, mm, N/mm2)\tCtrl+I",
+                                   "project lines…",         "design report…\tCtrl+R"};
         QCOMPARE(shown == commands, windowsMenu);
         QVERIFY(dialogs_->messages.empty());
+    }
+
+    // Ctrl+I, from a field too, says every unit in SI and each field as the same number in
+    // it; the design made in either system is the same corbel, to the bit.
+    void siUnitsKeepTheDesign()
+    {
+        design();
+        const DesignState inTcm = window_->designState();
+        const QStringList tcmLines = resultLines();
+        field(9)->setFocus();
+        QTest::keyClick(field(9), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(&window_->units(), &UnitSystem::si());
+        QVERIFY(!designed());
+        QCOMPARE(resultLines(), QStringList({"", "", ""}));
+        QCOMPARE(text("Label10"), QStringLiteral("Qu (kN)"));
+        QCOMPARE(text("Label17"), QStringLiteral("a (mm)"));
+        QCOMPARE(text("Label12"), QStringLiteral("stress units (N/mm2)"));
+        QCOMPARE(text("Label22"), QStringLiteral("main steel dim (mm)."));
+        QCOMPARE(text("Label6"), QStringLiteral("Qu = 294.1995 kN"));
+        QCOMPARE(field(1)->toolTip(), QStringLiteral(" vertival ultimate load Qu (kN) "));
+        QCOMPARE(field(1)->text(), QStringLiteral("294.1995"));
+        QCOMPARE(field(3)->text(), QStringLiteral("24.516625"));
+        QCOMPARE(field(7)->text(), QStringLiteral("400"));
+        QCOMPARE(field(12)->text(), QStringLiteral("16"));
+        QCOMPARE(field(15)->text(), QStringLiteral("2"));
+        design();
+        QCOMPARE(resultLines(), QStringList({"As= 859 mm2   use 5 bars", "stirrup @ 150 mm", "use 3 stirrups"}));
+        const DesignState inSi = window_->designState();
+        for (const KeptQuantity& q : keptQuantities)
+            QVERIFY2(isCount(q) ? inSi.*q.count == inTcm.*q.count
+                                : std::memcmp(&(inSi.*q.value), &(inTcm.*q.value), sizeof(double)) == 0,
+                     q.name.data());
+
+        QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(&window_->units(), &UnitSystem::procedure());
+        for (const InputField& input : inputFields)
+            QCOMPARE(window_->field(input.input)->text(),
+                     QString::fromUtf8(input.defaultText.data(), static_cast<qsizetype>(input.defaultText.size())));
+        QCOMPARE(text("Label6"), QStringLiteral("Qu = 30 ton"));
+        design();
+        QCOMPARE(resultLines(), tcmLines);
+        QVERIFY(dialogs_->messages.empty());
+    }
+
+    // What a design in SI tells: the checks and the input errors in its units and captions.
+    void siUnitsAreSpokenByTheBoxes()
+    {
+        window_->setUnits(UnitSystem::si());
+        field(7)->setText(QStringLiteral("800"));  // a = 80 cm
+        field(17)->setText(QStringLiteral("200")); // te = 20 cm
+        design();
+        QCOMPARE(dialogs_->messages.size(), std::size_t{1});
+        QCOMPARE(dialogs_->messages[0].text,
+                 QStringLiteral("a/d = 1.23 is above 1: the member is not a short corbel\n"
+                                "te = 200 mm is below t/2 = 350 mm: the outer end is too shallow"));
+        field(3)->setText(QStringLiteral("0"));
+        window_->designButton()->click();
+        QCOMPARE(dialogs_->messages.back().text, QStringLiteral("input data error\nFcu (N/mm2) must be above 0"));
+    }
+
+    // The choice outlives the window, in the user's own preferences.
+    void siUnitsAreRemembered()
+    {
+        QTemporaryDir folder;
+        Preferences preferences(folder.filePath(QStringLiteral("preferences.conf")));
+        window_ = std::make_unique<ui::Form1>(settings_, *dialogs_, nullptr, &preferences);
+        QCOMPARE(&window_->units(), &UnitSystem::procedure());
+        window_->findChild<QAction*>(QStringLiteral("siUnitsAction"))->trigger();
+        QVERIFY(preferences.siUnits());
+        window_ = std::make_unique<ui::Form1>(settings_, *dialogs_, nullptr, &preferences);
+        QCOMPARE(&window_->units(), &UnitSystem::si());
+        QVERIFY(window_->findChild<QAction*>(QStringLiteral("siUnitsAction"))->isChecked());
+        QCOMPARE(field(2)->text(), QStringLiteral("58.8399"));
+        QCOMPARE(text("Label7"), QStringLiteral("Nu = 58.8399 kN"));
     }
 
     void captionsFitBeforeTheirFields()
