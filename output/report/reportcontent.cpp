@@ -63,6 +63,18 @@ DesignReport designReport(const ReportRequestData& data)
         unitNames << n.unit(dimension);
     r.basis =
         fromView(code.name) + QStringLiteral(", ultimate limit state\nunits: ") + unitNames.join(QStringLiteral(", "));
+    if (!units.isProcedureUnits()) {
+        // The formulas are the code's, in its own units; the values are in the report's.
+        QStringList factors;
+        for (const Dimension dimension : {Dimension::Force, Dimension::Length, Dimension::Stress}) {
+            const Unit& unit = units.unit(dimension);
+            factors << QStringLiteral("1 %1 = %2 %3")
+                           .arg(fromView(UnitSystem::procedure().unitName(dimension)), fromView(unit.factor),
+                                fromView(unit.name));
+        }
+        r.basis += QStringLiteral("\nformulas in %1; %2")
+                       .arg(fromView(UnitSystem::procedure().name()), factors.join(QStringLiteral(", ")));
+    }
     r.heading = {{QStringLiteral("Project"), data.project.project},
                  {QStringLiteral("Corbel mark"), data.project.mark},
                  {QStringLiteral("Date"), data.date},

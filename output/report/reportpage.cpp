@@ -48,6 +48,11 @@ public:
                           text);
         return height;
     }
+    // How wide one line of `text` is, in mm.
+    double width(const QString& text, const QFont& font) const
+    {
+        return QFontMetricsF(font, painter_.device()).horizontalAdvance(text) / mm_;
+    }
     // One line, cut short with an ellipsis when it does not fit.
     void line(const QString& text, const QFont& font, double left, double width, double top,
               const QColor& colour = Qt::black)
@@ -104,7 +109,11 @@ void inputsAndDrawing(Page& page, const DesignReport& report, const CorbelDrawin
                       const std::string& decimalSeparator)
 {
     const QFont body = reportFont(bodyPoints), small = reportFont(smallPoints), bold = reportFont(bodyPoints, true);
-    const double top = page.y(), tableWidth = 60, valueWidth = 19, roleLeft = margin + 11 + valueWidth;
+    // The values' column is as wide as its longest (SI's stresses have more digits), 19 mm at least.
+    double valueWidth = 19;
+    for (const ReportInput& input : report.inputs)
+        valueWidth = std::max(valueWidth, page.width(input.value + QLatin1Char(' ') + input.unit, body) + 0.5);
+    const double top = page.y(), tableWidth = 60, roleLeft = margin + 11 + valueWidth;
     page.line(QStringLiteral("Inputs"), bold, margin, tableWidth, page.y());
     page.down(page.lineHeight(bold) + 0.8);
     for (const ReportInput& input : report.inputs) {

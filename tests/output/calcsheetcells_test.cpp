@@ -5,6 +5,7 @@
 #include "designtexts.h"
 
 #include "design/designcommand.h"
+#include "design/units.h"
 #include "output/calcsheetcells.h"
 #include "output/exportcommand.h"
 #include "output/localenumbers.h"
@@ -99,6 +100,51 @@ TEST(CheckCells, HaveNoValueWhereAnInputCannotBeReadAgain)
         EXPECT_FALSE(c.value) << c.reference.toStdString();
         EXPECT_TRUE(c.whyNoValue.contains(QLatin1String("te"))) << c.whyNoValue.toStdString();
     }
+}
+
+// An SI design fills the sheet in the sheet's own units, the inputs converted, and its heading
+// says how; its check words are the sheet's, in t, cm and kg/cm2.
+TEST(CalcSheetCells, OfAnSiDesignAreInTheSheetsUnits)
+{
+    const test::Texts inTcm({{"a", "80"}, {"te", "20"}});
+    const test::Texts inSi({{"Qu", "294.1995"},
+                            {"Nu", "58.8399"},
+                            {"Fcu", "24.516625"},
+                            {"Fy", "353.0394"},
+                            {"Fyv", "235.3596"},
+                            {"Fyh", "353.0394"},
+                            {"a", "800"},
+                            {"y", "100"},
+                            {"t", "700"},
+                            {"te", "200"},
+                            {"cover", "50"},
+                            {"b", "350"}});
+    DesignState tcm, si;
+    designCommand(inTcm.fields(), tcm, ".");
+    DesignSettings settings;
+    settings.units = &UnitSystem::si();
+    designCommand(inSi.fields(), si, settings);
+    const auto values = [](const std::vector<CalcSheetCell>& cells) {
+        std::vector<std::pair<QString, double>> numbers;
+        for (const CalcSheetCell& c : cells)
+            if (c.value && std::holds_alternative<double>(*c.value))
+                numbers.emplace_back(c.reference, std::get<double>(*c.value));
+        return numbers;
+    };
+    EXPECT_EQ(values(calcSheetCells(inSi.fields(), si, QString(), DecimalMark::Period, UnitSystem::si())),
+              values(calcSheetCells(inTcm.fields(), tcm, QString())));
+    EXPECT_EQ(written(calcSheetCheckCells(inSi.fields(), si, DecimalMark::Period, ".", UnitSystem::si())),
+              written(calcSheetCheckCells(inTcm.fields(), tcm, DecimalMark::Period, ".")));
+
+    const std::vector<CalcSheetCell> title = calcSheetTitleCells(ProjectLines{}, UnitSystem::si());
+    ASSERT_EQ(title.size(), 5u);
+    EXPECT_EQ(title.back().reference, QStringLiteral("a2"));
+    EXPECT_EQ(
+        std::get<QString>(*title.back().value),
+        QStringLiteral("Design to the Egyptian Code ECP 203-2007, ultimate limit state. Units: t, cm, kg/cm², cm², "
+                       "mm, t.m; typed in kN, mm, N/mm2 and converted, 1 t = 9.80665 kN, 1 cm = 10 mm, 1 kg/cm2 "
+                       "= 0.0980665 N/mm2."));
+    EXPECT_EQ(calcSheetTitleCells(ProjectLines{}).size(), 4u) << "a design in the sheet's units leaves the heading";
 }
 
 struct NoValue {

@@ -90,31 +90,53 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("told"); // words the text holds, beyond what every report holds
+        QTest::addColumn<bool>("si");          // the window in SI units
         const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
         QTest::newRow("the defaults hold every check")
-            << english << QStringList()
-            << QStringList{
-                   "As = 8.59 cm2", "As= 8.59 cm2 use 5 bars", "5 bars of φ16 mm", "3 closed stirrups of φ10 mm",
-                   "at 15 cm",      "Fcu 250 kg/cm2",          "Qu 30 t",          "phiMain 16 mm",
-                   "brV 2",         "Every code check holds"};
+            << english << QStringList() << QStringList{"As = 8.59 cm2",
+                                                       "As= 8.59 cm2 use 5 bars",
+                                                       "5 bars of φ16 mm",
+                                                       "3 closed stirrups of φ10 mm",
+                                                       "at 15 cm",
+                                                       "Fcu 250 kg/cm2",
+                                                       "Qu 30 t",
+                                                       "phiMain 16 mm",
+                                                       "brV 2",
+                                                       "Every code check holds"}
+            << false;
         const test::CheckCase& broken = test::checkCases[1]; // a = 80, te = 20
         QStringList words{"a 80 cm", "te 20 cm", "NOT OK"};
         for (const std::string& w : test::brokenWords(broken)) words << QString::fromStdString(w);
-        QTest::newRow("a long span and a shallow end") << english << QStringList{"a", "80", "te", "20"} << words;
+        QTest::newRow("a long span and a shallow end")
+            << english << QStringList{"a", "80", "te", "20"} << words << false;
         QTest::newRow("no vertical stirrup spacing fits")
             << english << QStringList{"phiV", "4"}
             << QStringList{"no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups",
-                           "φ4 mm, 2 branches: no spacing fits"};
+                           "φ4 mm, 2 branches: no spacing fits"}
+            << false;
         QTest::newRow("a decimal comma, and a field not read whole")
             << german << QStringList{"Qu", "32,5", "Fy", "3600 kg"}
-            << QStringList{"As = 9,11 cm2", "Qu 32,5 t", "Fy (kg/cm2) \"3600 kg\" read as 3600", "1,15 × Nu"};
+            << QStringList{"As = 9,11 cm2", "Qu 32,5 t", "Fy (kg/cm2) \"3600 kg\" read as 3600", "1,15 × Nu"} << false;
+        QTest::newRow("SI units, with the factors stated")
+            << english << QStringList{"a", "800", "te", "200"}
+            << QStringList{"units: kN, mm, N/mm2, mm2, mm, kN.m",
+                           "formulas in t, cm, kg/cm2; 1 t = 9.80665 kN, 1 cm = 10 mm, 1 kg/cm2 = 0.0980665 N/mm2",
+                           "As= 1525 mm2 use 8 bars",
+                           "Qu 294.1995 kN",
+                           "a 800 mm",
+                           "Fcu 24.516625 N/mm2",
+                           "te = 200 mm is below t/2 = 350 mm: the outer end is too shallow",
+                           "at 150 mm"}
+            << true;
     }
     void theReportIsAPageOfTextAndLines()
     {
         QFETCH(QLocale, locale);
         QFETCH(QStringList, typed);
         QFETCH(QStringList, told);
+        QFETCH(bool, si);
         QLocale::setDefault(locale);
+        if (si) window_->setUnits(UnitSystem::si());
         setTexts(typed);
         window_->designButton()->click();
         QVERIFY(window_->designState().designed);
