@@ -27,7 +27,7 @@ struct DesignResult {
     std::optional<StopReason> stop;   // why the design stopped; none when it completed
     DesignState state;                // `designed` set only when it completed
     KeptSet written;                  // which kept quantities it worked out
-    std::optional<CodeChecks> checks; // of a completed design
+    std::optional<CodeChecks> checks; // of a completed design, or of the inputs of one that stopped
 };
 
 // Designs a corbel from its inputs, given in the procedure's units.
@@ -42,12 +42,15 @@ StageResult validate(const DesignInputs& in);
 // The five inputs the state keeps a copy of.
 void keepInputs(const DesignInputs& in, DesignState& state);
 // A validated corbel designed into `state`, over what it held: the code's stages, then `designed`
-// set when they completed, with the checks.
+// set when they completed, with the checks; a design that stops has the checks of its inputs.
 inline StageResult designValidated(const DesignInputs& in, DesignState& state, KeptSet& written, const DesignCode& code,
                                    std::optional<CodeChecks>& checks)
 {
     state.designed = false;
-    if (StageResult stop = code.design(in, state, written)) return stop;
+    if (StageResult stop = code.design(in, state, written)) {
+        checks = code.inputChecks(in);
+        return stop;
+    }
     checks = code.checks(in, state);
     // The one place that says a design stands: every stage has completed.
     state.designed = true;

@@ -25,6 +25,8 @@ struct DesignCode {
     StageResult (*design)(const DesignInputs& in, DesignState& state, KeptSet& written);
     // The checks a completed design is held to beside its results; they never change it.
     CodeChecks (*checks)(const DesignInputs& in, const DesignState& state);
+    // The checks of valid inputs alone, told beside a design that stops too: every other holds.
+    CodeChecks (*inputChecks)(const DesignInputs& in);
     // The steps of a completed design, in the order a calculation states them.
     std::vector<Step> (*steps)(const DesignInputs& in, const DesignState& state, const CodeChecks& checks);
 };

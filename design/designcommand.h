@@ -33,7 +33,8 @@ struct DesignOutcome {
     std::optional<StopReason> stop; // why the run stopped; none when the design completed
     ResultLines lines;              // empty unless the design completed
     KeptSet written;                // which kept quantities this run wrote
-    // The code checks of a completed design, told beside it; none for a run that stopped.
+    // The code checks of a completed design, told beside it; of the inputs alone (a strength no
+    // grade has) for a design that stopped once they were valid; none for invalid inputs.
     std::optional<CodeChecks> checks;
     // Fields whose text held nothing but blanks (read 0), and fields not read whole (something
     // the user typed was ignored): doubtful readings, whatever became of the run.

@@ -1,5 +1,7 @@
 #include "stopreason.h"
 
+#include "numberformat.h"
+
 namespace corbel {
 
 RunStatus StopReason::status() const
@@ -55,6 +57,29 @@ std::string stopMessage(const StopReason& reason)
     std::string words;
     appendStopMessage(words, reason);
     return words;
+}
+
+std::string stopNumbers(const StopReason& reason, std::string_view separator, const UnitSystem& units)
+{
+    using Cause = StopReason::Cause;
+    const bool shear =
+        reason.cause == Cause::ShearStressAboveMaximum || reason.cause == Cause::ShearStressAboveFcuShare;
+    if (!shear && reason.cause != Cause::DepthCoefficientBelowMinimum) return {};
+    const Dimension dimension = shear ? Dimension::Stress : Dimension::Ratio;
+    const auto number = [&](double v) {
+        std::string text = formatRounded(units.fromProcedure(dimension, v), 2, separator);
+        if (shear) text += ' ' + std::string(units.unitName(dimension));
+        return text;
+    };
+    if (!shear) return "C1 = " + number(reason.value) + " is below " + number(reason.limit);
+    std::string words = "qu = " + number(reason.value) + " is above ";
+    if (reason.cause == Cause::ShearStressAboveFcuShare) words += "0.15 Fcu = ";
+    if (separator != ".") {
+        // The code's factor in the words as the user's numbers write it.
+        if (const std::size_t point = words.find("0.15"); point != std::string::npos)
+            words.replace(point + 1, 1, separator);
+    }
+    return words + number(reason.limit);
 }
 
 std::string_view ruleWords(Rule rule)

@@ -37,10 +37,14 @@ struct StopReason {
     Cause cause;
     Input input = Input::Qu;   // for InputRule and NumberOutOfRange
     std::string_view quantity; // for QuantityOutOfRange: a name or a formula, of static storage
+    // For a check that stops the design, the value that broke it and the limit it broke, in the
+    // procedure's units: qu and 50 or 0.15 Fcu; C1 and 2.2. Not part of the reason's identity.
+    double value = 0, limit = 0;
 
     static StopReason because(Cause cause) { return {cause, Input::Qu, {}}; }
     static StopReason of(Cause cause, Input input) { return {cause, input, {}}; }
     static StopReason outOfRange(std::string_view quantity) { return {Cause::QuantityOutOfRange, Input::Qu, quantity}; }
+    static StopReason broken(Cause cause, double value, double limit) { return {cause, Input::Qu, {}, value, limit}; }
 
     RunStatus status() const;
 
@@ -57,6 +61,12 @@ using StageResult = std::optional<StopReason>;
 std::string stopMessage(const StopReason& reason);
 // The same words appended to `out`, which allocates only when `out` has no room for them.
 void appendStopMessage(std::string& out, const StopReason& reason);
+
+// For a check that stops the design, its numbers: "qu = 65.93 kg/cm2 is above 50 kg/cm2",
+// "qu = 41.21 kg/cm2 is above 0.15 Fcu = 37.5 kg/cm2", "C1 = 2.06 is below 2.2"; nothing for any
+// other stop. Numbers in `units` with `decimalSeparator`.
+std::string stopNumbers(const StopReason& reason, std::string_view decimalSeparator,
+                        const UnitSystem& units = UnitSystem::procedure());
 
 // What an input's validation rule asks of it: "must be above 0", "must not be negative".
 std::string_view ruleWords(Rule rule);

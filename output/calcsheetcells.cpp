@@ -134,21 +134,30 @@ std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const D
                                                std::string_view decimalSeparator, const UnitSystem& units)
 {
     struct Verdict {
+        CodeCheck check;
         const char* reference;
         const char* what;
     };
-    // In the order of CodeCheck.
-    static constexpr Verdict verdicts[] = {{"l21", "the check of a / d"},
-                                           {"l22", "the check of Nu / Qu"},
-                                           {"l23", "the check of te"},
-                                           {"l55", "the check of the vertical stirrup spacing"}};
+    // Each code check's verdict in column L, where the sheet's overall verdict counts them; the
+    // strengths told as a likely slip have none.
+    static constexpr Verdict verdicts[] = {
+        {CodeCheck::ShortCorbel, "l21", "the check of a / d"},
+        {CodeCheck::LoadRatio, "l22", "the check of Nu / Qu"},
+        {CodeCheck::OuterDepth, "l23", "the check of te"},
+        {CodeCheck::MainBarSpacing, "l45", "the check of the main bars' spacing"},
+        {CodeCheck::HorizontalStirrupSpacing, "l51", "the check of the horizontal stirrups' spacing"},
+        {CodeCheck::VerticalBranchSpacing, "l53", "the check of the vertical branches' spacing"},
+        {CodeCheck::StirrupSpacing, "l55", "the check of the vertical stirrup spacing"}};
     static constexpr const char* wordRows[] = {"d58", "d59", "d60", "d61"};
 
-    const Reread a = reread(fields, Input::a, mark, units), t = reread(fields, Input::t, mark, units),
-                 cover = reread(fields, Input::cover, mark, units), te = reread(fields, Input::te, mark, units);
+    // The inputs read again, the loads kept by the design.
+    DesignInputs in;
     QString why;
-    for (const Reread* r : {&a, &t, &cover, &te})
-        if (!r->value && why.isEmpty()) why = r->why;
+    for (const InputField& field : inputFields) {
+        const Reread r = reread(fields, field.input, mark, units);
+        if (!r.value && why.isEmpty()) why = r.why;
+        in.*field.value = r.value.value_or(0);
+    }
 
     std::vector<CalcSheetCell> cells;
     if (!why.isEmpty()) {
@@ -159,20 +168,17 @@ std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const D
         return cells;
     }
 
-    DesignInputs in; // the checks take the loads from the state
-    in.a = *a.value;
-    in.t = *t.value;
-    in.cover = *cover.value;
-    in.te = *te.value;
     const CodeChecks checks = defaultCode().checks(in, state);
+    for (const Verdict& v : verdicts)
+        cells.push_back({QLatin1String(v.reference), QLatin1String(v.what),
+                         checks[v.check].holds ? QStringLiteral("OK") : QStringLiteral("NOT OK"), QString()});
     QStringList broken;
-    for (std::size_t i = 0; i < checks.results.size(); ++i) {
-        const CheckResult& r = checks.results[i];
-        cells.push_back({QLatin1String(verdicts[i].reference), QLatin1String(verdicts[i].what),
-                         r.holds ? QStringLiteral("OK") : QStringLiteral("NOT OK"), QString()});
+    for (const CheckResult& r : checks.results)
         if (!r.holds) broken << QString::fromStdString(checkWords(r, decimalSeparator));
-    }
-    for (qsizetype i = 0; i < static_cast<qsizetype>(std::size(wordRows)); ++i)
+    // One a row; what the rows cannot hold goes into the last, joined.
+    const qsizetype rows = static_cast<qsizetype>(std::size(wordRows));
+    if (broken.size() > rows) broken = broken.mid(0, rows - 1) << broken.mid(rows - 1).join(QStringLiteral("; "));
+    for (qsizetype i = 0; i < rows; ++i)
         cells.push_back({QLatin1String(wordRows[i]), QStringLiteral("a broken code check"),
                          i < broken.size() ? broken[i] : QString(), QString()});
     return cells;

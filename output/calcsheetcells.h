@@ -38,11 +38,13 @@ std::vector<CalcSheetCell> calcSheetCells(const FieldTexts& fields, const Design
                                           DecimalMark mark = DecimalMark::Period,
                                           const UnitSystem& units = UnitSystem::procedure());
 
-inline constexpr int calcSheetCheckCellCount = 8;
+inline constexpr int calcSheetCheckCellCount = 11;
 
-// The verdicts "OK" or "NOT OK" of the four code checks, in l21 (a / d), l22 (Nu / Qu), l23 (te)
-// and l55 (the vertical stirrup spacing), then what the broken ones say, one a row from d58 to
-// d61, the rows left over emptied. The checks are the engine's, of the inputs read again with
+// The verdicts "OK" or "NOT OK" of the code checks, in l21 (a / d), l22 (Nu / Qu), l23 (te), l45
+// (the main bars in one layer), l51 (the horizontal stirrups over 2/3 d), l53 (the vertical
+// branches across the width) and l55 (the vertical stirrup spacing), then what the broken ones
+// and the strengths told as a slip say, one a row from d58 to d61, the last holding the rest,
+// the rows left over emptied. The checks are the engine's, of the inputs read again with
 // `mark` in `units` and the design as it was kept; their numbers are written with
 // `decimalSeparator`, in the sheet's units.
 std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const DesignState& state, DecimalMark mark,

@@ -9,6 +9,9 @@ std::optional<MessageBoxText> checksBox(const DesignOutcome& outcome, const Fiel
                                         const output::LocaleNumbers& numbers)
 {
     if (!outcome.checks) return std::nullopt;
+    // A design that stopped has its stop box; this one follows it only for a strength that
+    // looks like a slip of units, the likeliest cause of the stop.
+    if (outcome.stop && outcome.checks->allHold()) return std::nullopt;
     const QStringList lines = output::toldLines(*outcome.checks, fields, numbers,
                                                 [&numbers](Input input) { return fieldName(input, *numbers.units); });
     if (lines.isEmpty()) return std::nullopt;

@@ -8,8 +8,8 @@
 //   te = 20 is below t/2 = 35: the outer end is too shallow
 //   Fy (kg/cm2) "3,600" read as 3
 //
-// Nothing when every check holds and every field was read whole, and nothing for a run that
-// stopped: its stop box says why.
+// Nothing when every check holds and every field was read whole; for a run that stopped, whose
+// stop box says why, nothing unless a strength looks like a slip of units (Fcu = 25 kg/cm2).
 
 #include "design/designcommand.h"
 #include "output/localenumbers.h"

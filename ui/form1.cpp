@@ -309,7 +309,7 @@ void Form1::runDesign()
     settings.units = units_;
     const DesignOutcome outcome = designCommand(copy.texts(), state_, settings);
     if (outcome.stop) {
-        const MessageBoxText box = stopBox(*outcome.stop, *units_);
+        const MessageBoxText box = stopBox(*outcome.stop, *units_, numbers.decimalSeparator);
         dialogs_.message(box.text, box.title, box.icon);
     }
     mainSteelLine_->setText(QString::fromStdString(outcome.lines.mainSteel));

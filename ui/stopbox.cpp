@@ -4,7 +4,7 @@
 
 namespace corbel::ui {
 
-MessageBoxText stopBox(const StopReason& reason, const UnitSystem& units)
+MessageBoxText stopBox(const StopReason& reason, const UnitSystem& units, std::string_view separator)
 {
     const bool unsafe = reason.status() == RunStatus::ShearFrictionUnsafe;
     QString text = QString::fromStdString(stopMessage(reason));
@@ -14,6 +14,8 @@ MessageBoxText stopBox(const StopReason& reason, const UnitSystem& units)
         text += u'\n' + fieldName(reason.input, units) + u' ' +
                 QString::fromUtf8(rule.data(), static_cast<qsizetype>(rule.size()));
     }
+    if (const std::string numbers = stopNumbers(reason, separator, units); !numbers.empty())
+        text += u'\n' + QString::fromStdString(numbers);
     return {text, unsafe ? QStringLiteral("unsafe") : QStringLiteral("error"), output::MessageIcon::Stop};
 }
 

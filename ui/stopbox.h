@@ -17,7 +17,9 @@ struct MessageBoxText {
     output::MessageIcon icon = output::MessageIcon::Stop;
 };
 
-// The field is named as `units` caption it.
-MessageBoxText stopBox(const StopReason& reason, const UnitSystem& units = UnitSystem::procedure());
+// The field is named as `units` caption it; a check that stops the design gives its numbers on a
+// second line, in `units` with `decimalSeparator`: "qu = 65.93 kg/cm2 is above 50 kg/cm2".
+MessageBoxText stopBox(const StopReason& reason, const UnitSystem& units = UnitSystem::procedure(),
+                       std::string_view decimalSeparator = ".");
 
 } // namespace corbel::ui

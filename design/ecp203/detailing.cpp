@@ -70,20 +70,30 @@ StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& writt
     return std::nullopt;
 }
 
-void detailingSteps(const DesignInputs&, const DesignState& s, const CodeChecks& checks, std::vector<Step>& steps)
+void detailingSteps(const DesignInputs& in, const DesignState& s, const CodeChecks& checks, std::vector<Step>& steps)
 {
     const auto count = [](std::int64_t n) {
         return StatedNumber{static_cast<double>(n), Dimension::Count, wholePlaces};
     };
     const auto diameter = [](double phi) { return StatedNumber{phi, Dimension::BarDiameter}; };
 
+    // A check of the bars' clear spacing, and what it says when it holds.
+    const auto clear = [&checks](Step& step, CodeCheck check, std::string_view holds) {
+        const CheckResult& r = checks[check];
+        step.check = r;
+        step.holds = holds;
+        step.holdsNumbers = {{r.value, Dimension::Length, 2, true}, {r.limit, Dimension::Length, 2, true}};
+    };
+
     Step& bars = addStep(steps, "Main bars", "nMain = whole part of As / area(φ%1) + 1, at least 2", count(s.nMain));
     bars.formulaNumbers = {diameter(s.phiMain)};
     bars.counted = "bars";
+    clear(bars, CodeCheck::MainBarSpacing, "in one layer, clear spacing %1 is at least %2");
     Step& ties =
         addStep(steps, "Horizontal stirrups", "nH = whole part of Ah / (brH × area(φ%1)) + 1, at least 2", count(s.nH));
     ties.formulaNumbers = {diameter(s.phiH)};
     ties.counted = "stirrups";
+    clear(ties, CodeCheck::HorizontalStirrupSpacing, "over 2/3 d, clear spacing %1 is at least %2");
     Step& spacing = addStep(steps, "Vertical stirrup spacing",
                             "sV = the largest of %2, %3, %4, %5 at which brV × area(φ%1) ≥ 4 × b × sV / Fyv",
                             {static_cast<double>(s.sV), Dimension::Length, wholePlaces});
@@ -95,6 +105,16 @@ void detailingSteps(const DesignInputs&, const DesignState& s, const CodeChecks&
     spacing.check = checks.results[static_cast<std::size_t>(CodeCheck::StirrupSpacing)];
     spacing.holds = "a spacing fits, AvReq = %1";
     spacing.holdsNumbers = {{s.AvReq, Dimension::Area, 3, true}};
+
+    Step& branches =
+        addStep(steps, "Vertical stirrup branches",
+                "clear spacing = (b − 2 cover) / (brV − 1) − φ%1, at least φ and 25 mm", {in.brV, Dimension::Count});
+    branches.formulaNumbers = {diameter(s.phiV)};
+    branches.counted = "branches";
+    if (in.brV >= 2)
+        clear(branches, CodeCheck::VerticalBranchSpacing, "across the width, clear spacing %1 is at least %2");
+    else
+        branches.holds = "a single branch has none beside it";
 }
 
 } // namespace corbel::ecp203

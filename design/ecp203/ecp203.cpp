@@ -22,7 +22,7 @@ std::vector<Step> steps(const DesignInputs& in, const DesignState& state, const 
     return all;
 }
 
-constexpr DesignCode ecp203{"ECP 203-2007", &designCorbel, &codeChecks, &steps};
+constexpr DesignCode ecp203{"ECP 203-2007", &designCorbel, &codeChecks, &inputChecks, &steps};
 
 } // namespace
 

@@ -52,4 +52,15 @@ inline constexpr double minLoadRatio = 0.2;
 inline constexpr double maxLoadRatio = 1;
 inline constexpr double outerDepthDivisor = 2;
 
+// The detailing's checks: bars side by side at least their diameter and 25 mm apart, clear; the
+// main bars across b − 2 cover in one layer, the horizontal stirrups over 2/3 d, the vertical
+// stirrups' branches across b − 2 cover.
+inline constexpr double leastClearSpacing = 2.5; // cm
+inline constexpr double mmPerCm = 10;
+
+// Strengths no grade has, told as a likely slip of units: concrete from 150 to 800 kg/cm2, steel
+// from 2000 to 6000 kg/cm2.
+inline constexpr double leastConcrete = 150, mostConcrete = 800;
+inline constexpr double leastSteel = 2000, mostSteel = 6000;
+
 } // namespace corbel::ecp203

@@ -21,9 +21,11 @@ StageResult sectionDesign(const DesignInputs& in, DesignState& state, KeptSet& w
     if (d.value() == 0) return StopReason::because(StopReason::Cause::ZeroEffectiveDepth);
     const Real qu = (Qu * kgPerTonne) / (d * b);
     if (StageResult stop = keep(Kept::qu, qu)) return stop;
-    if (qu.value() > maxShearStress) return StopReason::because(StopReason::Cause::ShearStressAboveMaximum);
+    if (qu.value() > maxShearStress)
+        return StopReason::broken(StopReason::Cause::ShearStressAboveMaximum, qu.value(), maxShearStress);
     if (qu.value() > maxShearStressPerFcu * in.Fcu)
-        return StopReason::because(StopReason::Cause::ShearStressAboveFcuShare);
+        return StopReason::broken(StopReason::Cause::ShearStressAboveFcuShare, qu.value(),
+                                  maxShearStressPerFcu * in.Fcu);
 
     // Steel for the horizontal load, then shear-friction steel with An included.
     const Real An = ((Nu * kgPerTonne) * steelFactor) / Fy;
@@ -35,7 +37,8 @@ StageResult sectionDesign(const DesignInputs& in, DesignState& state, KeptSet& w
     if (in.Qu == 0 && in.Nu == 0) return StopReason::because(StopReason::Cause::NoLoad);
     const Real C1 = d / sqrt((Mu * kgCmPerTonneMetre) / (Fcu * b));
     if (StageResult stop = keep(Kept::C1, C1)) return stop;
-    if (C1.value() < minDepthCoefficient) return StopReason::because(StopReason::Cause::DepthCoefficientBelowMinimum);
+    if (C1.value() < minDepthCoefficient)
+        return StopReason::broken(StopReason::Cause::DepthCoefficientBelowMinimum, C1.value(), minDepthCoefficient);
 
     // Neutral-axis ratio, at least 0.125, and the lever-arm coefficient. C1 >= 2.2 keeps the
     // root's argument at 0.465 or more.

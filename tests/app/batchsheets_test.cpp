@@ -128,7 +128,7 @@ TEST_P(SpreadsheetSchedule, GivesTheRowsOfTheSameCellsAsCsv)
     EXPECT_EQ(fromSheet.header, fromCsv.header);
     for (std::size_t r = 0; r < fromCsv.rows.size(); ++r) EXPECT_EQ(fromSheet.rows[r], fromCsv.rows[r]) << "row " << r;
     EXPECT_EQ(fromSheet.cell(2, "Qu (t)"), "30.1234567890123") << "the cell's own double";
-    EXPECT_EQ(fromSheet.cell(3, "warnings"), "Fy \"3,600\" read as 3");
+    EXPECT_EQ(fromSheet.cell(3, "warnings").rfind("Fy \"3,600\" read as 3; 5125 φ16 in one layer", 0), 0u);
     EXPECT_EQ(fromSheet.cell(4, "warnings").rfind("Qu (t) blank, read as 0", 0), 0u);
 }
 

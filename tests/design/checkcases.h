@@ -24,7 +24,9 @@ inline const std::vector<CheckCase> checkCases{
     {"LongSpanAndShallowEnd",
      {{"a", "80"}, {"te", "20"}},
      {{CodeCheck::ShortCorbel, "a/d = 1.23 is above 1: the member is not a short corbel"},
-      {CodeCheck::OuterDepth, "te = 20 is below t/2 = 35: the outer end is too shallow"}}},
+      {CodeCheck::OuterDepth, "te = 20 is below t/2 = 35: the outer end is too shallow"},
+      {CodeCheck::MainBarSpacing,
+       "8 φ16 in one layer: clear spacing 1.97 cm is below 2.5 cm: use larger bars, two layers or a wider corbel"}}},
     {"SpanEqualToDepthHolds", {{"a", "65"}}, {}},
     {"SpanJustAboveDepthShowsItsDigits",
      {{"a", "65.026"}},
@@ -48,6 +50,56 @@ inline const std::vector<CheckCase> checkCases{
      {{CodeCheck::ShortCorbel, "a/d = 1.08 is above 1: the member is not a short corbel"},
       {CodeCheck::OuterDepth, "te = 30 is below t/2 = 35: the outer end is too shallow"},
       {CodeCheck::StirrupSpacing, "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups"}}},
+    // The detailing: bars, stirrups and branches side by side, clear of each other by their
+    // diameter and 25 mm at least.
+    {"TwentyMainBarsInThirtyCentimetres",
+     {{"Qu", "90"},
+      {"Nu", "27"},
+      {"Fcu", "500"},
+      {"Fy", "2400"},
+      {"a", "60"},
+      {"t", "70"},
+      {"te", "45"},
+      {"b", "30"},
+      {"phiMain", "20"}},
+     {{CodeCheck::MainBarSpacing,
+       "20 φ20 in one layer: clear spacing -0.95 cm is below 2.5 cm: use larger bars, two layers or a wider corbel"},
+      {CodeCheck::HorizontalStirrupSpacing, "16 φ10 stirrups over 2/3 d: clear spacing 1.71 cm is below 2.5 cm: use "
+                                            "larger stirrups with more branches, or a deeper corbel"}}},
+    {"MainBarsClearByTheLeastHold", {{"b", "15"}, {"phiMain", "25"}}, {}},
+    {"MainBarsJustCloser",
+     {{"b", "14.99"}, {"phiMain", "25"}},
+     {{CodeCheck::MainBarSpacing,
+       "2 φ25 in one layer: clear spacing 2.49 cm is below 2.5 cm: use larger bars, two layers or a wider corbel"}}},
+    {"HorizontalStirrupsClearByTheLeastHold",
+     {{"t", "35"}, {"a", "25"}, {"phiMain", "25"}, {"phiH", "25"}, {"brH", "0.3"}},
+     {}},
+    {"ManyThinHorizontalStirrups",
+     {{"phiH", "4"}, {"brH", "1"}},
+     {{CodeCheck::HorizontalStirrupSpacing, "27 φ4 stirrups over 2/3 d: clear spacing 1.2 cm is below 2.5 cm: use "
+                                            "larger stirrups with more branches, or a deeper corbel"}}},
+    {"BranchesClearByTheLeastHold", {{"b", "30"}, {"brV", "5"}, {"phiV", "25"}}, {}},
+    {"TwelveBranches",
+     {{"brV", "12"}},
+     {{CodeCheck::VerticalBranchSpacing, "12 φ8 branches across the width: clear spacing 1.47 cm is below 2.5 cm: use "
+                                         "fewer branches or a wider corbel"}}},
+    {"OneBranchAndAHalfHasNoneBesideIt", {{"brV", "1.5"}}, {}},
+    // Strengths no grade has, told with the likely slip of units where the other units' reading
+    // is a grade.
+    {"ConcreteBelowAnyGrade",
+     {{"Fcu", "100"}},
+     {{CodeCheck::ConcreteGrade, "Fcu = 100 kg/cm2 is below any concrete grade"}}},
+    {"MainSteelInNewtons",
+     {{"Fy", "360"}},
+     {{CodeCheck::MainBarSpacing,
+       "43 φ16 in one layer: clear spacing -1 cm is below 2.5 cm: use larger bars, two layers or a wider corbel"},
+      {CodeCheck::HorizontalStirrupSpacing, "22 φ10 stirrups over 2/3 d: clear spacing 0.97 cm is below 2.5 cm: use "
+                                            "larger stirrups with more branches, or a deeper corbel"},
+      {CodeCheck::MainSteelGrade,
+       "Fy = 360 kg/cm2 is below any steel grade: is it in N/mm2 (360 N/mm2 = 3671 kg/cm2)?"}}},
+    {"HorizontalStirrupSteelAboveAnyGrade",
+     {{"Fyh", "36000"}},
+     {{CodeCheck::HorizontalStirrupGrade, "Fyh = 36000 kg/cm2 is above any steel grade"}}},
 };
 
 // The words alone, in order.

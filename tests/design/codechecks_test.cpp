@@ -60,13 +60,55 @@ TEST(CodeChecks, WordsUseTheGivenDecimalSeparator)
     const DesignOutcome outcome = designCommand(Texts({{"a", "80"}, {"Nu", "5.7"}}).fields(), state, ",");
     EXPECT_EQ(brokenChecks(outcome, ","),
               (std::vector<std::string>{"a/d = 1,23 is above 1: the member is not a short corbel",
-                                        "Nu/Qu = 0,19 is below 0,2: Nu is to be taken as at least 0,2 Qu"}));
+                                        "Nu/Qu = 0,19 is below 0,2: Nu is to be taken as at least 0,2 Qu",
+                                        "8 φ16 in one layer: clear spacing 1,97 cm is below 2,5 cm: use larger bars, "
+                                        "two layers or a wider corbel"}));
 }
 
-TEST(CodeChecks, AStoppedRunHasNone)
+// A run that stops has only the checks of its inputs, a strength that looks like a slip of
+// units, likely why it stopped; inputs that break their rules have none.
+TEST(CodeChecks, AStoppedRunHasThoseOfItsInputs)
 {
     DesignState state;
-    EXPECT_FALSE(designCommand(Texts({{"Qu", "150"}}).fields(), state, ".").checks.has_value());
+    const DesignOutcome unsafe = designCommand(Texts({{"Fcu", "25"}}).fields(), state, ".");
+    ASSERT_EQ(unsafe.status, RunStatus::ShearFrictionUnsafe);
+    ASSERT_TRUE(unsafe.checks);
+    EXPECT_EQ(brokenChecks(unsafe, "."), (std::vector<std::string>{"Fcu = 25 kg/cm2 is below any concrete grade: is it "
+                                                                   "in N/mm2 (25 N/mm2 = 254.9 kg/cm2)?"}));
+    EXPECT_TRUE(designCommand(Texts({{"Qu", "150"}}).fields(), state, ".").checks->allHold());
+    EXPECT_FALSE(designCommand(Texts({{"Fcu", "0"}}).fields(), state, ".").checks.has_value());
+}
+
+// The numbers of the check that stopped a design, in the user's units and separator.
+TEST(StopNumbers, SayWhatStoppedTheDesign)
+{
+    DesignState state;
+    const auto numbers = [&state](const Texts& texts, std::string_view separator, const UnitSystem& units) {
+        DesignSettings settings;
+        settings.decimalSeparator = separator;
+        settings.units = &units;
+        const DesignOutcome outcome = designCommand(texts.fields(), state, settings);
+        return stopNumbers(*outcome.stop, separator, units);
+    };
+    EXPECT_EQ(numbers(Texts({{"Qu", "150"}}), ".", UnitSystem::procedure()), "qu = 65.93 kg/cm2 is above 50 kg/cm2");
+    EXPECT_EQ(numbers(Texts({{"Fcu", "80"}}), ",", UnitSystem::procedure()),
+              "qu = 13,19 kg/cm2 is above 0,15 Fcu = 12 kg/cm2");
+    EXPECT_EQ(numbers(Texts({{"t", "30"}}), ".", UnitSystem::procedure()), "C1 = 2.06 is below 2.2");
+    EXPECT_EQ(numbers(Texts({{"Qu", "1471"},
+                             {"Nu", "58.8399"},
+                             {"Fcu", "24.516625"},
+                             {"Fy", "353.0394"},
+                             {"Fyv", "235.3596"},
+                             {"Fyh", "353.0394"},
+                             {"a", "400"},
+                             {"y", "100"},
+                             {"t", "700"},
+                             {"te", "400"},
+                             {"cover", "50"},
+                             {"b", "350"}}),
+                      ".", UnitSystem::si()),
+              "qu = 6.47 N/mm2 is above 4.9 N/mm2");
+    EXPECT_EQ(numbers(Texts({{"Fcu", "0"}}), ".", UnitSystem::procedure()), "") << "an input error has none";
 }
 
 TEST(FieldReadings, DoubtfulReadingsAreRecordedWhateverBecomesOfTheRun)

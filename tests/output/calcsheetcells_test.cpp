@@ -65,11 +65,16 @@ TEST_P(CheckCells, TellTheChecksInTheWindowsWords)
     std::vector<std::pair<QString, QString>> expected = {{"l21", verdict(CodeCheck::ShortCorbel)},
                                                          {"l22", verdict(CodeCheck::LoadRatio)},
                                                          {"l23", verdict(CodeCheck::OuterDepth)},
+                                                         {"l45", verdict(CodeCheck::MainBarSpacing)},
+                                                         {"l51", verdict(CodeCheck::HorizontalStirrupSpacing)},
+                                                         {"l53", verdict(CodeCheck::VerticalBranchSpacing)},
                                                          {"l55", verdict(CodeCheck::StirrupSpacing)}};
-    const std::vector<std::string> words = test::brokenWords(c);
-    for (std::size_t row = 0; row < 4; ++row)
-        expected.emplace_back(QStringLiteral("d%1").arg(58 + row),
-                              row < words.size() ? QString::fromStdString(words[row]) : QString());
+    // One a row, the fourth holding the rest.
+    QStringList words;
+    for (const std::string& said : test::brokenWords(c)) words << QString::fromStdString(said);
+    if (words.size() > 4) words = words.mid(0, 3) << words.mid(3).join(QStringLiteral("; "));
+    for (qsizetype row = 0; row < 4; ++row)
+        expected.emplace_back(QStringLiteral("d%1").arg(58 + row), row < words.size() ? words[row] : QString());
     const std::vector<CalcSheetCell> cells = calcSheetCheckCells(texts.fields(), state, DecimalMark::Period, ".");
     EXPECT_EQ(written(cells), expected);
     EXPECT_EQ(cells.size(), static_cast<std::size_t>(calcSheetCheckCellCount));
@@ -85,9 +90,9 @@ TEST(CheckCells, WriteTheLocalesDecimalSeparatorAndReadItsComma)
     designCommand(texts.fields(), state, ",", DecimalMark::PeriodOrComma);
     const std::vector<CalcSheetCell> cells =
         calcSheetCheckCells(texts.fields(), state, DecimalMark::PeriodOrComma, ",");
-    EXPECT_EQ(std::get<QString>(*cells[4].value),
+    EXPECT_EQ(std::get<QString>(*cells[7].value),
               QStringLiteral("a/d = 1,23 is above 1: the member is not a short corbel"));
-    EXPECT_EQ(std::get<QString>(*cells[5].value),
+    EXPECT_EQ(std::get<QString>(*cells[8].value),
               QStringLiteral("Nu/Qu = 0,19 is below 0,2: Nu is to be taken as at least 0,2 Qu"));
 }
 

@@ -372,16 +372,25 @@ TEST_P(SheetChecks, AreTheWindowsInItsWords)
     const std::pair<const char*, CodeCheck> verdicts[] = {{"l21", CodeCheck::ShortCorbel},
                                                           {"l22", CodeCheck::LoadRatio},
                                                           {"l23", CodeCheck::OuterDepth},
+                                                          {"l45", CodeCheck::MainBarSpacing},
+                                                          {"l51", CodeCheck::HorizontalStirrupSpacing},
+                                                          {"l53", CodeCheck::VerticalBranchSpacing},
                                                           {"l55", CodeCheck::StirrupSpacing}};
-    for (const auto& [reference, check] : verdicts)
+    bool codeCheckBroken = false;
+    for (const auto& [reference, check] : verdicts) {
         EXPECT_EQ(test::cellText(sheet, QLatin1String(reference)), test::breaks(c, check) ? "NOT OK" : "OK")
             << reference;
-    const std::vector<std::string> words = test::brokenWords(c);
+        codeCheckBroken = codeCheckBroken || test::breaks(c, check);
+    }
+    // One a row, the fourth holding the rest.
+    std::vector<std::string> words = test::brokenWords(c);
+    for (std::size_t extra = 4; extra < words.size(); ++extra) words[3] += "; " + words[extra];
     for (std::size_t row = 0; row < 4; ++row)
         EXPECT_EQ(test::cellText(sheet, QStringLiteral("d%1").arg(58 + row)).toStdString(),
                   row < words.size() ? words[row] : "")
             << "row " << 58 + row;
-    EXPECT_EQ(test::cellText(sheet, QStringLiteral("d57")), c.broken.empty() ? "ALL OK" : "SEE NOT OK ABOVE");
+    // The sheet's verdict counts the code checks' verdicts; a strength told as a slip has none.
+    EXPECT_EQ(test::cellText(sheet, QStringLiteral("d57")), codeCheckBroken ? "SEE NOT OK ABOVE" : "ALL OK");
     saved.close();
 }
 

@@ -226,12 +226,18 @@ private slots:
         QTest::newRow("input error") << 3 << "0"
                                      << "input data error\nFcu (kg/cm2) must be above 0"
                                      << "error";
-        QTest::newRow("shear friction") << 1 << "150"
-                                        << "shear friction is unsafe , increase dimension"
-                                        << "unsafe";
-        QTest::newRow("depth") << 9 << "30"
-                               << "depth is unsafe , please increase depth and redesign"
-                               << "error";
+        QTest::newRow("shear friction, with its numbers")
+            << 1 << "150"
+            << "shear friction is unsafe , increase dimension\nqu = 65.93 kg/cm2 is above 50 kg/cm2"
+            << "unsafe";
+        QTest::newRow("shear friction by the share of Fcu")
+            << 1 << "113.75"
+            << "shear friction is unsafe , increase dimension\nqu = 50 kg/cm2 is above 0.15 Fcu = 37.5 kg/cm2"
+            << "unsafe";
+        QTest::newRow("depth, with its numbers")
+            << 9 << "30"
+            << "depth is unsafe , please increase depth and redesign\nC1 = 2.06 is below 2.2"
+            << "error";
         QTest::newRow("no load") << 1 << "0"
                                  << "Qu and Nu are both zero , there is no load to design for"
                                  << "error";
@@ -341,11 +347,15 @@ private slots:
         QTest::newRow("after the checks") << english << QStringList{"7", "80", "17", "20 cm"}
                                           << "a/d = 1.23 is above 1: the member is not a short corbel\n"
                                              "te = 20 is below t/2 = 35: the outer end is too shallow\n"
+                                             "8 φ16 in one layer: clear spacing 1.97 cm is below 2.5 cm: use larger "
+                                             "bars, two layers or a wider corbel\n"
                                              "te (cm) \"20 cm\" read as 20";
         QTest::newRow("in the words of a comma locale")
             << german << QStringList{"7", "80", "2", "5,7", "3", "250,5x"}
             << "a/d = 1,23 is above 1: the member is not a short corbel\n"
                "Nu/Qu = 0,19 is below 0,2: Nu is to be taken as at least 0,2 Qu\n"
+               "8 φ16 in one layer: clear spacing 1,97 cm is below 2,5 cm: use larger bars, two layers or a wider "
+               "corbel\n"
                "Fcu (kg/cm2) \"250,5x\" read as 250,5";
     }
     void doubtfulReadingsAreToldAfterTheChecks()
@@ -535,9 +545,12 @@ private slots:
         field(17)->setText(QStringLiteral("200")); // te = 20 cm
         design();
         QCOMPARE(dialogs_->messages.size(), std::size_t{1});
-        QCOMPARE(dialogs_->messages[0].text,
-                 QStringLiteral("a/d = 1.23 is above 1: the member is not a short corbel\n"
-                                "te = 200 mm is below t/2 = 350 mm: the outer end is too shallow"));
+        QCOMPARE(
+            dialogs_->messages[0].text,
+            QStringLiteral("a/d = 1.23 is above 1: the member is not a short corbel\n"
+                           "te = 200 mm is below t/2 = 350 mm: the outer end is too shallow\n"
+                           "8 φ16 in one layer: clear spacing 19.71 mm is below 25 mm: use larger bars, two layers "
+                           "or a wider corbel"));
         field(3)->setText(QStringLiteral("0"));
         window_->designButton()->click();
         QCOMPARE(dialogs_->messages.back().text, QStringLiteral("input data error\nFcu (N/mm2) must be above 0"));
