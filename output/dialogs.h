@@ -15,6 +15,9 @@ namespace corbel::output {
 
 enum class MessageIcon { Stop, Information };
 
+// What the user answers when changes would be lost.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 // What the save dialog gives back: the chosen full path, as chosen, and the entry of its filter
 // that was chosen with it ("Microsoft Office Excel Workbook (*.xls)").
 struct SaveChoice {
@@ -28,6 +31,19 @@ public:
 
     // A modal message box with a single OK button.
     virtual void message(const QString& text, const QString& title, MessageIcon icon) = 0;
+
+    // The same box with a second button, `action`, beside OK: whether that one was pressed. Where
+    // no second button can be shown, the plain box, and OK.
+    virtual bool messageWithAction(const QString& text, const QString& title, MessageIcon icon,
+                                   const QString& /*action*/)
+    {
+        message(text, title, icon);
+        return false;
+    }
+
+    // A modal question with save, discard and cancel ("save changes to C12.csv?"). Where none can
+    // be asked, cancel: nothing is given up unasked.
+    virtual SaveAnswer askToSave(const QString& /*question*/, const QString& /*title*/) { return SaveAnswer::Cancel; }
 
     // A modal input box with an empty default text: the typed text, or nothing when cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title) = 0;
@@ -59,6 +75,8 @@ public:
     void setParentWindow(QWidget* parent) { parent_ = parent; }
 
     void message(const QString& text, const QString& title, MessageIcon icon) override;
+    bool messageWithAction(const QString& text, const QString& title, MessageIcon icon, const QString& action) override;
+    SaveAnswer askToSave(const QString& question, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title) override;
     std::optional<SaveChoice> saveFileName(const QString& filter, const QString& startName) override;
     std::optional<QString> openFileName(const QString& filter, const QString& startName) override;

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -20,6 +21,28 @@ void QtDialogs::message(const QString& text, const QString& title, MessageIcon i
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, title, text,
                     QMessageBox::Ok, parent_);
     box.exec();
+}
+
+bool QtDialogs::messageWithAction(const QString& text, const QString& title, MessageIcon icon, const QString& action)
+{
+    QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, title, text,
+                    QMessageBox::Ok, parent_);
+    QPushButton* act = box.addButton(action, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == act;
+}
+
+SaveAnswer QtDialogs::askToSave(const QString& question, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, title, question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+    }
 }
 
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title)

@@ -3,10 +3,13 @@
 #include "artwork.h"
 #include "buttonface.h"
 #include "checksbox.h"
+#include "design/decimal.h"
 #include "design/designcommand.h"
+#include "design/ecp203/ecp203.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
 #include "design/unittexts.h"
+#include "design/validation.h"
 #include "designfiles.h"
 #include "fieldnames.h"
 #include "form1layout.h"
@@ -191,6 +194,7 @@ void Form1::createLabels()
     mainSteelLine_ = fixedBox(form1::mainSteelLine, {}, defaultFont(), Qt::AlignCenter, buttonFace);
     verticalStirrupLine_ = fixedBox(form1::verticalStirrupLine, {}, defaultFont(), Qt::AlignCenter, buttonFace);
     horizontalStirrupLine_ = fixedBox(form1::horizontalStirrupLine, {}, defaultFont(), Qt::AlignCenter, buttonFace);
+    linePalette_ = mainSteelLine_->palette();
 
     const Qt::Alignment leftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
     auto defaultLoad = [this](Input load) {
@@ -250,13 +254,18 @@ void Form1::createConnections()
     // te takes no part in the design, but the printed window and the calculation sheet carry
     // it: its edits clear a standing design too, so a sheet always comes from a run on exactly
     // what the window shows, and the run has checked that the number can be read.
-    for (QLineEdit* f : fields_) connect(f, &QLineEdit::textChanged, this, &Form1::invalidate);
+    for (QLineEdit* f : fields_) {
+        connect(f, &QLineEdit::textChanged, this, &Form1::invalidate);
+        connect(f, &QLineEdit::textChanged, this, &Form1::showFileInTitle);
+    }
 
     connect(designButton_, &QPushButton::clicked, this, &Form1::runDesign);
     connect(printButton_, &QPushButton::clicked, this, &Form1::print);
     connect(aboutButton_, &QPushButton::clicked, this, &Form1::showAbout);
     connect(exportButton_, &QPushButton::clicked, this, &Form1::exportSheet);
-    connect(exitButton_, &QPushButton::clicked, this, &Form1::exitRequested);
+    connect(exitButton_, &QPushButton::clicked, this, [this] {
+        if (keepsChanges()) emit exitRequested();
+    });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, exitButton_, &QPushButton::click);
@@ -315,9 +324,52 @@ void Form1::runDesign()
     mainSteelLine_->setText(QString::fromStdString(outcome.lines.mainSteel));
     verticalStirrupLine_->setText(QString::fromStdString(outcome.lines.verticalStirrups));
     horizontalStirrupLine_->setText(QString::fromStdString(outcome.lines.horizontalStirrups));
-    // What is told beside the results comes after them, so that the box stands over them.
-    if (const std::optional<MessageBoxText> box = checksBox(outcome, copy.texts(), numbers))
-        dialogs_.message(box->text, box->title, box->icon);
+    const std::optional<MessageBoxText> box = checksBox(outcome, copy.texts(), numbers);
+    // While a design that breaks a check stands, its lines say so: in the warning colour, with
+    // what is told as their tooltip.
+    if (!outcome.stop && !outcome.checks->allHold()) showLinesTelling(box->text);
+    // What is told beside the results comes after them, so that the box stands over them. Nu
+    // below 0.2 Qu is offered as the code takes it.
+    if (!box) return;
+    const std::optional<QString> leastNu = outcome.stop ? std::nullopt : minimumNuText(*outcome.checks, numbers);
+    if (!leastNu) return dialogs_.message(box->text, box->title, box->icon);
+    const QString action = QStringLiteral("design with Nu = 0.2 Qu (Nu = %1 %2)")
+                               .arg(*leastNu, QString::fromUtf8(units_->unitName(Dimension::Force).data()));
+    if (!dialogs_.messageWithAction(box->text, box->title, box->icon, action)) return;
+    field(Input::Nu)->setText(*leastNu);
+    runDesign();
+}
+
+std::optional<QString> Form1::minimumNuText(const CodeChecks& checks, const output::LocaleNumbers& numbers) const
+{
+    const CheckResult& loads = checks[CodeCheck::LoadRatio];
+    if (loads.holds || loads.limit != ecp203::minLoadRatio || !std::isfinite(loads.value)) return std::nullopt;
+    const std::string quText = field(Input::Qu)->text().toStdString();
+    std::optional<Decimal> qu = readDecimal(quText, numbers.mark);
+    if (!qu) return std::nullopt;
+    const Unit& force = units_->unit(Dimension::Force);
+    const double Qu = readInProcedureUnits(quText, numbers.mark, force).value_or(0);
+    // 0.2 Qu exactly, as typed; a hair more where the ratio of the two numbers read would fall
+    // short of 0.2 by a rounding.
+    Decimal nu = times(*qu, *decimalOf("0.2"));
+    for (int tries = 0; tries < 20; ++tries) {
+        const std::string text = textOf(nu, numbers.decimalSeparator);
+        const double Nu = readInProcedureUnits(text, numbers.mark, force).value_or(0);
+        if (Nu / Qu >= ecp203::minLoadRatio) return QString::fromStdString(text);
+        nu.digits += '1';
+        --nu.exponent;
+    }
+    return std::nullopt;
+}
+
+void Form1::showLinesTelling(const QString& told)
+{
+    for (QLabel* line : {mainSteelLine_, verticalStirrupLine_, horizontalStirrupLine_}) {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::WindowText, QColor(form1::warningText));
+        line->setPalette(palette);
+        line->setToolTip(told);
+    }
 }
 
 void Form1::toggleSiUnits(bool on)
@@ -366,9 +418,11 @@ void Form1::showUnits()
 void Form1::invalidate()
 {
     invalidateDesign(state_);
-    mainSteelLine_->clear();
-    verticalStirrupLine_->clear();
-    horizontalStirrupLine_->clear();
+    for (QLabel* line : {mainSteelLine_, verticalStirrupLine_, horizontalStirrupLine_}) {
+        line->clear();
+        line->setPalette(linePalette_);
+        line->setToolTip(QString());
+    }
 }
 
 void Form1::showAbout()
@@ -404,7 +458,7 @@ void Form1::exportSheet()
 
 void Form1::openCommand()
 {
-    if (!files_) return;
+    if (!files_ || !keepsChanges()) return;
     const std::optional<QString> path = dialogs_.openFileName(openFilter, filePath_);
     if (path && !path->isEmpty()) openFile(*path);
 }
@@ -438,8 +492,10 @@ bool Form1::openFile(const QString& path)
     project_ = opened.design->lines;
     filePath_ = QFileInfo(path).absoluteFilePath();
     savesOverFile_ = opened.savedWhole;
-    showFileInTitle();
+    keepAsInFile();
     tellNumbersReadOtherwise(name, opened.mark);
+    // The file's corbel is there to be designed: Enter designs it at once.
+    designButton_->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -471,27 +527,31 @@ void Form1::tellNumbersReadOtherwise(const QString& name, DecimalMark fileMark)
                      QStringLiteral("open"), output::MessageIcon::Information);
 }
 
-void Form1::save()
+void Form1::save() { saved(); }
+
+bool Form1::saved()
 {
-    if (!files_) return;
-    if (filePath_.isEmpty() || !savesOverFile_) return saveAs();
-    saveTo(filePath_);
+    if (!files_) return false;
+    if (filePath_.isEmpty() || !savesOverFile_) return savedAs();
+    return saveTo(filePath_);
 }
 
-void Form1::saveAs()
+void Form1::saveAs() { savedAs(); }
+
+bool Form1::savedAs()
 {
-    if (!files_) return;
+    if (!files_) return false;
     // A schedule's row is saved under a name of its own, from its mark, beside the schedule.
     const QString start = savesOverFile_ ? filePath_
                                          : nameFromMark(project_.mark, QStringLiteral(".csv"),
                                                         filePath_.isEmpty() ? QString() : QFileInfo(filePath_).path());
     const std::optional<output::SaveChoice> chosen = dialogs_.saveFileName(saveFilter, start);
-    if (!chosen || chosen->path.isEmpty()) return;
+    if (!chosen || chosen->path.isEmpty()) return false;
     QString path = chosen->path;
     const bool csvChosen = chosen->filter == saveFilter.section(QStringLiteral(";;"), 0, 0);
     if (csvChosen && QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".csv");
-    saveTo(path);
+    return saveTo(path);
 }
 
 bool Form1::saveTo(const QString& path)
@@ -506,19 +566,48 @@ bool Form1::saveTo(const QString& path)
     }
     filePath_ = QFileInfo(path).absoluteFilePath();
     savesOverFile_ = true;
-    showFileInTitle();
+    keepAsInFile();
     return true;
+}
+
+void Form1::keepAsInFile()
+{
+    for (const InputField& input : inputFields) fileTexts_[indexOf(input.input)] = field(input.input)->text();
+    fileLines_ = project_;
+    showFileInTitle();
+}
+
+bool Form1::changedSinceFile() const
+{
+    if (filePath_.isEmpty()) return false;
+    for (const InputField& input : inputFields)
+        if (field(input.input)->text() != fileTexts_[indexOf(input.input)]) return true;
+    return !(project_ == fileLines_);
+}
+
+bool Form1::keepsChanges()
+{
+    if (!files_ || !changedSinceFile()) return true;
+    const QString name = QFileInfo(filePath_).fileName();
+    switch (dialogs_.askToSave(QStringLiteral("save changes to %1?").arg(name), mainTitle)) {
+    case output::SaveAnswer::Save: return saved();
+    case output::SaveAnswer::Discard: return true;
+    case output::SaveAnswer::Cancel: return false;
+    }
+    return false;
 }
 
 void Form1::showFileInTitle()
 {
-    setWindowTitle(filePath_.isEmpty() ? mainTitle
-                                       : mainTitle + QStringLiteral(" \u2014 ") + QFileInfo(filePath_).fileName());
+    if (filePath_.isEmpty()) return setWindowTitle(mainTitle);
+    const QString changed = changedSinceFile() ? QStringLiteral(" *") : QString();
+    setWindowTitle(mainTitle + QStringLiteral(" \u2014 ") + QFileInfo(filePath_).fileName() + changed);
 }
 
 void Form1::editProjectLines()
 {
     if (const std::optional<output::ProjectLines> lines = dialogs_.projectLines(project_)) project_ = *lines;
+    showFileInTitle();
 }
 
 void Form1::report()
@@ -563,8 +652,11 @@ void Form1::keyPressEvent(QKeyEvent* event)
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    // The window offers no close command of its own: the program ends through exit or Esc.
+    // The window offers no close command of its own: the program ends through exit or Esc. A
+    // request from the desktop to close it (the session ending) with changes not saved asks, and
+    // ends the program once they are kept or given up.
     event->ignore();
+    if (changedSinceFile() && keepsChanges()) emit exitRequested();
 }
 
 void Form1::showEvent(QShowEvent* event)

@@ -22,16 +22,19 @@
 // layout tables (form1layout.h) are written in them, and the tests and the installed program's
 // test drive the window by them. In code, a field is reached by its input (field(Input::Qu)).
 
+#include "design/codechecks.h"
 #include "design/designdata.h"
 #include "design/inputfields.h"
 #include "design/readnumber.h"
 #include "design/units.h"
 #include "output/dialogs.h"
+#include "output/localenumbers.h"
 #include "output/projectlines.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
 #include "twips.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include <array>
@@ -112,6 +115,16 @@ private:
     void report();
     void toggleSiUnits(bool on);
     void showUnits();
+    // Nu = 0.2 Qu as a field's text, when the design just made has Nu below it.
+    std::optional<QString> minimumNuText(const CodeChecks& checks, const output::LocaleNumbers& numbers) const;
+    void showLinesTelling(const QString& told);
+    bool saved();
+    bool savedAs();
+    // What the open file holds is now what the window shows.
+    void keepAsInFile();
+    bool changedSinceFile() const;
+    // Changes not saved are kept or given up, as the user answers: false when cancelled.
+    bool keepsChanges();
 
     bool saveTo(const QString& path);
     void showFileInTitle();
@@ -126,7 +139,9 @@ private:
     DesignState state_;
     QString lastSheetName_; // the save dialog keeps the name chosen last
     output::ProjectLines project_;
-    QString filePath_;           // the design file open, as last opened or saved
+    QString filePath_;                          // the design file open, as last opened or saved
+    std::array<QString, inputCount> fileTexts_; // the texts and lines it holds, as opened or saved
+    output::ProjectLines fileLines_;
     bool savesOverFile_ = false; // save writes filePath_ again: it holds this design and nothing more
     QString lastReportName_;
 
@@ -137,6 +152,7 @@ private:
     QAction* siUnitsAction_ = nullptr;
     QLabel* quCaption_ = nullptr;
     QLabel* nuCaption_ = nullptr;
+    QPalette linePalette_; // the result lines' own colours
     QLabel* mainSteelLine_ = nullptr;
     QLabel* verticalStirrupLine_ = nullptr;
     QLabel* horizontalStirrupLine_ = nullptr;

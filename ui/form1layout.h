@@ -17,6 +17,8 @@ inline constexpr QRgb white = 0xFFFFFF;
 inline constexpr QRgb fieldText = 0x0000C0;
 inline constexpr QRgb buttonFace = 0xFFFFC0;
 inline constexpr QRgb designerLines = 0xFFC0FF;
+// The result lines' text while their design breaks a check.
+inline constexpr QRgb warningText = 0xC00000;
 
 struct Frame {
     const char* name;

@@ -428,7 +428,10 @@ private slots:
             QVERIFY(QDir(folder_->path()).mkdir(name));
         else if (!content.isNull())
             write(bad, content);
+        // b was changed since C7.csv was opened: the window asks first, and gives it up.
+        dialogs_->saveQuestionAnswers = {output::SaveAnswer::Discard};
         openWithCtrlO(bad);
+        QCOMPARE(dialogs_->saveQuestions.size(), 1);
         QCOMPARE(dialogs_->messages.size(), 1u);
         const test::ShownMessage& m = dialogs_->messages[0];
         QVERIFY2(m.text.startsWith(QStringLiteral("\"%1\" cannot be opened: ").arg(bad)), qPrintable(m.text));
@@ -441,7 +444,7 @@ private slots:
         QCOMPARE(resultLines(), lines);
         QCOMPARE(window_->projectLines(), project);
         QCOMPARE(window_->filePath(), good);
-        QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — C7.csv"));
+        QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — C7.csv *")); // b is still as changed
     }
 
     // A save that cannot be made is told with the file's name; whatever the name held stays, and
@@ -499,6 +502,69 @@ private slots:
         window_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         QCOMPARE(exit.count(), 2);
         QCOMPARE(dialogs_->messages.size() + dialogs_->saveFilters.size() + dialogs_->openFilters.size(), asked);
+    }
+
+    // Once a field differs from the open file the title says so, and exit, Esc, Ctrl+O and a
+    // close from the desktop ask whether to save: each answer as a user gives it.
+    void changesAreNotLost_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QByteArray>("fileAfter");
+        const QByteArray before("mark,Qu\nC3,33\n");
+        for (const char* by : {"exit", "Esc", "close"}) {
+            QTest::addRow("%s, cancelled", by) << by << int(output::SaveAnswer::Cancel) << false << before;
+            QTest::addRow("%s, given up", by) << by << int(output::SaveAnswer::Discard) << true << before;
+        }
+        QTest::addRow("exit, saved") << "exit" << int(output::SaveAnswer::Save) << true << QByteArray();
+        QTest::addRow("Ctrl+O, cancelled") << "Ctrl+O" << int(output::SaveAnswer::Cancel) << false << before;
+        QTest::addRow("Ctrl+O, given up") << "Ctrl+O" << int(output::SaveAnswer::Discard) << true << before;
+    }
+    void changesAreNotLost()
+    {
+        QFETCH(QString, by);
+        QFETCH(int, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(QByteArray, fileAfter);
+        const QString file = inFolder(QStringLiteral("C3.csv"));
+        write(file, "mark,Qu\nC3,33\n");
+        openWithCtrlO(file);
+        QCOMPARE(QApplication::focusWidget(), window_->designButton()); // Enter designs the corbel at once
+        QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — C3.csv"));
+        window_->field(Input::Qu)->setText(QStringLiteral("34"));
+        QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — C3.csv *"));
+
+        QSignalSpy exit(window_.get(), &ui::Form1::exitRequested);
+        dialogs_->saveQuestionAnswers = {static_cast<output::SaveAnswer>(answer)};
+        const QString other = inFolder(QStringLiteral("C4.csv"));
+        write(other, "mark,Qu\nC4,44\n");
+        if (by == QLatin1String("exit")) window_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        if (by == QLatin1String("Esc")) keys(Qt::Key_Escape, Qt::NoModifier);
+        if (by == QLatin1String("close")) window_->close();
+        if (by == QLatin1String("Ctrl+O")) openWithCtrlO(other);
+        QCOMPARE(dialogs_->saveQuestions,
+                 QStringList{QStringLiteral("save changes to C3.csv? | Corbel Design Based on ECP 203-2007")});
+        const bool opened = window_->field(Input::Qu)->text() == QLatin1String("44");
+        QCOMPARE((by == QLatin1String("Ctrl+O") ? opened : exit.count() == 1), goesOn);
+        if (!fileAfter.isNull()) QCOMPARE(contentOf(file), fileAfter);
+        if (fileAfter.isNull()) QVERIFY(contentOf(file).contains("34"));
+    }
+
+    // With nothing changed, or no file open, exit asks nothing.
+    void exitIsAtOnceWithNothingToLose()
+    {
+        QSignalSpy exit(window_.get(), &ui::Form1::exitRequested);
+        window_->field(Input::Qu)->setText(QStringLiteral("34")); // no file open
+        keys(Qt::Key_Escape, Qt::NoModifier);
+        const QString file = inFolder(QStringLiteral("C3.csv"));
+        write(file, "mark,Qu\nC3,33\n");
+        openWithCtrlO(file);
+        window_->field(Input::Qu)->setText(QStringLiteral("34"));
+        window_->field(Input::Qu)->setText(QStringLiteral("33")); // as in the file again
+        keys(Qt::Key_Escape, Qt::NoModifier);
+        QCOMPARE(exit.count(), 2);
+        QVERIFY(dialogs_->saveQuestions.isEmpty());
     }
 };
 

@@ -41,7 +41,9 @@ public:
     std::deque<std::optional<output::ProjectLines>> projectAnswers; // the lines as edited; none: cancelled
     // Each runs while its box or dialog is "on screen", before it answers.
     std::function<void()> onMessage, whileInputAsked, whileSaveAsked, whileOpenAsked, whileChoiceAsked;
-    bool opens = true; // whether a program opens what is handed to the desktop
+    bool opens = true;                                  // whether a program opens what is handed to the desktop
+    std::deque<bool> actionAnswers;                     // a message's second button pressed; none: OK
+    std::deque<output::SaveAnswer> saveQuestionAnswers; // none left: cancel
 
     std::vector<ShownMessage> messages;
     QStringList inputPrompts; // "prompt | title"
@@ -50,11 +52,31 @@ public:
     std::vector<QStringList> choiceItems;                // each list offered
     QStringList choicePrompts;                           // "prompt | title"
     std::vector<output::ProjectLines> projectLinesShown; // what each project lines dialog opened with
+    QStringList actionsOffered;                          // each message's second button
+    QStringList saveQuestions;                           // "question | title"
 
     void message(const QString& text, const QString& title, output::MessageIcon icon) override
     {
         messages.push_back({text, title, icon});
         if (onMessage) onMessage();
+    }
+    bool messageWithAction(const QString& text, const QString& title, output::MessageIcon icon,
+                           const QString& action) override
+    {
+        actionsOffered << action;
+        message(text, title, icon);
+        if (actionAnswers.empty()) return false;
+        const bool pressed = actionAnswers.front();
+        actionAnswers.pop_front();
+        return pressed;
+    }
+    output::SaveAnswer askToSave(const QString& question, const QString& title) override
+    {
+        saveQuestions << question + QStringLiteral(" | ") + title;
+        if (saveQuestionAnswers.empty()) return output::SaveAnswer::Cancel;
+        const output::SaveAnswer answer = saveQuestionAnswers.front();
+        saveQuestionAnswers.pop_front();
+        return answer;
     }
     std::optional<QString> input(const QString& prompt, const QString& title) override
     {

@@ -10,6 +10,7 @@
 #include "ui/form1layout.h"
 #include "ui/form2.h"
 #include "uitestmain.h"
+#include <QPalette>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -554,6 +555,64 @@ private slots:
         field(3)->setText(QStringLiteral("0"));
         window_->designButton()->click();
         QCOMPARE(dialogs_->messages.back().text, QStringLiteral("input data error\nFcu (N/mm2) must be above 0"));
+    }
+
+    // Nu below 0.2 Qu: the box offers the code's least Nu; pressed, it is written into the field
+    // and designed, and the design breaks nothing more. Not pressed, the design is as it was.
+    void theLeastNuIsOfferedAndDesigned()
+    {
+        field(1)->setText(QStringLiteral("31"));
+        design();
+        QCOMPARE(dialogs_->actionsOffered, QStringList{QStringLiteral("design with Nu = 0.2 Qu (Nu = 6.2 t)")});
+        QCOMPARE(field(2)->text(), QStringLiteral("6"));
+        const QStringList before = resultLines();
+
+        dialogs_->actionAnswers = {true};
+        dialogs_->messages.clear();
+        design();
+        QCOMPARE(field(2)->text(), QStringLiteral("6.2"));
+        QVERIFY(designed());
+        QCOMPARE(dialogs_->messages.size(), std::size_t{1}); // the box before the press, none after
+        QVERIFY(window_->designState().Nu / window_->designState().Qu >= 0.2);
+        QCOMPARE(text("Label6"), QStringLiteral("Qu = 31 ton"));
+        QCOMPARE(text("Label7"), QStringLiteral("Nu = 6.2 ton"));
+        QVERIFY(resultLines() != before);
+    }
+
+    // While a design that breaks a check stands, its lines are in the warning colour and carry
+    // what is told as their tooltip; a clean design, and an edit, look as they always have.
+    void aBrokenCheckColoursTheLines()
+    {
+        QLabel* line = window_->findChild<QLabel*>(QStringLiteral("Label25"));
+        const QPalette clean = line->palette();
+        design();
+        QCOMPARE(line->palette(), clean);
+        QVERIFY(line->toolTip().isEmpty());
+
+        field(7)->setText(QStringLiteral("80"));
+        design();
+        QCOMPARE(line->palette().color(QPalette::WindowText), QColor(ui::form1::warningText));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label27"))->palette().color(QPalette::WindowText),
+                 QColor(ui::form1::warningText));
+        QCOMPARE(line->toolTip(), dialogs_->messages.back().text);
+        QVERIFY(line->toolTip().startsWith(QStringLiteral("a/d = 1.23 is above 1")));
+
+        field(7)->setText(QStringLiteral("40"));
+        QCOMPARE(line->palette(), clean);
+        QVERIFY(line->toolTip().isEmpty());
+    }
+
+    // A strength that looks like a slip of units is told after the stop it likely caused.
+    void aSlipIsToldAfterTheStop()
+    {
+        field(3)->setText(QStringLiteral("25"));
+        window_->designButton()->click();
+        QCOMPARE(dialogs_->messages.size(), std::size_t{2});
+        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("unsafe"));
+        QCOMPARE(
+            dialogs_->messages[1].text,
+            QStringLiteral("Fcu = 25 kg/cm2 is below any concrete grade: is it in N/mm2 (25 N/mm2 = 254.9 kg/cm2)?"));
+        QCOMPARE(resultLines(), QStringList({"", "", ""}));
     }
 
     // The choice outlives the window, in the user's own preferences.
