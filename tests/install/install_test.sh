@@ -4,7 +4,8 @@
 # offscreen on its default texts (driven through Qt's -testability library, from
 # TESTABILITY_FOLDER), then the same tree moved elsewhere, opening a design file named at start-up,
 # without its outputs' module, and with its banner gone. Checks too the installed files against installed-files.txt, the desktop entry,
-# the icons' sizes and that corbel-batch(1) says what corbel-batch --help says.
+# the icons' sizes, that corbel-batch(1) says what corbel-batch --help says, and that
+# corbel-design(1) gives the window's context menu and shortcuts as the window has them.
 set -euo pipefail
 build=$(realpath "$1")
 testability=$(realpath "$2")
@@ -91,6 +92,33 @@ expect_design() {
 
 echo "== the installed corbel-design, from another folder"
 expect_design "$prefix/bin/corbel-design"
+echo "== corbel-design(1) against the window's commands"
+# The entries of a section of corbel-design(1), one a line: the ".B" line after each ".TP", the
+# key in which its paragraph ends ("(Ctrl+O)."), if any, and the paragraph's first line.
+man_entries() {
+  zcat "$prefix/share/man/man1/corbel-design.1.gz" | sed -e 's/\\\[u2026\]/…/g' -e 's/\\-/-/g' |
+    awk -v section="$1" '
+      function flush() { if (item != "") print item "\t" key "\t" first; item = "" }
+      /^\.SH / { flush(); on = ($0 == ".SH " section); next }
+      on && /^\.TP/ { flush(); getline; sub(/^\.B /, ""); item = $0; key = ""; getline; first = $0 }
+      on && item != "" && match($0, /\(([A-Za-z]+\+)+[A-Za-z0-9]+\)\.$/) { key = substr($0, RSTART + 1, RLENGTH - 3) }'
+}
+# The context menu's entries in the menu's order, each with its shortcut.
+man_entries "CONTEXT MENU" | cut -f 1,2 > "$work/man.menu"
+sed -n 's/^menu: //p' "$work/gui.out" > "$work/window.menu"
+[ -s "$work/window.menu" ] || { cat "$work/gui.out"; fail "the window showed no context menu"; }
+diff -u "$work/window.menu" "$work/man.menu" ||
+  fail "corbel-design(1)'s CONTEXT MENU is not the window's (-: the window, +: man page)"
+# Every key the window takes, and no other, under SHORTCUTS; a menu entry's key as that entry.
+man_entries SHORTCUTS | cut -f 1,3 > "$work/man.shortcuts"
+{ cut -f 2 "$work/window.menu" | grep -v '^$'; sed -n 's/^shortcut: //p' "$work/gui.out"; } | sort > "$work/window.keys"
+diff -u "$work/window.keys" <(cut -f 1 "$work/man.shortcuts" | sort) ||
+  fail "corbel-design(1)'s SHORTCUTS are not the window's keys (-: the window, +: man page)"
+while IFS=$'\t' read -r item key; do
+  [ -z "$key" ] || grep -qxF "$key	$item" "$work/man.shortcuts" ||
+    fail "corbel-design(1)'s SHORTCUTS do not give $key as $item: $(cat "$work/man.shortcuts")"
+done < "$work/window.menu"
+
 echo "== the same tree moved"
 mv "$prefix" "$work/moved"
 expect_design "$work/moved/bin/corbel-design"

@@ -1,11 +1,13 @@
 // libqttestability.so: presses print, then DESIGN, in an installed corbel-design and prints what
-// they show.
+// they show, and the window's commands that no button shows.
 //
 // QGuiApplication loads a library of this name, and calls its qt_testability_init(), when the
 // program is started with -testability; the installed program is driven as it is, with no hook of
 // its own. Started so (with LD_LIBRARY_PATH naming this library's folder), the program prints
 //   print: <the message print shows with no design standing>
 //   title: <the main window's title>
+//   menu: <each entry of the background's context menu>\t<its shortcut, if any>
+//   shortcut: <each key the window takes that no menu entry gives: its default button's, its own>
 //   line: <each of the three result lines>
 // and ends with 0 once the main window is up. print is pressed first, before any design, so that
 // it only loads the outputs' module and says why it does not print (no design, or no printer):
@@ -13,11 +15,13 @@
 // missing file) is printed as "message box: <text>" and closed, which lets the program end with
 // its own status. Nothing seen in 60 s ends it with 3.
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,6 +57,20 @@ void printWithoutADesign(QWidget* window)
     closer.stop();
 }
 
+// The window's context menu is its actions (Qt::ActionsContextMenu); Enter presses its default
+// button.
+void printCommands(const QWidget* window)
+{
+    for (const QAction* action : window->actions())
+        if (!action->isSeparator())
+            std::printf("menu: %s\t%s\n", qPrintable(action->text()),
+                        qPrintable(action->shortcut().toString(QKeySequence::PortableText)));
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->isDefault()) std::printf("shortcut: Enter\n");
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
+        std::printf("shortcut: %s\n", qPrintable(shortcut->key().toString(QKeySequence::PortableText)));
+}
+
 void designAndQuit(QWidget* window)
 {
     auto* design = window->findChild<QPushButton*>(QStringLiteral("Command2"));
@@ -62,6 +80,7 @@ void designAndQuit(QWidget* window)
         return;
     }
     std::printf("title: %s\n", qPrintable(window->windowTitle()));
+    printCommands(window);
     design->click();
     for (const char* name : {"Label25", "Label26", "Label27"}) {
         const auto* label = window->findChild<QLabel*>(QLatin1String(name));
