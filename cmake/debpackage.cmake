@@ -4,7 +4,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corbel-design)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Corbel Design maintainers <maintainers@example.com>")
+# The project's own address, no person's: a placeholder (.invalid is never delivered) until the
+# project has a real one.
+set(CPACK_PACKAGE_CONTACT "Corbel Design maintainers <maintainers@corbel-design.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reinforced-concrete corbel design to the Egyptian code ECP 203-2007")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Corbel Design designs a reinforced-concrete corbel (a short cantilever off a
