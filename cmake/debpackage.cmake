@@ -29,4 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 # The office itself only for the calc. sheet.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libreoffice-calc)
+# No maintainer scripts: the module lies in a folder of the program's own, where ldconfig has
+# nothing to do, but CPack calls it all the same.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debmaintscripts.cmake)
 include(CPack)
