@@ -4,8 +4,10 @@
 #                               corbel-design loads at their first press (output/outputsmodule.h)
 #   P/share/corbel-design/      the settings file, the calculation-sheet template, the about banner
 #   P/share/doc/corbel-design/  the README with its pictures and its pages of the window and corbel-batch
-# and, from resources/, the desktop entry, the icons and corbel-batch(1). The program finds its data
-# folder relative to its own location, so that the tree works under any prefix, or moved whole.
+# and, from resources/, the desktop entry, the icons and the manual pages; from packaging/, the
+# copyright file and the changelog (in share/doc/corbel-design/) and the lintian overrides. The
+# program finds its data folder relative to its own location, so that the tree works under any
+# prefix, or moved whole.
 
 set(CORBEL_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/corbel-design)
 set(CORBEL_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/corbel-design)
@@ -33,5 +35,6 @@ target_compile_definitions(corbel_output_loader PRIVATE CORBEL_OUTPUTS_FROM_PROG
 
 # No $ORIGIN search path in the installed programs (qt_standard_project_setup() gives one for
 # libraries installed beside them, which there are none of). The office's program folder, where
-# the UNO runtime finds its own libraries, stays: cmake/unosdk.cmake links it in.
+# the UNO runtime finds its own libraries, stays in corbel-batch and the module: cmake/unosdk.cmake
+# links it in, and packaging/lintian-overrides says why.
 set_target_properties(corbel-design corbel-batch corbel-outputs PROPERTIES INSTALL_RPATH "")

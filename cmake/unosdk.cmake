@@ -25,7 +25,9 @@ target_compile_definitions(uno_runtime INTERFACE UNX GCC LINUX CPPU_ENV=gcc3)
 target_link_libraries(uno_runtime INTERFACE ${UNO_CPPUHELPER_LIBRARY} ${UNO_CPPU_LIBRARY} ${UNO_SAL_LIBRARY})
 # The URE libraries need private libraries of the office's program folder.
 get_filename_component(UNO_PROGRAM_DIR ${UNO_TYPES_RDB} DIRECTORY)
-# Programs load them from there too, where their own $ORIGIN finds the rest.
+# Programs load them from there too (a RUNPATH), where their own $ORIGIN finds those: loaded through
+# Debian's links to them in the multiarch library folder, they would not (packaging/lintian-overrides
+# tells lintian so). Only what links UNO gets it.
 target_link_options(uno_runtime INTERFACE "LINKER:-rpath-link,${UNO_PROGRAM_DIR}" "LINKER:-rpath,${UNO_PROGRAM_DIR}")
 
 # uno_cpp_headers(TARGET type...): generates the headers of the named UNO types (and the types they
