@@ -23,6 +23,9 @@ test_packages=(libgtest-dev libbenchmark-dev cups-daemon cups-client cups-filter
 test_packages+=(twm)
 # The install test checks the desktop entry with desktop-file-validate.
 test_packages+=(desktop-file-utils)
+# The package test runs Debian's checker lintian on the package, and appstreamcli (appstream) on
+# its AppStream entry.
+test_packages+=(lintian appstream)
 # The office's shell scripts that the program runs (resources/office-*.sh) are linted by shellcheck.
 test_packages+=(shellcheck)
 # The code follows .clang-format, which a test holds it to.

@@ -2,8 +2,10 @@
 # package_test.sh BUILD VERSION TESTABILITY_FOLDER: makes the Debian package of the build with
 # CPack, into a temporary folder (as scripts/package.sh does into build/), and checks it: its name
 # and control fields, its dependencies (each one met by the packages installed here, which the
-# programs run with), its files (installed-files.txt under usr/, owned by root), and that the
-# programs unpacked from it run: corbel-design designs the defaults.
+# programs run with), its files (installed-files.txt under usr/, owned by root), that lintian
+# finds no error and no warning it has no override for, and no override that matches nothing,
+# that appstreamcli accepts its AppStream entry, and that the programs unpacked from it run:
+# corbel-design designs the defaults.
 set -euo pipefail
 build=$(realpath "$1")
 version=$2
@@ -13,7 +15,10 @@ here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v dpkg-shlibdeps >/dev/null || fail "dpkg-shlibdeps is missing (Debian package dpkg-dev)"
+need() { command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2)"; }
+need dpkg-shlibdeps dpkg-dev
+need lintian lintian
+need appstreamcli appstream
 
 "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" > "$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack failed"; }
@@ -58,6 +63,24 @@ diff -u <(sed 's|^|usr/|' "$here/installed-files.txt") <(cd "$work/root" && find
   fail "the package's files are not the layout of installed-files.txt (-: expected, +: packaged)"
 strangers=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
 [ -z "$strangers" ] || fail "files not owned by root: $strangers"
+
+echo "== lintian"
+# An error or a warning that packaging/lintian-overrides does not override fails, and so does an
+# override left matching nothing (an info). (With --show-overrides, lintian would fail on the
+# overridden ones too.)
+status=0
+lintian --display-info --fail-on error,warning "$deb" > "$work/lintian.out" 2>&1 || status=$?
+grep -v '^running with root privileges' "$work/lintian.out" || true
+[ "$status" -eq 0 ] || fail "lintian refuses the package (status $status)"
+! grep -q 'unused-override' "$work/lintian.out" || fail "an override of packaging/lintian-overrides matches nothing"
+
+echo "== the AppStream entry"
+# --no-net: the screenshot's address is a placeholder, and the tests run without a network.
+metainfo=("$work"/root/usr/share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one AppStream entry in usr/share/metainfo: ${metainfo[*]}"
+appstreamcli validate --no-net --pedantic "${metainfo[0]}" || fail "appstreamcli refuses $(basename "${metainfo[0]}")"
+# And in the package's tree, where the desktop entry it names must lie.
+appstreamcli validate-tree --no-net "$work/root" || fail "appstreamcli refuses the package's tree"
 
 echo "== the unpacked corbel-design"
 mkdir "$work/elsewhere" "$work/runtime"
