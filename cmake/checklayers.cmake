@@ -5,6 +5,8 @@
 # the windows or the programs; the windows (ui/) nothing of the programs; the window's design
 # files (app/designfile/) nothing but the schedule library, the engine and the window's interface
 # to them: no office, no spreadsheet, no output, so that the window's start-up loads none of them.
+# The drawing (output/drawing/) is the outputs' plain C++ part: no Qt header and nothing of the
+# other outputs, so that corbel-batch writes drawings without loading Qt.
 # No file of these layers reaches out of its folder with "../" or a full path.
 
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
@@ -22,14 +24,16 @@ set(output_forbidden "^\"schedule/" "^\"ui/" "^\"app/" "^\"batch/")
 set(ui_forbidden "^\"schedule/" "^\"app/" "^\"batch/")
 set(app/designfile_forbidden "^\"output/" "^\"settings/" "^\"ui/" "^\"app/" "^\"batch/")
 set(app/designfile_allowed "\"ui/designfiles.h\"")
+set(output/drawing_forbidden "^<Q" "^\"settings/" "^\"schedule/" "^\"output/[^/]*$" "^\"output/(office|report)/" "^\"ui/" "^\"app/" "^\"batch/")
 set(escapes "^\"\\.\\./" "/\\.\\./" "^\"/" "^</")
 
-set(layer_names design schedule settings output ui app/designfile)
+set(layer_names design schedule settings output output/drawing ui app/designfile)
 set(design_says "the design engine may include no Qt header and nothing of a higher layer")
 set(schedule_says "the schedule library may include no Qt header and nothing but the engine")
 set(settings_says "the settings may not include the outputs, the windows, the programs or the schedule library")
 set(output_says "the outputs may not include the windows, the programs or the schedule library")
 set(ui_says "the windows may not include the programs or the schedule library")
+set(output/drawing_says "the drawing may include no Qt header and nothing but the engine and itself")
 set(app/designfile_says "the design files may include only the schedule library, the engine and ui/designfiles.h")
 
 set(broken "")

@@ -1,7 +1,6 @@
 #include "reportcommand.h"
 
 #include "reportcontent.h"
-#include "reportdrawing.h"
 #include "reportpage.h"
 
 #include <QFileInfo>
@@ -27,7 +26,9 @@ QString writeReport(const ReportRequest& request, const QString& path)
     ReportRequestData data{request.fields, *request.state,  request.project,
                            request.date,   request.numbers, request.fieldName};
     const DesignReport report = designReport(data);
-    const CorbelDrawing drawing = corbelDrawing(inputsAsRead(request.fields, request.numbers), *request.state);
+    const CorbelGeometry geometry = corbelGeometry(inputsAsRead(request.fields, request.numbers), *request.state);
+    DrawingStyle style;
+    style.decimalSeparator = request.numbers.decimalSeparator;
 
     // A temporary file beside the name, renamed over it once the page is complete.
     QSaveFile file(path);
@@ -39,7 +40,7 @@ QString writeReport(const ReportRequest& request, const QString& path)
                             ? QStringLiteral("Corbel design report")
                             : QStringLiteral("Corbel design report, %1").arg(request.project.mark));
         writer.setCreator(QStringLiteral("Corbel Design"));
-        if (!paintReport(writer, report, drawing, request.numbers.decimalSeparator)) {
+        if (!paintReport(writer, report, geometry, style)) {
             file.cancelWriting();
             return QStringLiteral("the page cannot be drawn");
         }

@@ -1,5 +1,6 @@
 #include "reportpage.h"
 
+#include "reportdrawing.h"
 #include "reportstyle.h"
 
 #include <QFont>
@@ -105,8 +106,7 @@ void heading(Page& page, const DesignReport& report)
 }
 
 // The inputs as a table on the left; the drawing on the right, as high as the table or more.
-void inputsAndDrawing(Page& page, const DesignReport& report, const CorbelDrawing& drawing,
-                      const std::string& decimalSeparator)
+void inputsAndDrawing(Page& page, const DesignReport& report, const CorbelGeometry& geometry, const DrawingStyle& style)
 {
     const QFont body = reportFont(bodyPoints), small = reportFont(smallPoints), bold = reportFont(bodyPoints, true);
     // The values' column is as wide as its longest (SI's stresses have more digits), 19 mm at least.
@@ -130,7 +130,7 @@ void inputsAndDrawing(Page& page, const DesignReport& report, const CorbelDrawin
     const double drawingTop = top + page.lineHeight(bold) + 0.5;
     page.painter().save();
     drawCorbel(page.painter(), page.area(drawingLeft, drawingTop, drawingWidth, drawingHeight - (drawingTop - top)),
-               page.mm(), drawing, decimalSeparator);
+               page.mm(), geometry, style);
     page.painter().restore();
     page.moveTo(std::max(page.y(), top + drawingHeight) + 2);
     page.rule(page.y());
@@ -195,20 +195,40 @@ void results(Page& page, const DesignReport& report)
 
 } // namespace
 
-bool paintReport(QPagedPaintDevice& device, const DesignReport& report, const CorbelDrawing& drawing,
-                 const std::string& decimalSeparator)
+void setA4(QPagedPaintDevice& device)
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+void paintReportPage(QPainter& painter, double unitsPerMm, const DesignReport& report, const CorbelGeometry& geometry,
+                     const DrawingStyle& style, const QString& footer)
+{
+    Page page(painter, unitsPerMm);
+    heading(page, report);
+    inputsAndDrawing(page, report, geometry, style);
+    steps(page, report);
+    results(page, report);
+    pageFooter(painter, unitsPerMm, footer);
+}
+
+void pageFooter(QPainter& painter, double unitsPerMm, const QString& right)
+{
+    Page page(painter, unitsPerMm);
+    const QFont small = reportFont(smallPoints);
+    const QColor grey(0x60, 0x60, 0x60);
+    page.line(QStringLiteral("Corbel Design"), small, margin, pageWidth - 2 * margin, pageHeight - margin + 3, grey);
+    if (!right.isEmpty())
+        page.write(right, small, margin, pageWidth - 2 * margin, pageHeight - margin + 3, Qt::AlignRight, grey);
+}
+
+bool paintReport(QPagedPaintDevice& device, const DesignReport& report, const CorbelGeometry& geometry,
+                 const DrawingStyle& style)
+{
+    setA4(device);
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    Page page(painter, device.logicalDpiX() / 25.4);
-    heading(page, report);
-    inputsAndDrawing(page, report, drawing, decimalSeparator);
-    steps(page, report);
-    results(page, report);
-    page.line(QStringLiteral("Corbel Design"), reportFont(smallPoints), margin, pageWidth - 2 * margin,
-              pageHeight - margin + 3, QColor(0x60, 0x60, 0x60));
+    paintReportPage(painter, device.logicalDpiX() / 25.4, report, geometry, style, QString());
     return painter.end();
 }
 

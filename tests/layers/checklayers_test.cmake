@@ -7,6 +7,7 @@ file(WRITE ${WORK}/design/fine.h "#include \"designdata.h\"\n#include <vector>\n
 file(WRITE ${WORK}/output/fine.cpp "#include \"design/designdata.h\"\n#include \"output/office/office.h\"\n#include <QWidget>\n")
 file(WRITE ${WORK}/ui/fine.cpp "#include \"output/dialogs.h\"\n#include \"settings/settings.h\"\n")
 file(WRITE ${WORK}/app/designfile/fine.cpp "#include \"ui/designfiles.h\"\n#include \"schedule/csvreader.h\"\n")
+file(WRITE ${WORK}/output/drawing/fine.cpp "#include \"design/units.h\"\n#include \"output/drawing/drawing.h\"\n")
 file(WRITE ${WORK}/schedule/fine.cpp "#include \"design/inputfields.h\"\n#include \"csvreader.h\"\n")
 
 function(run_check expect_failure)
@@ -25,6 +26,7 @@ file(WRITE ${WORK}/design/qt.cpp "#include <QString>\n")
 file(WRITE ${WORK}/design/higher.h "  #  include \"ui/form1.h\" // a comment\n")
 file(WRITE ${WORK}/design/escape.cpp "#include \"../output/dialogs.h\"\n")
 file(WRITE ${WORK}/output/window.cpp "#include \"ui/form1.h\"\n")
+file(WRITE ${WORK}/output/drawing/painted.cpp "#include <QPainter>\n#include \"output/report/reportpage.h\"\n")
 file(WRITE ${WORK}/settings/up.cpp "#include \"output/exportcommand.h\"\n")
 file(WRITE ${WORK}/app/designfile/office.cpp "#include \"batch/sheetsource.h\"\n#include \"ui/form1.h\"\n")
 file(WRITE ${WORK}/app/designfile/near.cpp "#include \"ui/designfiles.hpp\"\n")
@@ -35,6 +37,8 @@ foreach(expected
     "design/higher.h: includes \"ui/form1.h\": the design engine may include no Qt header and nothing of a higher layer"
     "design/escape.cpp: includes \"../output/dialogs.h\""
     "output/window.cpp: includes \"ui/form1.h\": the outputs may not include the windows"
+    "output/drawing/painted.cpp: includes <QPainter>: the drawing may include no Qt header"
+    "output/drawing/painted.cpp: includes \"output/report/reportpage.h\": the drawing may include no Qt header"
     "settings/up.cpp: includes \"output/exportcommand.h\": the settings may not include the outputs"
     "app/designfile/office.cpp: includes \"batch/sheetsource.h\": the design files may include only"
     "app/designfile/office.cpp: includes \"ui/form1.h\": the design files may include only"

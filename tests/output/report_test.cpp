@@ -4,8 +4,8 @@
 
 #include "checkcases.h"
 #include "installedsettings.h"
+#include "output/drawing/corbelgeometry.h"
 #include "output/report/reportcommand.h"
-#include "output/report/reportdrawing.h"
 #include "testdialogs.h"
 #include "ui/form1.h"
 #include "uitestmain.h"
@@ -251,7 +251,7 @@ private slots:
         QVERIFY(s.designed);
         DesignInputs in;
         for (const InputField& f : inputFields) in.*f.value = window_->field(f.input)->text().toDouble();
-        const output::CorbelDrawing g = output::corbelDrawing(in, s);
+        const output::CorbelGeometry g = output::corbelGeometry(in, s);
 
         QCOMPARE(static_cast<int>(g.verticalStirrups.size()), verticalStirrups);
         for (std::size_t i = 0; i < g.verticalStirrups.size(); ++i) {
