@@ -32,6 +32,8 @@ namespace {
 
 // Room on the paper around the corbel, in mm: for the dimensions, the loads and the legend.
 constexpr double leftRoom = 11, topRoom = 13, gapRoom = 26, rightRoom = 14, bottomRoom = 20;
+// Bars closer than this on paper, edge to edge, run together as solid discs.
+constexpr double leastBarGap = 0.2; // mm
 
 // How far into the column the bars are anchored, and the column drawn above and below the corbel.
 double columnRun(const CorbelGeometry& g) { return std::max(0.15 * g.t, 8.0); }
@@ -225,19 +227,34 @@ double drawDimensions(Maker& m, const LoadsDrawn& loads)
     return tX;
 }
 
+// Whether the section's bars, drawn solid, would run together on paper.
+bool barsRunTogether(const Maker& m, double scale)
+{
+    const CorbelGeometry& g = m.g;
+    if (g.mainBars.size() < 2) return false;
+    const double spacing = (g.mainBars[1] - g.mainBars[0]) * 10 / scale;
+    const double radius = std::max(g.phiMain / 2 / scale, leastBarRadius);
+    return spacing < 2 * radius + leastBarGap;
+}
+
 // The section at the column face, beyond `tX`: b wide, t deep, the main bars at the cover, the
 // vertical stirrup closed round them with its inner branches, and the horizontal stirrups across.
-void drawSection(Maker& m, double tX)
+void drawSection(Maker& m, double tX, bool outlinedBars)
 {
     const CorbelGeometry& g = m.g;
     const View v = View::Section;
     const Point s0{tX + m.paper(13), 0};
     auto sat = [&](double x, double depth) { return s0 + Maker::at(x, depth); };
     m.add(Role::Outline, v, Rectangle{sat(0, 0), sat(g.b, g.t), false});
-    m.add(Role::VerticalStirrup, v, Rectangle{sat(g.cover, g.cover), sat(g.b - g.cover, g.t - g.cover), false});
+    const std::vector<double>& branches = g.verticalBranches;
+    const std::size_t inner = branches.size() >= 2 ? 1 : 0; // the outer two are the closed stirrup's
+    if (branches.size() >= 2)
+        m.add(Role::VerticalStirrup, v, Rectangle{sat(g.cover, g.cover), sat(g.b - g.cover, g.t - g.cover), false});
+    for (std::size_t i = inner; i + inner < branches.size(); ++i)
+        m.line(Role::VerticalStirrup, v, sat(branches[i], g.cover), sat(branches[i], g.t - g.cover));
     for (const double depth : g.horizontalStirrups)
         m.line(Role::HorizontalStirrup, v, sat(g.cover, depth), sat(g.b - g.cover, depth));
-    for (const double x : g.mainBars) m.add(Role::MainSteel, v, Circle{sat(x, g.cover), g.phiMain / 2, true});
+    for (const double x : g.mainBars) m.add(Role::MainSteel, v, Circle{sat(x, g.cover), g.phiMain / 2, !outlinedBars});
     const Point bFrom = sat(0, g.t) - m.paper(0, 4), bTo = sat(g.b, g.t) - m.paper(0, 4);
     m.extension(v, sat(0, g.t), bFrom);
     m.extension(v, sat(g.b, g.t), bTo);
@@ -253,7 +270,7 @@ void drawSection(Maker& m, double tX)
 
 // The legend below the elevation and the section: what each kind of bar is, beside a line of it,
 // what the drawing could not show, and the scale.
-void drawLegend(Maker& m, double scale)
+void drawLegend(Maker& m, double scale, bool outlinedBars)
 {
     const CorbelGeometry& g = m.g;
     const View v = View::Legend;
@@ -267,22 +284,32 @@ void drawLegend(Maker& m, double scale)
         legendY -= m.paper(m.lineHeight() * 1.1);
     };
     const std::string phi = "\u03c6";
-    legend(Role::MainSteelSample,
-           "main steel: " + std::to_string(g.nMain) + " " + phi + m.number(g.phiMain, Dimension::BarDiameter));
-    legend(Role::HorizontalStirrupSample, "horizontal stirrups: " + std::to_string(g.nH) + " " + phi +
-                                              m.number(g.phiH, Dimension::BarDiameter) + ", " + m.count(g.brH) +
-                                              " branches, over 2/3 d");
-    legend(Role::VerticalStirrupSample,
-           "vertical stirrups: " + phi + m.number(g.phiV, Dimension::BarDiameter) + ", " + m.count(g.brV) +
-               " branches" +
-               (g.sV > 0
+    std::string main =
+        "main steel: " + std::to_string(g.nMain) + " " + phi + m.number(g.phiMain, Dimension::BarDiameter);
+    if (g.mainBarsLeftOut) main += ", " + std::to_string(mostDrawn) + " of them drawn";
+    if (outlinedBars && g.nMain >= 2) {
+        // As the design spaces them, however many are drawn.
+        const double spacing = (g.b - 2 * g.cover) / static_cast<double>(g.nMain - 1);
+        const std::string apart =
+            m.number(spacing, Dimension::Length) + " " + m.unit(Dimension::Length) + " apart centre to centre";
+        main += spacing * 10 < g.phiMain ? ", overlapping: " + apart : ", drawn as outlines: " + apart;
+    }
+    legend(Role::MainSteelSample, main);
+    std::string horizontal = "horizontal stirrups: " + std::to_string(g.nH) + " " + phi +
+                             m.number(g.phiH, Dimension::BarDiameter) + ", " + m.count(g.brH) + " branches, over 2/3 d";
+    if (g.horizontalStirrupsLeftOut) horizontal += ", " + std::to_string(mostDrawn) + " of them drawn";
+    legend(Role::HorizontalStirrupSample, horizontal);
+    std::string vertical =
+        "vertical stirrups: " + phi + m.number(g.phiV, Dimension::BarDiameter) + ", " + m.count(g.brV) + " branches";
+    vertical += g.sV > 0
                     ? ", @ " + m.number(static_cast<double>(g.sV), Dimension::Length) + " " + m.unit(Dimension::Length)
-                    : ": no spacing fits"));
-    const bool leftOut = g.verticalStirrupsLeftOut || g.horizontalStirrupsLeftOut || g.mainBarsLeftOut;
+                    : ": no spacing fits";
+    if (g.verticalStirrupsLeftOut) vertical += ", the first " + std::to_string(mostDrawn) + " drawn";
+    if (g.branchesLeftOut) vertical += ", " + std::to_string(mostDrawn) + " branches drawn";
+    legend(Role::VerticalStirrupSample, vertical);
     m.text(Role::Label, v, {left, legendY}, Across::Left, Upright::Middle,
            "elevation and section at the column face, scale 1:" + m.count(scale) + ", dimensions in " +
-               m.unit(Dimension::Length) +
-               (leftOut ? "; the first " + std::to_string(mostDrawn) + " stirrups of a kind drawn" : ""));
+               m.unit(Dimension::Length));
 }
 
 } // namespace
@@ -305,8 +332,9 @@ Drawing corbelDrawing(const CorbelGeometry& g, const DrawingStyle& style)
     drawHorizontalStirrups(m);
     drawVerticalStirrups(m);
     const double tX = drawDimensions(m, loads);
-    drawSection(m, tX);
-    drawLegend(m, scale);
+    const bool outlinedBars = barsRunTogether(m, scale);
+    drawSection(m, tX, outlinedBars);
+    drawLegend(m, scale, outlinedBars);
     return std::move(m.drawing());
 }
 

@@ -56,11 +56,12 @@ CorbelGeometry corbelGeometry(const DesignInputs& in, const DesignState& state)
             if (bottomDepthAt(g, x) - g.cover > g.cover) g.verticalStirrups.push_back(x);
         }
     }
-    // Horizontal stirrups spread evenly over 2/3 d below the main steel, the last at its end.
+    // Horizontal stirrups spread evenly over 2/3 d below the main steel, the last at its end:
+    // those drawn take the whole of it, however many are left out.
     const std::int64_t drawn = std::min<std::int64_t>(g.nH, static_cast<std::int64_t>(mostDrawn));
     g.horizontalStirrupsLeftOut = drawn < g.nH;
     for (std::int64_t i = 1; i <= drawn; ++i)
-        g.horizontalStirrups.push_back(g.cover + (2 * g.d / 3) * static_cast<double>(i) / static_cast<double>(g.nH));
+        g.horizontalStirrups.push_back(g.cover + (2 * g.d / 3) * static_cast<double>(i) / static_cast<double>(drawn));
 
     // Across the section: the main bars in one layer from cover to cover, as the design spaces
     // them; the vertical stirrups' branches likewise, the outer two those of a closed stirrup.
