@@ -12,8 +12,9 @@ set -euo pipefail
 # on the files that file(1) calls ELF (scripts/package.sh, and the package test).
 # libcli11-dev: CLI11, the header-only parser of corbel-batch's command line. libdragonbox-dev:
 # Dragonbox (header only), the shortest digits of a double, for the numbers corbel-batch writes.
+# libdxflib-dev: dxflib, which writes the corbel's drawing as DXF (linked in whole, no runtime package).
 build_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-liberation libcups2-dev
-  libreoffice-calc libreoffice-dev help2man dpkg-dev file libcli11-dev libdragonbox-dev)
+  libreoffice-calc libreoffice-dev help2man dpkg-dev file libcli11-dev libdragonbox-dev libdxflib-dev)
 # The print tests start a CUPS scheduler of their own with a PDF queue (cups-filters' Generic PDF
 # driver) and read the page back with poppler-utils; xvfb, with the xauth that xvfb-run needs, is
 # a virtual X server for the test of the office as the program starts it, with a display.
@@ -28,6 +29,9 @@ test_packages+=(desktop-file-utils)
 test_packages+=(lintian appstream)
 # The office's shell scripts that the program runs (resources/office-*.sh) are linted by shellcheck.
 test_packages+=(shellcheck)
+# The drawings' DXF files are read back by another library (python3-ezdxf, with Debian's own
+# python3) and opened by a CAD program (LibreCAD's dxf2pdf, headless).
+test_packages+=(python3 python3-ezdxf librecad)
 # The code follows .clang-format, which a test holds it to.
 test_packages+=(clang-format)
 # The sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang with libFuzzer,
