@@ -18,6 +18,7 @@
 #include "output/exportcommand.h"
 #include "output/localenumbers.h"
 #include "output/printcommand.h"
+#include "output/report/drawingcommand.h"
 #include "output/report/reportcommand.h"
 #include "sketch.h"
 #include "stopbox.h"
@@ -304,6 +305,9 @@ void Form1::createActions()
     add("projectLinesAction", QStringLiteral("project lines\u2026"), QKeySequence(), &Form1::editProjectLines);
     separator();
     add("reportAction", QStringLiteral("design report\u2026"), QKeySequence(Qt::CTRL | Qt::Key_R), &Form1::report);
+    // Ctrl+D is a focused field's delete on Linux.
+    add("drawingAction", QStringLiteral("drawing (DXF)\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+        &Form1::drawing);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -610,28 +614,39 @@ void Form1::editProjectLines()
     showFileInTitle();
 }
 
-void Form1::report()
+output::ReportRequest Form1::reportRequest(const FieldTexts& fields, const QString& extension, QString* lastName)
 {
-    const FieldTextCopy copy(*this);
     output::ReportRequest request;
     request.state = &state_;
-    request.fields = copy.texts();
+    request.fields = fields;
     request.project = project_;
     request.numbers = output::localeNumbers();
     request.numbers.units = units_;
     request.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     request.dialogs = &dialogs_;
-    request.startName = lastReportName_;
+    // The name chosen last; else beside the open file, as it is named or from the row's mark.
+    request.startName = *lastName;
     if (request.startName.isEmpty() && !filePath_.isEmpty()) {
         const QFileInfo file(filePath_);
-        request.startName = savesOverFile_
-                                ? QDir(file.path()).filePath(file.completeBaseName() + QStringLiteral(".pdf"))
-                                : nameFromMark(project_.mark, QStringLiteral(".pdf"), file.path());
+        request.startName = savesOverFile_ ? QDir(file.path()).filePath(file.completeBaseName() + extension)
+                                           : nameFromMark(project_.mark, extension, file.path());
     }
-    if (request.startName.isEmpty()) request.startName = nameFromMark(project_.mark, QStringLiteral(".pdf"), QString());
-    request.chosenName = &lastReportName_;
+    if (request.startName.isEmpty()) request.startName = nameFromMark(project_.mark, extension, QString());
+    request.chosenName = lastName;
     request.fieldName = [this](Input input) { return fieldName(input, *units_); };
-    output::reportCommand(request);
+    return request;
+}
+
+void Form1::report()
+{
+    const FieldTextCopy copy(*this);
+    output::reportCommand(reportRequest(copy.texts(), QStringLiteral(".pdf"), &lastReportName_));
+}
+
+void Form1::drawing()
+{
+    const FieldTextCopy copy(*this);
+    output::drawingCommand(reportRequest(copy.texts(), QStringLiteral(".dxf"), &lastDrawingName_));
 }
 
 void Form1::paintEvent(QPaintEvent*)

@@ -15,7 +15,8 @@
 // fields as they are with the project lines, through the DesignFiles the program hands the window
 // (designfiles.h); the project lines dialog edits the four lines that the file, the calc. sheet's
 // title block and the report carry; the design report (Ctrl+R) writes the standing design as a
-// PDF (output/report/). The open file's name follows the title.
+// PDF (output/report/), and the drawing (Ctrl+Shift+D) writes its drawing as DXF. The open file's
+// name follows the title.
 //
 // The window and its widgets keep the names the program has always given them (Form1, Text1 to
 // Text17, Label1 to Label39, Command1 to Command5, Frame1 to Frame5) as their object names: the
@@ -44,6 +45,10 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace corbel::output {
+struct ReportRequest;
+}
 
 namespace corbel::ui {
 
@@ -125,6 +130,10 @@ private:
     bool changedSinceFile() const;
     // Changes not saved are kept or given up, as the user answers: false when cancelled.
     bool keepsChanges();
+    void drawing();
+    // What the report and the drawing are asked with: the design, the fields' texts, the name
+    // to offer (with `extension`), and where the name chosen is kept.
+    output::ReportRequest reportRequest(const FieldTexts& fields, const QString& extension, QString* lastName);
 
     bool saveTo(const QString& path);
     void showFileInTitle();
@@ -144,6 +153,7 @@ private:
     output::ProjectLines fileLines_;
     bool savesOverFile_ = false; // save writes filePath_ again: it holds this design and nothing more
     QString lastReportName_;
+    QString lastDrawingName_;
 
     std::array<FrameBox*, 5> frames_{};
     std::array<QLineEdit*, inputCount> fields_{}; // by field number, Text1 first

@@ -1,6 +1,7 @@
 // The design report: written from the real window by Ctrl+R, read back from the PDF with
 // poppler's tools (its text, its pages and their size, that it holds no picture), refused
-// without a design, its failures told; and the drawing's geometry, to scale.
+// without a design, its failures told; the drawing's geometry, to scale; and the drawing as DXF
+// (Ctrl+Shift+D), read back by ezdxf and opened by LibreCAD (readdxf.py).
 
 #include "checkcases.h"
 #include "installedsettings.h"
@@ -35,6 +36,15 @@ QString poppler(const QString& tool, const QStringList& arguments)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return tool + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What readdxf.py says of a DXF file, given the inputs and results it must show.
+QString readDxf(const QString& path, const QStringList& expected)
+{
+    QProcess process;
+    process.start(QStringLiteral(CORBEL_PYTHON), QStringList{QStringLiteral(CORBEL_READDXF), path} + expected);
+    if (!process.waitForFinished(180000)) return QStringLiteral("readdxf.py did not finish");
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
 }
 
 // The PDF's text in the order it was drawn, its blanks and line ends each made one space.
@@ -170,6 +180,70 @@ private slots:
                          "Design, step by step", "Mu = (Qu × a + Nu × (y + cover)) / 100"} +
                  told)
             QVERIFY2(text.contains(words), qPrintable(QStringLiteral("\"%1\" not in: %2").arg(words, text)));
+    }
+
+    // Ctrl+Shift+D after a design: the DXF of the corbel as the design has it, under the name
+    // asked for (".dxf" added), opened; ezdxf reads its layers, units, bars, branches and size,
+    // and LibreCAD prints it.
+    void theDrawingIsTheCorbelAsDxf_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("typed");
+        const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("the defaults") << english << QStringList();
+        QTest::newRow("four branches in a wide corbel") << english << QStringList{"brV", "4", "b", "60"};
+        QTest::newRow("bars that overlap")
+            << english << QStringList{"Qu", "90", "Nu", "27", "Fcu", "500", "Fy", "2400",    "a",
+                                      "60", "t",  "70", "te", "45",  "b",   "30", "phiMain", "20"};
+        QTest::newRow("decimal commas") << german << QStringList{"a", "42,5", "cover", "4,5"};
+    }
+    void theDrawingIsTheCorbelAsDxf()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, typed);
+        QLocale::setDefault(locale);
+        setTexts(typed);
+        window_->designButton()->click();
+        const DesignState& s = window_->designState();
+        QVERIFY(s.designed);
+        dialogs_->messages.clear();
+        dialogs_->saveAnswers = {inFolder(QStringLiteral("C12 drawing"))};
+        pressKeys(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString dxf = inFolder(QStringLiteral("C12 drawing.dxf"));
+        QCOMPARE(dialogs_->messages.size(), 0u);
+        QCOMPARE(dialogs_->saveFilters,
+                 QStringList{QStringLiteral("DXF, the corbel's drawing in mm at full size (*.dxf)")});
+        QCOMPARE(dialogs_->opened, QStringList{dxf});
+
+        QStringList expected{QStringLiteral("--cad"), QStringLiteral("nMain=%1").arg(s.nMain),
+                             QStringLiteral("phiMain=%1").arg(s.phiMain), QStringLiteral("brV=%1").arg(s.brV)};
+        for (const char* symbol : {"a", "t", "te", "b", "cover"})
+            expected << QLatin1String(symbol) + QLatin1Char('=') +
+                            window_->field(*inputNamed(symbol))->text().replace(QLatin1Char(','), QLatin1Char('.'));
+        QCOMPARE(readDxf(dxf, expected), QStringLiteral("ok"));
+    }
+
+    void theDrawingIsRefusedWithoutADesign()
+    {
+        pressKeys(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QCOMPARE(dialogs_->messages[0].text, QStringLiteral("  design first then print  "));
+        QVERIFY(dialogs_->saveFilters.isEmpty());
+    }
+
+    // A drawing that cannot be written is told with its name; nothing is left beside it.
+    void aDrawingNotWrittenIsTold()
+    {
+        window_->designButton()->click();
+        dialogs_->saveAnswers = {inFolder(QStringLiteral("missing/C12.dxf"))};
+        pressKeys(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QVERIFY2(dialogs_->messages[0].text.startsWith(QStringLiteral("The drawing cannot be written as \"%1\": ")
+                                                           .arg(inFolder(QStringLiteral("missing/C12.dxf")))),
+                 qPrintable(dialogs_->messages[0].text));
+        QCOMPARE(dialogs_->messages[0].icon, output::MessageIcon::Stop);
+        QVERIFY(dialogs_->opened.isEmpty());
+        QVERIFY(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     }
 
     void theReportIsRefusedWithoutADesign()

@@ -489,9 +489,13 @@ private slots:
         poll.start(10);
         QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, QPoint(twips.x() / 15, twips.y() / 15));
         QTRY_VERIFY(!shown.isEmpty());
-        const QStringList commands{"open…\tCtrl+O",          "save\tCtrl+S",
-                                   "save as…\tCtrl+Shift+S", "SI units (kN, mm, N/mm2)\tCtrl+I",
-                                   "project lines…",         "design report…\tCtrl+R"};
+        const QStringList commands{"open…	Ctrl+O",
+                                   "save	Ctrl+S",
+                                   "save as…	Ctrl+Shift+S",
+                                   "SI units (kN, mm, N/mm2)	Ctrl+I",
+                                   "project lines…",
+                                   "design report…	Ctrl+R",
+                                   "drawing (DXF)…	Ctrl+Shift+D"};
         QCOMPARE(shown == commands, windowsMenu);
         QVERIFY(dialogs_->messages.empty());
     }
