@@ -116,8 +116,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
     app.add_flag("--strict", options.strict, "a row with any warning is an input-error row, not designed")
         ->group("Checks");
     app.add_option("-o,--output", options.output,
-                   "write the results to FILE (\"-\": standard output, the default); a .xlsx, .ods "
-                   "or .xls name makes a spreadsheet, any other a CSV file")
+                   "write the results to FILE (\"-\": standard output, the default, but with --drawings "
+                   "or --report the results are written only when -o is given); a .xlsx, .ods or .xls name "
+                   "makes a spreadsheet, any other a CSV file")
         ->type_name("FILE")
         ->group("Output");
     std::string columns;
@@ -141,6 +142,32 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
                        "processors the tool may run on)")
             ->type_name("N")
             ->group("Running");
+    std::string drawings, report, project, designedBy, checkedBy;
+    CLI::Option* drawingsOption =
+        app.add_option("--drawings", drawings,
+                       "write the drawing of every designed row into FOLDER as MARK.dxf (line-N.dxf for a row "
+                       "without a mark), in mm at full size; the folder is made when missing")
+            ->type_name("FOLDER")
+            ->group("Drawings and the calculation package");
+    CLI::Option* reportOption =
+        app.add_option("--report", report,
+                       "write the calculation package, one PDF: the project lines and a summary of every row, "
+                       "then each row's page (the window's design report for a designed row, the stop and its "
+                       "numbers for the others)")
+            ->type_name("PDF")
+            ->group("Drawings and the calculation package");
+    CLI::Option* projectOption =
+        app.add_option("--project", project, "the package's project line (default: the schedule's project column)")
+            ->type_name("TEXT")
+            ->group("Drawings and the calculation package");
+    CLI::Option* designedOption =
+        app.add_option("--designed-by", designedBy, "who designed it (default: the schedule's designed_by column)")
+            ->type_name("TEXT")
+            ->group("Drawings and the calculation package");
+    CLI::Option* checkedOption =
+        app.add_option("--checked-by", checkedBy, "who checked it (default: the schedule's checked_by column)")
+            ->type_name("TEXT")
+            ->group("Drawings and the calculation package");
     app.add_flag("--keep-partial", options.keepPartial,
                  "after a malformed line, keep the rows before it in FILE (without it FILE is left as it was)")
         ->group("Output");
@@ -184,6 +211,18 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
                                        std::to_string(maxJobs));
         options.jobs = static_cast<unsigned>(jobs);
     }
+    if (drawingsOption->count() > 0) {
+        if (drawings.empty()) return usageError(err, "--drawings: give a folder");
+        options.drawings = drawings;
+    }
+    if (reportOption->count() > 0) {
+        if (report.empty() || report == "-") return usageError(err, "--report: give the name of a PDF file");
+        options.report = report;
+    }
+    if (projectOption->count() > 0) options.project = project;
+    if (designedOption->count() > 0) options.designedBy = designedBy;
+    if (checkedOption->count() > 0) options.checkedBy = checkedBy;
+    options.outputGiven = !options.output.empty();
     if (options.output == "-") options.output.clear();
     return std::nullopt;
 }

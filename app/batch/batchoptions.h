@@ -10,15 +10,21 @@
 namespace corbel::batch {
 
 struct BatchOptions {
-    std::string input = "-"; // "-": standard input
-    std::string output;      // empty or "-": standard output
+    std::string input = "-";  // "-": standard input
+    std::string output;       // empty or "-": standard output
+    bool outputGiven = false; // -o was given: with --drawings or --report, results are written only then
     std::optional<char> separator;
     std::optional<DecimalMark> mark;
     bool strict = false;
     bool keepPartial = false;
     std::optional<std::string> columns;
     std::optional<int> digits;
-    std::optional<unsigned> jobs; // the threads that design a CSV schedule's rows; empty: one a processor
+    std::optional<unsigned> jobs;        // the threads that design a CSV schedule's rows; empty: one a processor
+    std::optional<std::string> drawings; // the folder of the rows' DXF drawings
+    std::optional<std::string> report;   // the calculation package, a PDF
+    // The package's project lines; the schedule's project, designed_by and checked_by columns
+    // give those not given.
+    std::optional<std::string> project, designedBy, checkedBy;
 };
 
 // The processors this process may run on (its CPU affinity), at least 1.

@@ -57,6 +57,13 @@ struct BatchRow {
     std::string_view warnings; // each doubtful reading and broken code check, joined by "; "
     std::array<ResultValue, resultQuantities.size()> quantities; // in the order of resultQuantities
     const ResultLines& lines;
+    // The design behind the row, for the writers that draw it or report it: the texts designed
+    // (the window's defaults where a column is missing), the state and the outcome; and the
+    // row's line in the schedule. Valid until the next row.
+    const FieldTexts* fields = nullptr;
+    const DesignState* state = nullptr;
+    const DesignOutcome* outcome = nullptr;
+    long long line = 0;
 };
 
 // Makes the rows of one schedule. Its words name each input by its column as the header wrote it,

@@ -54,7 +54,8 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
         views.assign(record.cells.begin(), record.cells.end());
         std::size_t bytes = 0;
         for (std::string_view cell : views) bytes += cell.size();
-        const BatchRow row = designer.design(RowCells{views.data(), views.size(), &record.numbers, 0, bytes});
+        BatchRow row = designer.design(RowCells{views.data(), views.size(), &record.numbers, 0, bytes});
+        row.line = in.recordLine();
         out.row(row);
         count(result.counts, row);
         if (options.stop && options.stop->load(std::memory_order_relaxed)) throw Stopped{};
@@ -95,7 +96,11 @@ BatchRow RowDesigner::design(RowCells cells)
     for (const auto& [i, input] : inputColumns_) fields_.set(input, i < cells.size ? cells[i] : defaults_.text(input));
     state_ = DesignState{}; // each row starts afresh: nothing carries over from the row before
     designCommand(fields_, state_, settings_, outcome_);
-    return maker_.rowOf(cells, outcome_, state_);
+    BatchRow row = maker_.rowOf(cells, outcome_, state_);
+    row.fields = &fields_;
+    row.state = &state_;
+    row.outcome = &outcome_;
+    return row;
 }
 
 void count(RunCounts& counts, const BatchRow& row)

@@ -8,6 +8,7 @@
 #include "batch/batchrun.h"
 #include "batch/csvrowwriter.h"
 #include "batch/csvrun.h"
+#include "batch/drawingfiles.h"
 #include "batch/progress.h"
 #include "batch/sheetrowwriter.h"
 #include "batch/sheetsource.h"
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<FdSink> sink_;
     std::unique_ptr<RowWriter> writer_;
     SheetRowWriter* sheetWriter_ = nullptr;
+    std::unique_ptr<DrawingFiles> drawings_;
 };
 
 office::Office& Program::office()
@@ -132,6 +134,9 @@ int Program::run()
     }
     const std::string inputName = options_.input == "-" ? "standard input" : options_.input;
     const bool sheetOut = !options_.output.empty() && isSpreadsheetName(options_.output);
+    // With drawings or a package the results are written where -o says, and only when it says.
+    const bool extras = options_.drawings || options_.report;
+    const bool results = !extras || options_.outputGiven;
 
     try {
         if (input_.fd < 0) {
@@ -174,7 +179,7 @@ int Program::run()
             }
             sheetWriter_ = writer.get();
             writer_ = std::move(writer);
-        } else {
+        } else if (results) {
             int fd = STDOUT_FILENO;
             std::string name = "standard output";
             if (!options_.output.empty()) {
@@ -183,8 +188,11 @@ int Program::run()
                 name = options_.output;
             }
             sink_ = std::make_unique<FdSink>(fd, name, file_ && file_->synced());
-            if (!csvSource_) writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, style);
+            if (!csvSource_ || extras) writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, style);
         }
+        if (options_.drawings)
+            drawings_ = std::make_unique<DrawingFiles>(*options_.drawings, conventions_,
+                                                       [](std::string_view words) { say(std::string(words)); });
     } catch (const std::runtime_error& error) {
         if (stop_.load()) return finish(RunResult{Interrupted, "interrupted", {}, false});
         say(error.what());
@@ -205,12 +213,19 @@ int Program::run()
     }
     run.stop = &stop_;
     run.jobs = options_.jobs.value_or(processorsToRunOn());
-    // A CSV schedule into CSV results takes the road of blocks and threads; any spreadsheet, the
-    // road of records.
-    RunResult result = csvSource_ && !sheetOut ? runCsvBatch(*csvSource_, *sink_, run,
-                                                             NumberStyle{conventions_.decimalComma(), options_.digits})
-                                               : runBatch(*source_, *writer_, run);
+    // A CSV schedule into CSV results takes the road of blocks and threads; any spreadsheet, and
+    // a run that also draws or reports its rows, the road of records.
+    RowWriters writers;
+    if (writer_) writers.add(*writer_);
+    if (drawings_) writers.add(*drawings_);
+    RunResult result =
+        csvSource_ && !sheetOut && !extras
+            ? runCsvBatch(*csvSource_, *sink_, run, NumberStyle{conventions_.decimalComma(), options_.digits})
+            : runBatch(*source_, writers, run);
     if (meter) meter->clear();
+    if (drawings_)
+        say(std::to_string(drawings_->written()) + (drawings_->written() == 1 ? " drawing" : " drawings") +
+            " written in " + *options_.drawings);
     return finish(std::move(result));
 }
 
