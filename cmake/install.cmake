@@ -1,7 +1,9 @@
 # The install layout (cmake --install build --prefix P, and the Debian package):
 #   P/bin/                      corbel-design, corbel-batch (the build's own tools stay behind)
 #   P/lib/corbel-design/        libcorbel-outputs.so, the print and calc. sheet module that
-#                               corbel-design loads at their first press (output/outputsmodule.h)
+#                               corbel-design loads at their first press (output/outputsmodule.h),
+#                               and libcorbel-package.so, the calculation package that corbel-batch
+#                               loads for --report (output/report/package.h)
 #   P/share/corbel-design/      the settings file, the calculation-sheet template, the about banner
 #   P/share/doc/corbel-design/  the README with its pictures and its pages of the window and corbel-batch
 # and, from resources/, the desktop entry, the icons and the manual pages; from packaging/, the
@@ -15,7 +17,7 @@ set(CORBEL_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/corbel-design)
 install(TARGETS corbel-design corbel-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A folder of the program's own under lib/, as in the build (build/lib/corbel-design).
 set(CORBEL_INSTALL_MODULEDIR lib/corbel-design)
-install(TARGETS corbel-outputs LIBRARY DESTINATION ${CORBEL_INSTALL_MODULEDIR})
+install(TARGETS corbel-outputs corbel-package LIBRARY DESTINATION ${CORBEL_INSTALL_MODULEDIR})
 install(FILES
     ${CMAKE_BINARY_DIR}/bin/corbel-design.conf
     ${CMAKE_BINARY_DIR}/bin/short_cantilever
@@ -32,9 +34,10 @@ target_compile_definitions(corbel-design PRIVATE CORBEL_DATA_FROM_PROGRAM="${cor
 # And the module's folder.
 file(RELATIVE_PATH corbel_outputs_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${CORBEL_INSTALL_MODULEDIR})
 target_compile_definitions(corbel_output_loader PRIVATE CORBEL_OUTPUTS_FROM_PROGRAM="${corbel_outputs_from_program}")
+target_compile_definitions(corbel_batch_package PRIVATE CORBEL_PACKAGE_FROM_PROGRAM="${corbel_outputs_from_program}")
 
 # No $ORIGIN search path in the installed programs (qt_standard_project_setup() gives one for
 # libraries installed beside them, which there are none of). The office's program folder, where
 # the UNO runtime finds its own libraries, stays in corbel-batch and the module: cmake/unosdk.cmake
 # links it in, and packaging/lintian-overrides says why.
-set_target_properties(corbel-design corbel-batch corbel-outputs PROPERTIES INSTALL_RPATH "")
+set_target_properties(corbel-design corbel-batch corbel-outputs corbel-package PROPERTIES INSTALL_RPATH "")

@@ -9,6 +9,7 @@
 #include "batch/csvrowwriter.h"
 #include "batch/csvrun.h"
 #include "batch/drawingfiles.h"
+#include "batch/packagefile.h"
 #include "batch/progress.h"
 #include "batch/sheetrowwriter.h"
 #include "batch/sheetsource.h"
@@ -69,7 +70,9 @@ public:
 
 private:
     int openInput();
-    bool outputIsInput() const;
+    bool outputIsInput() const { return isInput(options_.output); }
+    bool isInput(const std::string& path) const;
+    void writePackage(RunResult& result);
     office::Office& office();
     int finish(RunResult result);
     void storeSheet();
@@ -87,6 +90,8 @@ private:
     std::unique_ptr<RowWriter> writer_;
     SheetRowWriter* sheetWriter_ = nullptr;
     std::unique_ptr<DrawingFiles> drawings_;
+    std::unique_ptr<PackageRowsKept> package_;
+    std::string inputName_;
 };
 
 office::Office& Program::office()
@@ -99,13 +104,13 @@ office::Office& Program::office()
     return *office_;
 }
 
-bool Program::outputIsInput() const
+bool Program::isInput(const std::string& path) const
 {
     struct stat in {
     }, out{};
     const bool inputStat = input_.fd >= 0 ? ::fstat(input_.fd, &in) == 0 : ::stat(options_.input.c_str(), &in) == 0;
-    return inputStat && ::stat(options_.output.c_str(), &out) == 0 && in.st_dev == out.st_dev &&
-           in.st_ino == out.st_ino && S_ISREG(out.st_mode);
+    return inputStat && ::stat(path.c_str(), &out) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino &&
+           S_ISREG(out.st_mode);
 }
 
 int Program::openInput()
@@ -132,7 +137,12 @@ int Program::run()
         say("the output " + options_.output + " is the input itself");
         return BadInput;
     }
+    if (options_.report && isInput(*options_.report)) {
+        say("the package " + *options_.report + " is the input itself");
+        return BadInput;
+    }
     const std::string inputName = options_.input == "-" ? "standard input" : options_.input;
+    inputName_ = inputName;
     const bool sheetOut = !options_.output.empty() && isSpreadsheetName(options_.output);
     // With drawings or a package the results are written where -o says, and only when it says.
     const bool extras = options_.drawings || options_.report;
@@ -190,6 +200,9 @@ int Program::run()
             sink_ = std::make_unique<FdSink>(fd, name, file_ && file_->synced());
             if (!csvSource_ || extras) writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, style);
         }
+        if (options_.report)
+            package_ = std::make_unique<PackageRowsKept>(
+                PackageLines{options_.project, options_.designedBy, options_.checkedBy});
         if (options_.drawings)
             drawings_ = std::make_unique<DrawingFiles>(*options_.drawings, conventions_,
                                                        [](std::string_view words) { say(std::string(words)); });
@@ -218,6 +231,7 @@ int Program::run()
     RowWriters writers;
     if (writer_) writers.add(*writer_);
     if (drawings_) writers.add(*drawings_);
+    if (package_) writers.add(*package_);
     RunResult result =
         csvSource_ && !sheetOut && !extras
             ? runCsvBatch(*csvSource_, *sink_, run, NumberStyle{conventions_.decimalComma(), options_.digits})
@@ -257,9 +271,34 @@ void Program::storeSheet()
     ::unlink(stored.c_str());
 }
 
+// The package of a run that ended well, written before the results are kept: a package that
+// cannot be written fails the run.
+void Program::writePackage(RunResult& result)
+{
+    if (!package_) return;
+    const std::string& target = *options_.report;
+    if (result.status != Success) {
+        struct stat seen {};
+        say(target + (::stat(target.c_str(), &seen) == 0 ? " is left as it was" : " is not written"));
+        return;
+    }
+    try {
+        writePackageFile(target, inputName_, *package_, conventions_, &stop_);
+        say("the calculation package of " + std::to_string(package_->rows().size()) + " rows is " + target);
+    } catch (const std::runtime_error& error) {
+        if (stop_.load()) {
+            result.interrupt();
+        } else {
+            result.status = OutputFailed;
+            result.diagnostic = error.what();
+        }
+    }
+}
+
 int Program::finish(RunResult result)
 {
     if (stop_.load()) result.status = Interrupted;
+    writePackage(result);
     const bool keep =
         result.status == Success || (result.status == BadInput && options_.keepPartial && result.headerWritten);
     std::string fate;

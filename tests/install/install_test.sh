@@ -64,6 +64,10 @@ printf 'mark,Qu\nC1,30\nC2,150\n' > schedule.csv
 grep -q '^C1,30,designed,.*,As= 8\.59 cm2   use 5 bars,use 3 stirrups,stirrup @ 15 cm$' results.csv ||
   fail "C1 is not designed as the window designs the defaults: $(cat results.csv)"
 grep -q '^C2,150,shear-friction-unsafe,' results.csv || fail "C2 is not shear-friction-unsafe: $(cat results.csv)"
+# The package's module, found from the installed program's folder, and the drawings.
+"$prefix/bin/corbel-batch" schedule.csv --report package.pdf --drawings plans || fail "corbel-batch --report ended with $?"
+pdfinfo package.pdf | grep -q '^Pages: *3$' || fail "the package is not its summary and a page a row: $(pdfinfo package.pdf)"
+[ -s plans/C1.dxf ] && [ ! -e plans/C2.dxf ] || fail "the drawings are not C1's alone: $(ls plans)"
 
 # Starts corbel-design $1 offscreen with the testability library, which presses DESIGN; its
 # output and status are left in $work/gui.out and $gui_status.

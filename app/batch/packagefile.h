@@ -1,0 +1,53 @@
+#pragma once
+// corbel-batch --report PACKAGE.pdf: the calculation package of the schedule (output/report/
+// package.h). The run hands its rows to PackageRowsKept, which keeps the texts each was designed
+// from; once the run has ended well, writePackageFile designs them again, as the run did, for the
+// package's two passes (the summary, then a page a row) and writes the PDF as every result file is,
+// whole or not at all. The PDF is drawn by libcorbel-package.so, loaded then, so that a run without
+// a package loads no Qt Gui.
+
+#include "batch/batchrow.h"
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corbel::batch {
+
+// The project lines for the package: those given, else the schedule's first of each in its
+// project, designed_by and checked_by columns.
+struct PackageLines {
+    std::optional<std::string> project, designedBy, checkedBy;
+};
+
+class PackageRowsKept : public RowWriter {
+public:
+    explicit PackageRowsKept(PackageLines given) : lines_(std::move(given)) {}
+
+    void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) override;
+    void units(const std::vector<std::string>&) override {}
+    void row(const BatchRow& row) override;
+    void flush() override {}
+
+    struct Kept {
+        std::string mark;
+        long long line;
+        std::array<std::string, inputCount> texts; // by Input
+    };
+    const std::vector<Kept>& rows() const { return rows_; }
+    const PackageLines& lines() const { return lines_; }
+
+private:
+    PackageLines lines_;
+    std::optional<std::size_t> mark_, project_, designedBy_, checkedBy_;
+    std::vector<Kept> rows_;
+};
+
+// Writes the package of `kept` to `target`; `schedule` names the schedule on its first page.
+// Throws std::runtime_error naming the target (the module missing or of another build, a page
+// that cannot be written, `stop` set); an earlier file of that name is then as it was.
+void writePackageFile(const std::string& target, const std::string& schedule, const PackageRowsKept& kept,
+                      Conventions conventions, const std::atomic<bool>* stop);
+
+} // namespace corbel::batch
