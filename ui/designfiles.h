@@ -41,6 +41,12 @@ struct OpenedFile {
     DecimalMark mark = DecimalMark::Period;
 };
 
+// One row of a schedule, as the calculation package reads them all.
+struct ScheduleRow {
+    DesignFile design;  // its texts (the window's defaults where the file has no column) and lines
+    long long line = 0; // in the file
+};
+
 class DesignFiles {
 public:
     virtual ~DesignFiles() = default;
@@ -56,6 +62,10 @@ public:
     // that the batch reads them as the window does (a file of decimal commas is separated by
     // semicolons). What went wrong, naming the file; empty when it was written.
     virtual QString save(const QString& path, const DesignFile& design, DecimalMark mark) = 0;
+
+    // Hands every corbel of the schedule at `path` to `each`, in order, read as open reads them;
+    // what went wrong, naming the file (the rows before it were handed on), or an empty text.
+    virtual QString forEachRow(const QString& path, const std::function<void(const ScheduleRow&)>& each) = 0;
 };
 
 } // namespace corbel::ui

@@ -19,6 +19,7 @@
 #include "output/localenumbers.h"
 #include "output/printcommand.h"
 #include "output/report/drawingcommand.h"
+#include "output/report/packagewriter.h"
 #include "output/report/reportcommand.h"
 #include "sketch.h"
 #include "stopbox.h"
@@ -37,6 +38,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -308,6 +310,7 @@ void Form1::createActions()
     // Ctrl+D is a focused field's delete on Linux.
     add("drawingAction", QStringLiteral("drawing (DXF)\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
         &Form1::drawing);
+    add("packageAction", QStringLiteral("calculation package\u2026"), QKeySequence(), &Form1::calculationPackage);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -495,6 +498,7 @@ bool Form1::openFile(const QString& path)
     invalidate();
     project_ = opened.design->lines;
     filePath_ = QFileInfo(path).absoluteFilePath();
+    fileMark_ = opened.mark;
     savesOverFile_ = opened.savedWhole;
     keepAsInFile();
     tellNumbersReadOtherwise(name, opened.mark);
@@ -569,6 +573,7 @@ bool Form1::saveTo(const QString& path)
         return false;
     }
     filePath_ = QFileInfo(path).absoluteFilePath();
+    fileMark_ = output::localeNumbers().mark;
     savesOverFile_ = true;
     keepAsInFile();
     return true;
@@ -647,6 +652,73 @@ void Form1::drawing()
 {
     const FieldTextCopy copy(*this);
     output::drawingCommand(reportRequest(copy.texts(), QStringLiteral(".dxf"), &lastDrawingName_));
+}
+
+void Form1::calculationPackage()
+{
+    const QString title = QStringLiteral("calculation package");
+    if (!files_) return;
+    if (filePath_.isEmpty()) {
+        dialogs_.message(QStringLiteral("Open a schedule first (Ctrl+O): the calculation package holds every corbel "
+                                        "of the open file."),
+                         title, output::MessageIcon::Information);
+        return;
+    }
+    const QFileInfo schedule(filePath_);
+    const QString start =
+        lastPackageName_.isEmpty()
+            ? QDir(schedule.path()).filePath(schedule.completeBaseName() + QStringLiteral(" package.pdf"))
+            : lastPackageName_;
+    const std::optional<output::SaveChoice> chosen = dialogs_.saveFileName(QLatin1String(output::packageFilter), start);
+    if (!chosen || chosen->path.isEmpty()) return;
+    const QString path = QFileInfo(output::reportName(chosen->path)).absoluteFilePath();
+
+    // The rows as corbel-batch reads and designs them: with the file's decimal mark, in its words.
+    output::PackageHeading heading{project_.project.toStdString(),
+                                   project_.designedBy.toStdString(),
+                                   project_.checkedBy.toStdString(),
+                                   QDate::currentDate().toString(Qt::ISODate).toStdString(),
+                                   schedule.fileName().toStdString(),
+                                   fileMark_ == DecimalMark::PeriodOrComma ? "," : ".",
+                                   fileMark_};
+    DesignSettings settings;
+    settings.decimalSeparator = heading.decimalSeparator;
+    settings.mark = fileMark_;
+    const output::PackageRows rows = [&](const output::EachPackageRow& each) {
+        std::array<std::string, inputCount> utf8;
+        FieldTexts fields;
+        DesignState state;
+        DesignOutcome outcome;
+        const QString error = files_->forEachRow(filePath_, [&](const ui::ScheduleRow& row) {
+            for (const InputField& input : inputFields) {
+                utf8[indexOf(input.input)] = row.design.text(input.input).toStdString();
+                fields.set(input.input, utf8[indexOf(input.input)]);
+            }
+            const std::string mark = row.design.lines.mark.toStdString();
+            state = DesignState{};
+            designCommand(fields, state, settings, outcome);
+            each(output::PackageRow{mark, row.line, &fields, &state, &outcome});
+        });
+        return error.toStdString();
+    };
+
+    QSaveFile file(path);
+    QString error = file.open(QIODevice::WriteOnly) ? output::writePackage(file, heading, rows) : file.errorString();
+    if (error.isEmpty() && !file.commit()) error = file.errorString();
+    if (!error.isEmpty()) {
+        file.cancelWriting();
+        dialogs_.message(QStringLiteral("The calculation package cannot be written as \"%1\": %2. The file on disk "
+                                        "is as it was.")
+                             .arg(path, error),
+                         title, output::MessageIcon::Stop);
+        return;
+    }
+    lastPackageName_ = path;
+    if (!dialogs_.openWithDefaultApplication(path))
+        dialogs_.message(QStringLiteral("The calculation package was saved as \"%1\". No program to show PDF files is "
+                                        "installed, so it was not opened.")
+                             .arg(path),
+                         title, output::MessageIcon::Information);
 }
 
 void Form1::paintEvent(QPaintEvent*)

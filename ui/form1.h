@@ -15,8 +15,9 @@
 // fields as they are with the project lines, through the DesignFiles the program hands the window
 // (designfiles.h); the project lines dialog edits the four lines that the file, the calc. sheet's
 // title block and the report carry; the design report (Ctrl+R) writes the standing design as a
-// PDF (output/report/), and the drawing (Ctrl+Shift+D) writes its drawing as DXF. The open file's
-// name follows the title.
+// PDF (output/report/), and the drawing (Ctrl+Shift+D) writes its drawing as DXF; the calculation
+// package writes every corbel of the open schedule into one PDF, as corbel-batch --report does.
+// The open file's name follows the title.
 //
 // The window and its widgets keep the names the program has always given them (Form1, Text1 to
 // Text17, Label1 to Label39, Command1 to Command5, Frame1 to Frame5) as their object names: the
@@ -131,6 +132,7 @@ private:
     // Changes not saved are kept or given up, as the user answers: false when cancelled.
     bool keepsChanges();
     void drawing();
+    void calculationPackage();
     // What the report and the drawing are asked with: the design, the fields' texts, the name
     // to offer (with `extension`), and where the name chosen is kept.
     output::ReportRequest reportRequest(const FieldTexts& fields, const QString& extension, QString* lastName);
@@ -154,6 +156,8 @@ private:
     bool savesOverFile_ = false; // save writes filePath_ again: it holds this design and nothing more
     QString lastReportName_;
     QString lastDrawingName_;
+    QString lastPackageName_;
+    DecimalMark fileMark_ = DecimalMark::Period; // how corbel-batch reads the open file's numbers
 
     std::array<FrameBox*, 5> frames_{};
     std::array<QLineEdit*, inputCount> fields_{}; // by field number, Text1 first

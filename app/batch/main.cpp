@@ -283,7 +283,8 @@ void Program::writePackage(RunResult& result)
         return;
     }
     try {
-        writePackageFile(target, inputName_, *package_, conventions_, &stop_);
+        // The schedule by its file's name, as the window's package names the open file.
+        writePackageFile(target, inputName_.substr(inputName_.rfind('/') + 1), *package_, conventions_, &stop_);
         say("the calculation package of " + std::to_string(package_->rows().size()) + " rows is " + target);
     } catch (const std::runtime_error& error) {
         if (stop_.load()) {

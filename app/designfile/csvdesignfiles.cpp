@@ -245,6 +245,20 @@ ui::OpenedFile CsvDesignFiles::open(const QString& path, const ChooseRow& choose
     return opened;
 }
 
+QString CsvDesignFiles::forEachRow(const QString& path, const std::function<void(const ui::ScheduleRow&)>& each)
+{
+    const QString cannot = QStringLiteral("\"%1\" cannot be read: ").arg(path);
+    if (isSpreadsheet(path)) return cannot + QStringLiteral("it is a spreadsheet; design it with corbel-batch.");
+    try {
+        Schedule schedule(path);
+        schedule::Record row;
+        while (schedule.next(row)) each(ui::ScheduleRow{schedule.designOf(row), schedule.line()});
+    } catch (const std::runtime_error& error) {
+        return cannot + QString::fromStdString(error.what()) + QLatin1Char('.');
+    }
+    return {};
+}
+
 QString CsvDesignFiles::save(const QString& path, const ui::DesignFile& design, DecimalMark mark)
 {
     const char separator = mark == DecimalMark::PeriodOrComma ? ';' : ',';

@@ -20,6 +20,7 @@ class CsvDesignFiles final : public ui::DesignFiles {
 public:
     ui::OpenedFile open(const QString& path, const ChooseRow& choose) override;
     QString save(const QString& path, const ui::DesignFile& design, DecimalMark mark) override;
+    QString forEachRow(const QString& path, const std::function<void(const ui::ScheduleRow&)>& each) override;
 };
 
 } // namespace corbel::designfile

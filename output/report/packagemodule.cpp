@@ -9,12 +9,11 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 // Qt draws text only within a QGuiApplication: the program has none, so the module makes one on
-// the offscreen platform, which needs no display, and keeps it to the end. What Qt says of its
+// the offscreen platform, which needs no display, and keeps it to the end of the process. What Qt says of its
 // platform (no runtime folder, say) is nothing the program's user can act on: only its errors are
 // told.
 void ensureGuiApplication()
@@ -27,7 +26,9 @@ void ensureGuiApplication()
     static int argc = 3;
     static char name[] = "corbel-batch", platform[] = "-platform", offscreen[] = "offscreen";
     static char* argv[] = {name, platform, offscreen, nullptr};
-    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
+    // Never destroyed: among the static destructors at exit it would outlive parts of Qt it needs.
+    static QGuiApplication* const app = new QGuiApplication(argc, argv);
+    (void)app;
 }
 
 } // namespace

@@ -480,6 +480,50 @@ private slots:
 
     // The commands answer their shortcuts from a field; exit and Esc still end the program at
     // once with a file open, asking nothing.
+    // The calculation package of the open schedule: every corbel of the file, the same pages and
+    // words as corbel-batch --report writes of it, read back with poppler.
+    void thePackageHoldsEveryCorbelOfTheOpenFile()
+    {
+        const QString schedule = inFolder(QStringLiteral("hall.csv"));
+        write(schedule, "mark;Qu;Nu;a;t;te;b;project;designed_by;checked_by\n"
+                        "C1;30;6;40;70;40;35;Depot hall 2;Designer A;Checker B\n"
+                        "C2;32,5;6;40;70;40;0;Depot hall 2;Designer A;Checker B\n"
+                        ";150;6;40;70;40;35;Depot hall 2;Designer A;Checker B\n");
+        dialogs_->choiceAnswers = {0};
+        QVERIFY(window_->openFile(schedule));
+        dialogs_->messages.clear();
+        dialogs_->saveAnswers = {inFolder(QStringLiteral("hall package"))};
+        window_->findChild<QAction*>(QStringLiteral("packageAction"))->trigger();
+        const QString pdf = inFolder(QStringLiteral("hall package.pdf"));
+        QCOMPARE(dialogs_->messages.size(), 0u);
+        QCOMPARE(dialogs_->saveStartNames, QStringList{inFolder(QStringLiteral("hall package.pdf"))});
+        QCOMPARE(dialogs_->opened, QStringList{pdf});
+
+        QProcess tool;
+        tool.start(QStringLiteral(CORBEL_BATCH_PATH), {schedule, QStringLiteral("--report"), inFolder("batch.pdf")});
+        QVERIFY(tool.waitForFinished(60000) && tool.exitCode() == 0);
+        auto text = [](const QString& path) {
+            QProcess poppler;
+            poppler.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+            return poppler.waitForFinished(30000) ? QString::fromUtf8(poppler.readAllStandardOutput()) : QString();
+        };
+        const QString windows = text(pdf);
+        for (const char* said :
+             {"Calculation package", "Depot hall 2", "3: 1 designed, 2 not", "summary, page 1 of 4", "C1, page 2 of 4",
+              "C2, page 3 of 4", "line 4, page 4 of 4", "input data error: b must be above 0", "32,5"})
+            QVERIFY2(windows.contains(QString::fromUtf8(said)),
+                     qPrintable(QString::fromUtf8(said) + QStringLiteral(" not in:\n") + windows));
+        QCOMPARE(windows, text(inFolder(QStringLiteral("batch.pdf"))));
+    }
+
+    void aPackageWantsAnOpenSchedule()
+    {
+        window_->findChild<QAction*>(QStringLiteral("packageAction"))->trigger();
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QVERIFY(dialogs_->messages[0].text.startsWith(QStringLiteral("Open a schedule first")));
+        QVERIFY(dialogs_->saveFilters.isEmpty());
+    }
+
     void theShortcutsReachTheCommands()
     {
         keys(Qt::Key_O);

@@ -489,13 +489,14 @@ private slots:
         poll.start(10);
         QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, QPoint(twips.x() / 15, twips.y() / 15));
         QTRY_VERIFY(!shown.isEmpty());
-        const QStringList commands{"open…	Ctrl+O",
-                                   "save	Ctrl+S",
-                                   "save as…	Ctrl+Shift+S",
-                                   "SI units (kN, mm, N/mm2)	Ctrl+I",
+        const QStringList commands{"open…\tCtrl+O",
+                                   "save\tCtrl+S",
+                                   "save as…\tCtrl+Shift+S",
+                                   "SI units (kN, mm, N/mm2)\tCtrl+I",
                                    "project lines…",
-                                   "design report…	Ctrl+R",
-                                   "drawing (DXF)…	Ctrl+Shift+D"};
+                                   "design report…\tCtrl+R",
+                                   "drawing (DXF)…\tCtrl+Shift+D",
+                                   "calculation package…"};
         QCOMPARE(shown == commands, windowsMenu);
         QVERIFY(dialogs_->messages.empty());
     }
