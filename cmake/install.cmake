@@ -24,7 +24,8 @@ install(FILES
     ${CMAKE_BINARY_DIR}/bin/about-banner.bmp
   DESTINATION ${CORBEL_INSTALL_DATADIR})
 install(FILES README.md DESTINATION ${CORBEL_INSTALL_DOCDIR})
-install(FILES docs/main-window.png docs/design-report.png docs/code-checks.png docs/window.md docs/batch.md
+install(FILES docs/main-window.png docs/design-report.png docs/code-checks.png docs/package-summary.png
+    docs/drawing-dxf.png docs/window.md docs/batch.md
   DESTINATION ${CORBEL_INSTALL_DOCDIR}/docs)
 
 # Where the program looks for its data when it is not beside it: the data folder as seen from the
