@@ -9,16 +9,17 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 // Qt draws text only within a QGuiApplication: the program has none, so the module makes one on
-// the offscreen platform, which needs no display, and keeps it to the end of the process. What Qt says of its
-// platform (no runtime folder, say) is nothing the program's user can act on: only its errors are
-// told.
-void ensureGuiApplication()
+// the offscreen platform, which needs no display, for the package alone, and ends it (and with
+// it the font database it loaded) once the package is written. What Qt says of its platform (no
+// runtime folder, say) is nothing the program's user can act on: only its errors are told.
+std::unique_ptr<QGuiApplication> guiApplication()
 {
-    if (QCoreApplication::instance()) return;
+    if (QCoreApplication::instance()) return nullptr;
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "corbel-batch: %s\n", message.toLocal8Bit().constData());
@@ -26,9 +27,7 @@ void ensureGuiApplication()
     static int argc = 3;
     static char name[] = "corbel-batch", platform[] = "-platform", offscreen[] = "offscreen";
     static char* argv[] = {name, platform, offscreen, nullptr};
-    // Never destroyed: among the static destructors at exit it would outlive parts of Qt it needs.
-    static QGuiApplication* const app = new QGuiApplication(argc, argv);
-    (void)app;
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
@@ -40,7 +39,7 @@ Q_DECL_EXPORT std::size_t corbel_package_abi() { return corbel::output::packageA
 Q_DECL_EXPORT bool corbel_write_package(int fd, const corbel::output::PackageHeading& heading,
                                         const corbel::output::PackageRows& rows, std::string& error)
 {
-    ensureGuiApplication();
+    const std::unique_ptr<QGuiApplication> app = guiApplication();
     QFile file;
     if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         error = file.errorString().toStdString();
