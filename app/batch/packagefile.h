@@ -8,6 +8,7 @@
 
 #include "batch/batchrow.h"
 
+#include <array>
 #include <atomic>
 #include <optional>
 #include <string>

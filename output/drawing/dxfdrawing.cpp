@@ -73,9 +73,16 @@ DL_Attributes attributesOf(Role role)
         a.setWidth(13);
         break;
     case Role::Load: a.setWidth(50); break;
-    case Role::MainSteelSample: a.setColor(looks[1].colour), a.setWidth(60); break;
-    case Role::HorizontalStirrupSample: a.setColor(looks[2].colour), a.setWidth(25); break;
-    case Role::VerticalStirrupSample: a.setColor(looks[3].colour), a.setWidth(25); break;
+    case Role::MainSteelSample:
+    case Role::HorizontalStirrupSample:
+    case Role::VerticalStirrupSample: {
+        const Layer shown = role == Role::MainSteelSample           ? Layer::MainSteel
+                            : role == Role::HorizontalStirrupSample ? Layer::HorizontalStirrups
+                                                                    : Layer::VerticalStirrups;
+        a.setColor(looks[static_cast<std::size_t>(shown)].colour);
+        a.setWidth(looks[static_cast<std::size_t>(shown)].weight);
+        break;
+    }
     default: break;
     }
     return a;
