@@ -24,9 +24,10 @@ QString drawingName(const QString& chosen)
 QString writeDrawing(const ReportRequest& request, const QString& path)
 {
     DrawingStyle style;
+    style.units = request.numbers.units;
     style.decimalSeparator = request.numbers.decimalSeparator;
-    const std::string dxf = dxfDrawing(
-        corbelDrawing(corbelGeometry(inputsAsRead(request.fields, request.numbers.mark), *request.state), style));
+    const std::string dxf =
+        dxfDrawing(corbelDrawing(corbelGeometry(inputsAsRead(request.fields, request.numbers), *request.state), style));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (file.write(dxf.data(), static_cast<qint64>(dxf.size())) != static_cast<qint64>(dxf.size())) {

@@ -208,7 +208,7 @@ public:
             DrawingStyle style;
             style.decimalSeparator = heading_.decimalSeparator;
             paintReportPage(painter_, mm_, designReport(data),
-                            corbelGeometry(inputsAsRead(*row.fields, heading_.mark), *row.state), style,
+                            corbelGeometry(inputsAsRead(*row.fields, data.numbers), *row.state), style,
                             footerWords(rowLabel(row)));
         } else {
             stopPage(row);

@@ -28,6 +28,7 @@ QString writeReport(const ReportRequest& request, const QString& path)
     const DesignReport report = designReport(data);
     const CorbelGeometry geometry = corbelGeometry(inputsAsRead(request.fields, request.numbers), *request.state);
     DrawingStyle style;
+    style.units = request.numbers.units;
     style.decimalSeparator = request.numbers.decimalSeparator;
 
     // A temporary file beside the name, renamed over it once the page is complete.

@@ -199,16 +199,7 @@ TEST(DrawingWords, NameTheUnitsOfTheirSystem)
     const std::string words = legend(d.drawing);
     EXPECT_NE(words.find("@ 15 cm"), std::string::npos) << words;
     EXPECT_NE(words.find("dimensions in cm"), std::string::npos) << words;
-    static constexpr UnitSystem other("kN, mm, N/mm2",
-                                      {{{"kN", "kN", 9.80665},
-                                        {"mm", "mm", 10},
-                                        {"N/mm2", "N/mm2", 0.0980665},
-                                        {"mm2", "mm2", 100},
-                                        {"kN.m", "kN.m", 9.80665},
-                                        {"mm", "mm", 1},
-                                        {"", "", 1},
-                                        {"", "", 1}}},
-                                      0);
+    const UnitSystem& other = UnitSystem::si();
     DrawingStyle style;
     style.units = &other;
     const Drawing drawing = corbelDrawing(d.geometry, style);
