@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -59,6 +60,16 @@ public:
     // one picked, or nothing when cancelled.
     virtual std::optional<int> chooseItem(const QString& prompt, const QString& title, const QStringList& items) = 0;
 
+    // A modal table of `rows` under `headers` to pick one row from, `marked` (when in range) set
+    // apart and picked at first: the index of the one picked, or nothing when cancelled. Where
+    // no table can be shown, nothing.
+    virtual std::optional<int> chooseRow(const QString& /*prompt*/, const QString& /*title*/,
+                                         const QStringList& /*headers*/, const std::vector<QStringList>& /*rows*/,
+                                         int /*marked*/)
+    {
+        return std::nullopt;
+    }
+
     // The small dialog of the project lines, opening with `current`: the lines as edited, or
     // nothing when cancelled.
     virtual std::optional<ProjectLines> projectLines(const ProjectLines& current) = 0;
@@ -81,6 +92,8 @@ public:
     std::optional<SaveChoice> saveFileName(const QString& filter, const QString& startName) override;
     std::optional<QString> openFileName(const QString& filter, const QString& startName) override;
     std::optional<int> chooseItem(const QString& prompt, const QString& title, const QStringList& items) override;
+    std::optional<int> chooseRow(const QString& prompt, const QString& title, const QStringList& headers,
+                                 const std::vector<QStringList>& rows, int marked) override;
     std::optional<ProjectLines> projectLines(const ProjectLines& current) override;
     bool openWithDefaultApplication(const QString& path) override;
 

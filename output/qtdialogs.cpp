@@ -5,14 +5,18 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace corbel::output {
 
@@ -84,6 +88,43 @@ std::optional<int> QtDialogs::chooseItem(const QString& prompt, const QString& t
     const qsizetype index = items.indexOf(chosen);
     if (index < 0) return std::nullopt;
     return static_cast<int>(index);
+}
+
+std::optional<int> QtDialogs::chooseRow(const QString& prompt, const QString& title, const QStringList& headers,
+                                        const std::vector<QStringList>& rows, int marked)
+{
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(prompt, &dialog));
+    auto* table = new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(headers.size()), &dialog);
+    table->setObjectName(QStringLiteral("choices"));
+    table->setHorizontalHeaderLabels(headers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < static_cast<int>(headers.size()) && c < rows[static_cast<std::size_t>(r)].size(); ++c) {
+            auto* item = new QTableWidgetItem(rows[static_cast<std::size_t>(r)][c]);
+            if (r == marked) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            table->setItem(r, c, item);
+        }
+    table->resizeColumnsToContents();
+    if (marked >= 0 && marked < static_cast<int>(rows.size())) table->selectRow(marked);
+    layout->addWidget(table);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.resize(std::min(table->horizontalHeader()->length() + 60, 1000), 420);
+    if (dialog.exec() != QDialog::Accepted || table->currentRow() < 0) return std::nullopt;
+    return table->currentRow();
 }
 
 std::optional<ProjectLines> QtDialogs::projectLines(const ProjectLines& current)

@@ -120,6 +120,9 @@ private:
     void editProjectLines();
     void report();
     void toggleSiUnits(bool on);
+    // The bars and depths that pass, designed for the typed loads, a, y, b, cover and strengths;
+    // the one chosen is written into the fields and designed.
+    void suggestBars();
     void showUnits();
     // Nu = 0.2 Qu as a field's text, when the design just made has Nu below it.
     std::optional<QString> minimumNuText(const CodeChecks& checks, const output::LocaleNumbers& numbers) const;

@@ -44,6 +44,8 @@ public:
     bool opens = true;                                  // whether a program opens what is handed to the desktop
     std::deque<bool> actionAnswers;                     // a message's second button pressed; none: OK
     std::deque<output::SaveAnswer> saveQuestionAnswers; // none left: cancel
+    std::deque<std::optional<int>> rowAnswers;          // the row picked from a table
+    std::function<void()> whileRowsAsked;
 
     std::vector<ShownMessage> messages;
     QStringList inputPrompts; // "prompt | title"
@@ -54,6 +56,10 @@ public:
     std::vector<output::ProjectLines> projectLinesShown; // what each project lines dialog opened with
     QStringList actionsOffered;                          // each message's second button
     QStringList saveQuestions;                           // "question | title"
+    QStringList rowPrompts;                              // "prompt | title"
+    QStringList rowHeaders;                              // the last table's
+    std::vector<QStringList> rowsOffered;
+    int markedRow = -1;
 
     void message(const QString& text, const QString& title, output::MessageIcon icon) override
     {
@@ -107,6 +113,16 @@ public:
         choiceItems.push_back(items);
         if (whileChoiceAsked) whileChoiceAsked();
         return next(choiceAnswers, standingChoice);
+    }
+    std::optional<int> chooseRow(const QString& prompt, const QString& title, const QStringList& headers,
+                                 const std::vector<QStringList>& rows, int marked) override
+    {
+        rowPrompts << prompt + QStringLiteral(" | ") + title;
+        rowHeaders = headers;
+        rowsOffered = rows;
+        markedRow = marked;
+        if (whileRowsAsked) whileRowsAsked();
+        return next(rowAnswers, std::optional<int>());
     }
     std::optional<output::ProjectLines> projectLines(const output::ProjectLines& current) override
     {

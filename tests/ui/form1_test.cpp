@@ -496,7 +496,8 @@ private slots:
                                    "project lines…",
                                    "design report…\tCtrl+R",
                                    "drawing (DXF)…\tCtrl+Shift+D",
-                                   "calculation package…"};
+                                   "calculation package…",
+                                   "suggest bars and depth…\tCtrl+G"};
         QCOMPARE(shown == commands, windowsMenu);
         QVERIFY(dialogs_->messages.empty());
     }
@@ -618,6 +619,39 @@ private slots:
             dialogs_->messages[1].text,
             QStringLiteral("Fcu = 25 kg/cm2 is below any concrete grade: is it in N/mm2 (25 N/mm2 = 254.9 kg/cm2)?"));
         QCOMPARE(resultLines(), QStringList({"", "", ""}));
+    }
+
+    // Ctrl+G designs every choice of the bars and depth, offers those that pass a depth a row,
+    // and writes the one picked into the fields and designs it: a design that breaks nothing.
+    void suggestionsAreOfferedAndDesigned()
+    {
+        field(7)->setText(QStringLiteral("60")); // a = 60: more steel than the defaults need
+        dialogs_->rowAnswers = {0};
+        QTest::keyClick(field(9), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(dialogs_->rowPrompts.size(), 1);
+        QCOMPARE(dialogs_->rowHeaders, QStringList({"t (cm)", "te (cm)", "main bars", "horizontal stirrups",
+                                                    "vertical stirrups", "As provided / required (cm2)"}));
+        QVERIFY(dialogs_->markedRow >= 0);
+        QCOMPARE(dialogs_->rowsOffered[static_cast<std::size_t>(dialogs_->markedRow)][0], QStringLiteral("70 (typed)"));
+        const QStringList least = dialogs_->rowsOffered.front();
+        QCOMPARE(field(9)->text() + QStringLiteral(" cm"), least[0].section(u' ', 0, 0) + QStringLiteral(" cm"));
+        QCOMPARE(field(17)->text(), least[1]);
+        QCOMPARE(QStringLiteral("φ") + field(12)->text(), least[2].section(u' ', 1, 1));
+        QVERIFY(designed());
+        QVERIFY2(dialogs_->messages.empty(), "the design picked breaks no check");
+    }
+
+    void whenNothingPassesTheSuggestionSaysWhy()
+    {
+        field(2)->setText(QStringLiteral("0"));
+        QTest::keyClick(window_.get(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(dialogs_->rowPrompts.isEmpty());
+        QCOMPARE(dialogs_->messages.size(), std::size_t{1});
+        QCOMPARE(dialogs_->messages[0].text, QStringLiteral("No choice of the bars and the depth passes: Nu/Qu lies "
+                                                            "outside 0.2 to 1 at every depth."));
+        field(3)->setText(QStringLiteral("0"));
+        QTest::keyClick(window_.get(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(dialogs_->messages.back().text, QStringLiteral("input data error\nFcu (kg/cm2) must be above 0"));
     }
 
     // The choice outlives the window, in the user's own preferences.
