@@ -6,6 +6,7 @@
 #include "design/core.h"
 #include "design/ecp203/detailing.h"
 #include "design/resultlines.h"
+#include "design/search.h"
 #include "design/steplines.h"
 #include "design/validation.h"
 #include "output/toldlines.h"
@@ -117,6 +118,24 @@ DesignReport designReport(const ReportRequestData& data)
     r.told = toldLines(checks, data.fields, data.numbers, [&data](Input input) {
         return data.fieldName ? data.fieldName(input) : fromView(inputField(input).symbol);
     });
+
+    bool breaksCheck = false;
+    for (const CheckResult& check : checks.results)
+        breaksCheck = breaksCheck || (!check.holds && !isWarning(check.check));
+    if (breaksCheck)
+        if (const std::optional<search::Choice> c = search::suggestAtTypedDepth(in)) {
+            r.passingChoice =
+                QStringLiteral("Passing at this depth, with the least steel: %1 bars of φ%2 %3 (%4 %5 for As = %6 %5); "
+                               "%7 horizontal stirrups of φ%8 %3, %9 branches; vertical stirrups of φ%10 %3, %11 "
+                               "branches at %12 %13")
+                    .arg(n.whole(c->nMain), n(c->phiMain, Dimension::BarDiameter), mm,
+                         n(c->AsProvided, Dimension::Area), area, n(c->AsRequired, Dimension::Area), n.whole(c->nH),
+                         n(c->phiH, Dimension::BarDiameter), n.count(c->brH))
+                    .arg(n(c->phiV, Dimension::BarDiameter), n.count(c->brV),
+                         n(static_cast<double>(c->sV), Dimension::Length), length);
+            if (c->te != in.te)
+                r.passingChoice += QStringLiteral(", with te = %1 %2").arg(n(c->te, Dimension::Length), length);
+        }
     return r;
 }
 

@@ -48,6 +48,9 @@ struct DesignReport {
     QStringList reinforcement;       // the bars and stirrups chosen, one a line
     QStringList resultLines;         // the window's three result lines
     QStringList told;                // the window's "code checks" box, one a line; empty when it shows none
+    // For a design that breaks a check of the code: the least-steel choice of bars that passes at
+    // its depth, in one line; empty when it breaks none or no choice passes there.
+    QString passingChoice;
 };
 
 struct ReportRequestData {

@@ -191,6 +191,10 @@ void results(Page& page, const DesignReport& report)
                   QColor(0xC0, 0x00, 0x00));
     }
     page.moveTo(top + static_cast<double>(rows) * row);
+    if (!report.passingChoice.isEmpty()) {
+        page.down(0.5);
+        page.down(page.write(report.passingChoice, body, margin, width, page.y()));
+    }
 }
 
 } // namespace

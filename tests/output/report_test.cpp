@@ -122,7 +122,20 @@ private slots:
         QTest::newRow("no vertical stirrup spacing fits")
             << english << QStringList{"phiV", "4"}
             << QStringList{"no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups",
-                           "φ4 mm, 2 branches: no spacing fits"}
+                           "φ4 mm, 2 branches: no spacing fits",
+                           "Passing at this depth, with the least steel: 3 bars of φ20 mm (9.43 cm2 for As = 8.59 "
+                           "cm2); "
+                           "2 horizontal stirrups of φ8 mm, 4 branches; vertical stirrups of φ8 mm, 2 branches at 15 "
+                           "cm"}
+            << false;
+        // Bars too many for the width: a choice of larger bars passes at the same depth.
+        QTest::newRow("crowded main bars, and the choice that passes")
+            << english << QStringList{"Qu", "80", "Nu", "16", "Fcu", "300", "t", "80", "b", "30"}
+            << QStringList{"in one layer: clear spacing",
+                           "Passing at this depth, with the least steel: 3 bars of φ32 mm (24.14 cm2 for As = 22.72 "
+                           "cm2); "
+                           "2 horizontal stirrups of φ12 mm, 4 branches; vertical stirrups of φ8 mm, 2 branches at 20 "
+                           "cm"}
             << false;
         QTest::newRow("a decimal comma, and a field not read whole")
             << german << QStringList{"Qu", "32,5", "Fy", "3600 kg"}
@@ -180,6 +193,9 @@ private slots:
                          "Design, step by step", "Mu = (Qu × a + Nu × (y + cover)) / 100"} +
                  told)
             QVERIFY2(text.contains(words), qPrintable(QStringLiteral("\"%1\" not in: %2").arg(words, text)));
+        // A passing choice is named only for a design that breaks a check, and only where one passes.
+        if (!told.join(u' ').contains(QStringLiteral("Passing at this depth")))
+            QVERIFY2(!text.contains(QStringLiteral("Passing at this depth")), qPrintable(text));
     }
 
     // Ctrl+Shift+D after a design: the DXF of the corbel as the design has it, under the name
