@@ -1,8 +1,11 @@
 #include "unittexts.h"
 
 #include "decimal.h"
+#include "ecp203/ecp203.h"
 #include "numberformat.h"
 #include "validation.h"
+
+#include <cmath>
 
 namespace corbel {
 
@@ -26,6 +29,25 @@ std::optional<std::string> convertedText(std::string_view text, DecimalMark mark
         if (over(shorter, factor) == x) return textOf(shorter, separator);
     }
     return textOf(exact, separator);
+}
+
+std::optional<std::string> minimumNuText(const CodeChecks& checks, std::string_view quText, DecimalMark mark,
+                                         const Unit& force, std::string_view separator)
+{
+    const CheckResult& loads = checks[CodeCheck::LoadRatio];
+    if (loads.holds || loads.limit != ecp203::minLoadRatio || !std::isfinite(loads.value)) return std::nullopt;
+    const std::optional<Decimal> qu = readDecimal(quText, mark);
+    const std::optional<double> Qu = readInProcedureUnits(quText, mark, force);
+    if (!qu || !Qu) return std::nullopt;
+    Decimal nu = times(*qu, *decimalOf("0.2"));
+    for (int tries = 0; tries < 20; ++tries) {
+        std::string text = textOf(nu, separator);
+        const double Nu = readInProcedureUnits(text, mark, force).value_or(0);
+        if (Nu / *Qu >= ecp203::minLoadRatio) return text;
+        nu.digits += '1';
+        --nu.exponent;
+    }
+    return std::nullopt;
 }
 
 } // namespace corbel

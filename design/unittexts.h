@@ -2,6 +2,7 @@
 // A field's text said in other units, for the window's switch between unit systems: the design
 // of the converted fields is the design of the same corbel, to the bit.
 
+#include "codechecks.h"
 #include "readnumber.h"
 #include "units.h"
 
@@ -16,5 +17,12 @@ namespace corbel {
 // written as `separator`. Empty when the text holds a number beyond the range of doubles.
 std::optional<std::string> convertedText(std::string_view text, DecimalMark mark, const Unit& from, const Unit& to,
                                          std::string_view separator);
+
+// The text of Nu = 0.2 Qu, the least Nu the code takes, for a design whose checks find Nu/Qu
+// below it: 0.2 times Qu's text exactly (in Qu's unit `force`), with a hair more where the ratio
+// of the two numbers as read would fall short of 0.2 by a rounding. Empty when the checks find
+// the ratio in range, above it or not a number, or Qu's text holds no number.
+std::optional<std::string> minimumNuText(const CodeChecks& checks, std::string_view quText, DecimalMark mark,
+                                         const Unit& force, std::string_view separator);
 
 } // namespace corbel

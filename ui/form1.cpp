@@ -342,35 +342,17 @@ void Form1::runDesign()
     // What is told beside the results comes after them, so that the box stands over them. Nu
     // below 0.2 Qu is offered as the code takes it.
     if (!box) return;
-    const std::optional<QString> leastNu = outcome.stop ? std::nullopt : minimumNuText(*outcome.checks, numbers);
-    if (!leastNu) return dialogs_.message(box->text, box->title, box->icon);
+    const std::optional<std::string> nuText =
+        outcome.stop ? std::nullopt
+                     : corbel::minimumNuText(*outcome.checks, field(Input::Qu)->text().toStdString(), numbers.mark,
+                                             units_->unit(Dimension::Force), numbers.decimalSeparator);
+    if (!nuText) return dialogs_.message(box->text, box->title, box->icon);
+    const QString leastNu = QString::fromStdString(*nuText);
     const QString action = QStringLiteral("design with Nu = 0.2 Qu (Nu = %1 %2)")
-                               .arg(*leastNu, QString::fromUtf8(units_->unitName(Dimension::Force).data()));
+                               .arg(leastNu, QString::fromUtf8(units_->unitName(Dimension::Force).data()));
     if (!dialogs_.messageWithAction(box->text, box->title, box->icon, action)) return;
-    field(Input::Nu)->setText(*leastNu);
+    field(Input::Nu)->setText(leastNu);
     runDesign();
-}
-
-std::optional<QString> Form1::minimumNuText(const CodeChecks& checks, const output::LocaleNumbers& numbers) const
-{
-    const CheckResult& loads = checks[CodeCheck::LoadRatio];
-    if (loads.holds || loads.limit != ecp203::minLoadRatio || !std::isfinite(loads.value)) return std::nullopt;
-    const std::string quText = field(Input::Qu)->text().toStdString();
-    std::optional<Decimal> qu = readDecimal(quText, numbers.mark);
-    if (!qu) return std::nullopt;
-    const Unit& force = units_->unit(Dimension::Force);
-    const double Qu = readInProcedureUnits(quText, numbers.mark, force).value_or(0);
-    // 0.2 Qu exactly, as typed; a hair more where the ratio of the two numbers read would fall
-    // short of 0.2 by a rounding.
-    Decimal nu = times(*qu, *decimalOf("0.2"));
-    for (int tries = 0; tries < 20; ++tries) {
-        const std::string text = textOf(nu, numbers.decimalSeparator);
-        const double Nu = readInProcedureUnits(text, numbers.mark, force).value_or(0);
-        if (Nu / Qu >= ecp203::minLoadRatio) return QString::fromStdString(text);
-        nu.digits += '1';
-        --nu.exponent;
-    }
-    return std::nullopt;
 }
 
 void Form1::showLinesTelling(const QString& told)

@@ -124,8 +124,6 @@ private:
     // the one chosen is written into the fields and designed.
     void suggestBars();
     void showUnits();
-    // Nu = 0.2 Qu as a field's text, when the design just made has Nu below it.
-    std::optional<QString> minimumNuText(const CodeChecks& checks, const output::LocaleNumbers& numbers) const;
     void showLinesTelling(const QString& told);
     bool saved();
     bool savedAs();
