@@ -1,5 +1,5 @@
 // corbel-batch's run of a CSV schedule held in memory (no file, no disk): rows a second on 1, 2,
-// 4 and 8 threads, and the heap allocations it makes, counted by a malloc of this program's own
+// 4 and 8 threads, and on one thread with --suggest, and the heap allocations it makes, counted by a malloc of this program's own
 // that every allocation goes through (operator new included).
 //
 //   build/benchmarks/batch_bench                  # Google Benchmark: rows/s and bytes/s by threads
@@ -97,7 +97,7 @@ struct Run {
     long long allocations = 0;
 };
 
-Run runOn(const std::string& text, unsigned jobs)
+Run runOn(const std::string& text, unsigned jobs, bool suggest = false)
 {
     const long long before = allocations.load();
     StringSource source(text);
@@ -106,6 +106,7 @@ Run runOn(const std::string& text, unsigned jobs)
     RunOptions options;
     options.conventions = csv.conventions();
     options.jobs = jobs;
+    options.suggest = suggest;
     Run run{runCsvBatch(csv, sink, options, NumberStyle{}), 0, 0};
     run.written = sink.written;
     run.allocations = allocations.load() - before;
@@ -137,6 +138,20 @@ BENCHMARK(CsvScheduleInMemory)
     ->Arg(8)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// --suggest on one thread: every row also searched for the bars and depth that pass.
+void CsvScheduleWithSuggestions(benchmark::State& state)
+{
+    static const std::string text = schedule(20000);
+    long long rows = 0;
+    for (auto _ : state) {
+        const Run run = runOn(text, 1, true);
+        if (run.result.status != Success) state.SkipWithError(run.result.diagnostic.c_str());
+        rows += run.result.counts.rows;
+    }
+    state.SetItemsProcessed(rows);
+}
+BENCHMARK(CsvScheduleWithSuggestions)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int allocationTable()
 {

@@ -249,7 +249,14 @@ std::string noChoiceWords(const std::vector<NoChoice>& failing, std::string_view
         }
     // Else each depth's reason; runs of depths with the same words told together.
     const auto reasonOf = [&checkWords](const NoChoice& f) -> std::string {
-        if (f.stop) return stopMessage(*f.stop);
+        if (f.stop) {
+            switch (f.stop->cause) {
+            case StopReason::Cause::ShearStressAboveMaximum:
+            case StopReason::Cause::ShearStressAboveFcuShare: return std::string("shear friction is unsafe");
+            case StopReason::Cause::DepthCoefficientBelowMinimum: return std::string("the depth is unsafe");
+            default: return stopMessage(*f.stop);
+            }
+        }
         return f.checks.empty() ? std::string("no choice passes") : checkWords(f.checks.front());
     };
     std::string words;

@@ -160,6 +160,8 @@ bool isResultColumn(std::string_view name)
 {
     for (std::string_view column : resultColumns())
         if (name == column) return true;
+    for (std::string_view column : suggestColumns)
+        if (name == column) return true;
     return false;
 }
 

@@ -56,8 +56,17 @@ inline std::string_view lineAt(const ResultLines& lines, std::size_t index)
                         : lines.verticalStirrups.view();
 }
 
-// Every result column, in the order written.
+// The columns of the choice of bars and depth that passes, written when asked (--suggest).
+inline constexpr std::array<std::string_view, 10> suggestColumns{
+    "suggest_t",   "suggest_te", "suggest_phiMain", "suggest_nMain", "suggest_phiH",
+    "suggest_brH", "suggest_nH", "suggest_phiV",    "suggest_brV",   "suggest_sV"};
+inline constexpr std::array<Dimension, 10> suggestDimensions{
+    Dimension::Length, Dimension::Length, Dimension::BarDiameter, Dimension::Count, Dimension::BarDiameter,
+    Dimension::Count,  Dimension::Count,  Dimension::BarDiameter, Dimension::Count, Dimension::Length};
+
+// Every result column, in the order written (the suggestion's columns not among them).
 std::vector<std::string_view> resultColumns();
+// A column the tool writes, the suggestion's among them.
 bool isResultColumn(std::string_view name);
 
 // The status column's word for how a run ended.

@@ -115,6 +115,17 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
         ->excludes(commaOption);
     app.add_flag("--strict", options.strict, "a row with any warning is an input-error row, not designed")
         ->group("Checks");
+    app.add_flag("--minimum-nu", options.minimumNu,
+                 "design a row whose Nu is below 0.2 Qu with Nu = 0.2 Qu, the least the code takes, and say so "
+                 "in its warnings (the Nu column is written as given)")
+        ->group("Checks");
+    app.add_flag("--suggest", options.suggest,
+                 "add the columns suggest_t, suggest_te, suggest_phiMain, suggest_nMain, suggest_phiH, "
+                 "suggest_brH, suggest_nH, suggest_phiV, suggest_brV and suggest_sV: the choice of bars and "
+                 "depth with the least steel that breaks no check, at the typed depth when one passes there, "
+                 "else at the least depth that passes; empty, with a warning naming the check that stops "
+                 "every choice, when none does")
+        ->group("Checks");
     app.add_option("-o,--output", options.output,
                    "write the results to FILE (\"-\": standard output, the default, but with --drawings "
                    "or --report the results are written only when -o is given); a .xlsx, .ods or .xls name "
@@ -125,7 +136,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
     CLI::Option* columnsOption =
         app.add_option("--columns", columns,
                        "write only these columns, in this order, separated by commas: the input's "
-                       "columns, status, message, warnings, any quantity, the lines")
+                       "columns, status, message, warnings, any quantity, the lines, and with --suggest "
+                       "the suggestion's")
             ->type_name("LIST")
             ->group("Output");
     int digits = 0;

@@ -16,6 +16,8 @@ struct BatchOptions {
     std::optional<char> separator;
     std::optional<DecimalMark> mark;
     bool strict = false;
+    bool minimumNu = false; // Nu below 0.2 Qu designed as 0.2 Qu
+    bool suggest = false;   // the suggestion's columns
     bool keepPartial = false;
     std::optional<std::string> columns;
     std::optional<int> digits;

@@ -51,7 +51,7 @@ void RowMaker::addWarning(Write write)
     if (warnings_.size() == start) warnings_.resize(before); // it had nothing to say
 }
 
-BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state)
+BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state, std::string_view notes)
 {
     static const ResultLines noLines;
     const std::string_view separator = conventions_.decimalSeparator();
@@ -89,6 +89,12 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
     message_.clear();
     if (outcome.stop) {
         appendStopMessage(message_, *outcome.stop);
+        // A stop of the procedure gives the value and the limit that stopped it.
+        if (const std::string numbers = stopNumbers(*outcome.stop, separator, UnitSystem::procedure());
+            !numbers.empty()) {
+            message_ += "; ";
+            message_ += numbers;
+        }
         if (outcome.stop->cause == StopReason::Cause::InputRule) {
             const Input broken = outcome.stop->input;
             const std::optional<std::size_t> column = map_.columnOf[indexOf(broken)];
@@ -105,6 +111,7 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
         message_ += warnings_;
         message_ += " (--strict)";
     }
+    if (!refused && !notes.empty()) addWarning([&](std::string& out) { out += notes; });
     BatchRow row{input,    refused ? RunStatus::InputError : outcome.status,
                  message_, warnings_,
                  {},       refused ? noLines : outcome.lines};

@@ -57,6 +57,9 @@ struct BatchRow {
     std::string_view warnings; // each doubtful reading and broken code check, joined by "; "
     std::array<ResultValue, resultQuantities.size()> quantities; // in the order of resultQuantities
     const ResultLines& lines;
+    // The choice of bars and depth that passes, in the order of suggestColumns; empty cells when
+    // none passes or none was asked for.
+    std::array<ResultValue, suggestColumns.size()> suggestion{};
     // The design behind the row, for the writers that draw it or report it: the texts designed
     // (the window's defaults where a column is missing), the state and the outcome; and the
     // row's line in the schedule. Valid until the next row.
@@ -74,8 +77,9 @@ public:
     RowMaker(const HeaderMap& map, Conventions conventions, bool strict);
 
     // The row of one design run on `input`; valid until the next call. Once its words have
-    // been as long, it allocates nothing.
-    BatchRow rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state);
+    // been as long, it allocates nothing. `notes` are said in the warnings after what the
+    // design tells, and refuse no row under strict: what the run did as it was asked.
+    BatchRow rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state, std::string_view notes = {});
 
 private:
     // Appends the words `write` adds to the warnings, after "; " when there are some before.

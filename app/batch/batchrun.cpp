@@ -2,6 +2,10 @@
 
 #include "csvrowwriter.h"
 #include "csvrun.h"
+#include "design/numberformat.h"
+#include "design/search.h"
+#include "design/unittexts.h"
+#include "design/validation.h"
 #include "schedule/csvreader.h"
 #include "schedule/csvsource.h"
 #include "schedulenames.h"
@@ -68,10 +72,10 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
 
 ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options)
 {
-    ScheduleColumns schedule{mapHeader(in, header), allColumns(header.cells.size())};
+    ScheduleColumns schedule{mapHeader(in, header), allColumns(header.cells.size(), options.suggest)};
     if (options.columns) {
         try {
-            schedule.columns = chosenColumns(*options.columns, schedule.map);
+            schedule.columns = chosenColumns(*options.columns, schedule.map, options.suggest);
         } catch (const std::invalid_argument& error) {
             throw CsvError(in.recordLine(), error.what());
         }
@@ -82,7 +86,8 @@ ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const Ru
 }
 
 RowDesigner::RowDesigner(const HeaderMap& map, const RunOptions& options)
-    : map_(map), conventions_(options.conventions), maker_(map, options.conventions, options.strict)
+    : map_(map), conventions_(options.conventions), maker_(map, options.conventions, options.strict),
+      suggest_(options.suggest), minimumNu_(options.minimumNu)
 {
     settings_.decimalSeparator = conventions_.decimalSeparator();
     settings_.mark = conventions_.mark;
@@ -94,13 +99,63 @@ BatchRow RowDesigner::design(RowCells cells)
 {
     // The inputs that no column gives keep their defaults in fields_ from row to row.
     for (const auto& [i, input] : inputColumns_) fields_.set(input, i < cells.size ? cells[i] : defaults_.text(input));
+    if (!map_.columnOf[indexOf(Input::Nu)]) fields_.set(Input::Nu, defaults_.text(Input::Nu)); // --minimum-nu set it
     state_ = DesignState{}; // each row starts afresh: nothing carries over from the row before
     designCommand(fields_, state_, settings_, outcome_);
-    BatchRow row = maker_.rowOf(cells, outcome_, state_);
+    notes_.clear();
+    if (minimumNu_) designWithMinimumNu();
+    std::array<ResultValue, suggestColumns.size()> suggestion{};
+    if (suggest_ && outcome_.status != RunStatus::InputError) suggestion = suggested();
+    BatchRow row = maker_.rowOf(cells, outcome_, state_, notes_);
+    if (row.status != RunStatus::InputError) row.suggestion = suggestion;
     row.fields = &fields_;
     row.state = &state_;
     row.outcome = &outcome_;
     return row;
+}
+
+const Unit& RowDesigner::unitOf(Input input) const
+{
+    return settings_.inputUnits ? *(*settings_.inputUnits)[indexOf(input)]
+                                : UnitSystem::procedure().unit(inputField(input).dimension);
+}
+
+void RowDesigner::designWithMinimumNu()
+{
+    if (outcome_.stop || !outcome_.checks) return;
+    const std::optional<std::string> nu = minimumNuText(*outcome_.checks, fields_.text(Input::Qu), settings_.mark,
+                                                        unitOf(Input::Qu), settings_.decimalSeparator);
+    if (!nu) return;
+    const double ratio = (*outcome_.checks)[CodeCheck::LoadRatio].value;
+    nuText_ = *nu;
+    fields_.set(Input::Nu, nuText_);
+    state_ = DesignState{};
+    designCommand(fields_, state_, settings_, outcome_);
+    notes_ = "Nu taken as 0.2 Qu = " + nuText_;
+    if (const std::string_view unit = unitOf(Input::Nu).name; !unit.empty()) (notes_ += ' ') += unit;
+    notes_ += " (--minimum-nu): Nu/Qu was " + formatRounded(ratio, 2, settings_.decimalSeparator);
+}
+
+std::array<ResultValue, suggestColumns.size()> RowDesigner::suggested()
+{
+    std::array<ResultValue, suggestColumns.size()> values{};
+    DesignInputs typed;
+    DesignState scratch;
+    FieldReadings readings;
+    if (readAndValidate(fields_, settings_.mark, settings_.inputUnits, typed, scratch, readings)) return values;
+    std::vector<search::NoChoice> failing;
+    const std::optional<search::Choice> c = search::suggestOne(typed, &failing);
+    if (!c) {
+        if (!notes_.empty()) notes_ += "; ";
+        notes_ += "no choice of bars and depth passes: ";
+        notes_ += search::noChoiceWords(failing, settings_.decimalSeparator);
+        return values;
+    }
+    const auto number = [](double x) { return ResultValue{ResultValue::Kind::Number, x, 0}; };
+    const auto count = [](std::int64_t n) { return ResultValue{ResultValue::Kind::Count, 0, n}; };
+    values = {number(c->t),   number(c->te), number(c->phiMain), count(c->nMain), number(c->phiH),
+              number(c->brH), count(c->nH),  number(c->phiV),    number(c->brV),  count(c->sV)};
+    return values;
 }
 
 void count(RunCounts& counts, const BatchRow& row)

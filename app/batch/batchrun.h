@@ -35,6 +35,8 @@ enum ExitStatus { Success = 0, OutputFailed = 1, BadInput = 2, Interrupted = 130
 struct RunOptions {
     Conventions conventions;            // how the cells read, and the words' numbers
     bool strict = false;                // a row with a warning is an input error
+    bool suggest = false;               // the choice of bars and depth that passes, in columns of its own
+    bool minimumNu = false;             // a row with Nu below 0.2 Qu designed with Nu = 0.2 Qu
     std::optional<std::string> columns; // --columns: the output's columns, by name
     // Said after a cell count that differs from the header's: how the cells were separated.
     std::string separatorHint;
@@ -116,6 +118,16 @@ private:
     std::vector<std::pair<std::size_t, Input>> inputColumns_; // each column that gives an input, and which
     DesignState state_;
     DesignOutcome outcome_;
+    bool suggest_, minimumNu_;
+    std::string notes_;  // what the run did to the row as asked, said in its warnings
+    std::string nuText_; // the Nu that --minimum-nu designed the row with
+
+    const Unit& unitOf(Input input) const; // the unit a column of the input is read in
+    // Designs again with Nu = 0.2 Qu when the design just made has Nu below it.
+    void designWithMinimumNu();
+    // The best choice of bars and depth for the row's inputs; empty, with a note of why, when
+    // none passes.
+    std::array<ResultValue, suggestColumns.size()> suggested();
 };
 
 // The rows' outcomes counted.

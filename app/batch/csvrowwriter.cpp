@@ -124,18 +124,15 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
             for (std::size_t i = run.from; i < run.to; ++i) {
                 const ResultValue& value = row.quantities[columns_[i].index];
                 loneEmpty = value.kind == ResultValue::Kind::Empty;
-                if (value.kind == ResultValue::Kind::Number) {
-                    if (plainNumbers_) {
-                        p = writeShortest(p, value.number);
-                    } else {
-                        char digits[512];
-                        const std::string_view text = quantityText(value.number, style_, digits);
-                        p = quoteNumbers_ ? writeCell(p, text, separator_)
-                                          : static_cast<char*>(std::memcpy(p, text.data(), text.size())) + text.size();
-                    }
-                } else if (value.kind == ResultValue::Kind::Count) {
-                    p = std::to_chars(p, p + numberRoom, value.count).ptr;
-                }
+                p = writeValue(p, value);
+                *p++ = separator_;
+            }
+            break;
+        case Kind::Suggestion:
+            for (std::size_t i = run.from; i < run.to; ++i) {
+                const ResultValue& value = row.suggestion[columns_[i].index];
+                loneEmpty = value.kind == ResultValue::Kind::Empty;
+                p = writeValue(p, value);
                 *p++ = separator_;
             }
             break;
@@ -157,6 +154,19 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
     }
     *p++ = '\n';
     out.wrote(p);
+}
+
+char* CsvRowFormat::writeValue(char* p, const ResultValue& value) const
+{
+    if (value.kind == ResultValue::Kind::Number) {
+        if (plainNumbers_) return writeShortest(p, value.number);
+        char digits[512];
+        const std::string_view text = quantityText(value.number, style_, digits);
+        return quoteNumbers_ ? writeCell(p, text, separator_)
+                             : static_cast<char*>(std::memcpy(p, text.data(), text.size())) + text.size();
+    }
+    if (value.kind == ResultValue::Kind::Count) return std::to_chars(p, p + numberRoom, value.count).ptr;
+    return p;
 }
 
 void CsvRowWriter::header(const std::vector<std::string>& inputHeader, const OutputColumns& columns)

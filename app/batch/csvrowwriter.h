@@ -25,6 +25,8 @@ public:
 private:
     template <class CellText>
     void textRecord(OutBuffer& out, CellText cellText) const;
+    // A quantity's cell at `p`, in the run's number style; nothing for an empty one.
+    char* writeValue(char* p, const ResultValue& value) const;
 
     // Columns of one kind that follow each other, written by one loop: a row of the usual columns
     // is six runs, not some forty turns of a switch.

@@ -215,6 +215,8 @@ int Program::run()
     RunOptions run;
     run.conventions = conventions_;
     run.strict = options_.strict;
+    run.suggest = options_.suggest;
+    run.minimumNu = options_.minimumNu;
     run.columns = options_.columns;
     if (input_.fd >= 0) run.separatorHint = separatorHint(conventions_.separator, options_.separator.has_value());
     run.note = [](std::string_view note) { say(std::string(note)); };

@@ -29,20 +29,24 @@ std::optional<OutputColumn> resultColumnNamed(std::string_view name)
         if (keptQuantity(resultQuantities[i]).name == name) return OutputColumn{Kind::Quantity, i};
     for (std::size_t i = 0; i < lineColumns.size(); ++i)
         if (lineColumns[i] == name) return OutputColumn{Kind::Line, i};
+    for (std::size_t i = 0; i < suggestColumns.size(); ++i)
+        if (suggestColumns[i] == name) return OutputColumn{Kind::Suggestion, i};
     return std::nullopt;
 }
 
 } // namespace
 
-OutputColumns allColumns(std::size_t inputColumns)
+OutputColumns allColumns(std::size_t inputColumns, bool suggest)
 {
     OutputColumns columns;
     for (std::size_t i = 0; i < inputColumns; ++i) columns.push_back({OutputColumn::Kind::Input, i});
     for (std::string_view name : resultColumns()) columns.push_back(*resultColumnNamed(name));
+    if (suggest)
+        for (std::size_t i = 0; i < suggestColumns.size(); ++i) columns.push_back({OutputColumn::Kind::Suggestion, i});
     return columns;
 }
 
-OutputColumns chosenColumns(std::string_view list, const HeaderMap& map)
+OutputColumns chosenColumns(std::string_view list, const HeaderMap& map, bool suggest)
 {
     OutputColumns columns;
     for (;;) {
@@ -59,6 +63,9 @@ OutputColumns chosenColumns(std::string_view list, const HeaderMap& map)
         if (!column)
             throw std::invalid_argument("--columns names \"" + std::string(name) +
                                         "\", which is neither a column of the input nor one the tool writes");
+        if (column->kind == OutputColumn::Kind::Suggestion && !suggest)
+            throw std::invalid_argument("--columns names \"" + std::string(name) +
+                                        "\", which is written only with --suggest");
         for (const OutputColumn& before : columns)
             if (before == *column) throw std::invalid_argument("--columns names \"" + std::string(name) + "\" twice");
         columns.push_back(*column);
@@ -77,6 +84,7 @@ std::string_view columnName(const OutputColumn& column, const std::vector<std::s
     case Kind::Warnings: return warningsColumn;
     case Kind::Quantity: return keptQuantity(resultQuantities[column.index]).name;
     case Kind::Line: return lineColumns[column.index];
+    case Kind::Suggestion: return suggestColumns[column.index];
     }
     return {};
 }
@@ -87,6 +95,8 @@ std::string_view columnUnit(const OutputColumn& column, const std::vector<std::s
         return column.index < inputUnits.size() ? std::string_view(inputUnits[column.index]) : std::string_view();
     if (column.kind == OutputColumn::Kind::Quantity)
         return unitOf(keptQuantity(resultQuantities[column.index]), UnitSystem::procedure());
+    if (column.kind == OutputColumn::Kind::Suggestion)
+        return UnitSystem::procedure().unitName(suggestDimensions[column.index]);
     return {};
 }
 

@@ -16,9 +16,9 @@
 namespace corbel::batch {
 
 struct OutputColumn {
-    enum class Kind { Input, Status, Message, Warnings, Quantity, Line };
+    enum class Kind { Input, Status, Message, Warnings, Quantity, Line, Suggestion };
     Kind kind;
-    std::size_t index = 0; // the input's column; the place in resultQuantities or lineColumns
+    std::size_t index = 0; // the input's column; the place in resultQuantities, lineColumns or suggestColumns
 
     friend bool operator==(const OutputColumn& x, const OutputColumn& y)
     {
@@ -27,13 +27,14 @@ struct OutputColumn {
 };
 using OutputColumns = std::vector<OutputColumn>;
 
-// The input's columns as given, then every result column.
-OutputColumns allColumns(std::size_t inputColumns);
+// The input's columns as given, then every result column, and with `suggest` the suggestion's.
+OutputColumns allColumns(std::size_t inputColumns, bool suggest = false);
 
 // The columns that `list` names, separated by commas, in its order: an input column by its name
-// in the header (or by the input's symbol), status, message, warnings, a quantity, a line. Throws
-// std::invalid_argument saying which name is unknown or given twice.
-OutputColumns chosenColumns(std::string_view list, const HeaderMap& map);
+// in the header (or by the input's symbol), status, message, warnings, a quantity, a line, and
+// with `suggest` a column of the suggestion. Throws std::invalid_argument saying which name is
+// unknown or given twice.
+OutputColumns chosenColumns(std::string_view list, const HeaderMap& map, bool suggest = false);
 
 // The column's name in the output's header, and the unit its units row gives it (for an input
 // column, what the input's own units row says).

@@ -74,8 +74,10 @@ void SheetRowWriter::row(const BatchRow& row)
         case Kind::Status: text(statusName(row.status)); break;
         case Kind::Message: text(row.message); break;
         case Kind::Warnings: text(row.warnings); break;
-        case Kind::Quantity: {
-            const ResultValue& value = row.quantities[column.index];
+        case Kind::Quantity:
+        case Kind::Suggestion: {
+            const ResultValue& value =
+                column.kind == Kind::Quantity ? row.quantities[column.index] : row.suggestion[column.index];
             if (value.kind == ResultValue::Kind::Number)
                 number(quantityValue(value.number, style_));
             else if (value.kind == ResultValue::Kind::Count)

@@ -46,6 +46,7 @@ inline BatchResult parseOutput(ExitStatus status, std::string output, std::strin
 // What the command line would ask of a run.
 struct Asked {
     bool strict = false;
+    bool suggest = false, minimumNu = false;
     std::optional<std::string> columns;
     std::optional<int> digits;
     std::optional<char> separator;
@@ -127,6 +128,8 @@ inline RawRun runRaw(std::string_view input, const Asked& asked, std::size_t lin
     RunOptions options;
     options.conventions = csv.conventions();
     options.strict = asked.strict;
+    options.suggest = asked.suggest;
+    options.minimumNu = asked.minimumNu;
     options.columns = asked.columns;
     options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
     options.jobs = asked.jobs;
@@ -153,6 +156,8 @@ inline RawRun runRecords(std::string_view input, const Asked& asked)
     RunOptions options;
     options.conventions = csv.conventions();
     options.strict = asked.strict;
+    options.suggest = asked.suggest;
+    options.minimumNu = asked.minimumNu;
     options.columns = asked.columns;
     options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
     RawRun run{runBatch(csv, writer, options), {}};

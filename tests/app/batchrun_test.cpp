@@ -13,6 +13,9 @@
 namespace corbel::batch {
 namespace {
 
+using test::Asked;
+using test::BatchResult;
+using test::RawRun;
 using test::runOn;
 
 double parsed(const std::string& text)
@@ -107,11 +110,14 @@ TEST(BatchRun, EachRowHasItsOwnOutcome)
     EXPECT_EQ(result.cell(1, "main_line"), "");
 
     EXPECT_EQ(result.cell(2, "status"), "shear-friction-unsafe");
-    EXPECT_EQ(result.cell(2, "message"), "shear friction is unsafe , increase dimension");
+    EXPECT_EQ(result.cell(2, "message"),
+              "shear friction is unsafe , increase dimension; qu = 65.93 kg/cm2 is above 50 kg/cm2");
     EXPECT_NE(result.cell(2, "qu"), "");
     EXPECT_EQ(result.cell(2, "An"), "");
 
     EXPECT_EQ(result.cell(3, "status"), "depth-unsafe");
+    EXPECT_EQ(result.cell(3, "message"),
+              "depth is unsafe , please increase depth and redesign; C1 = 2.06 is below 2.2");
     EXPECT_NE(result.cell(3, "C1"), "");
     EXPECT_EQ(result.cell(3, "J"), "");
 
@@ -125,6 +131,82 @@ TEST(BatchRun, EachRowHasItsOwnOutcome)
     EXPECT_EQ(result.cell(5, "warnings"),
               "no vertical stirrup spacing fits: sV = 0, use larger or more vertical stirrups");
     for (std::size_t row : {0u, 1u, 2u, 3u}) EXPECT_EQ(result.cell(row, "warnings"), "") << row;
+}
+
+// --suggest: every row's choice, typed back into a schedule in place of the typed bars and depth,
+// designs with the suggested counts and spacing and breaks no check, through both runners; a row
+// where nothing passes has empty cells and names why; an input error has no suggestion.
+TEST(BatchRun, SuggestedChoicesDesignAndPass)
+{
+    const std::string schedule = "mark,Qu,Nu,Fcu,t,te,b,phiMain\n"
+                                 "defaults,30,6,250,70,40,35,16\n"
+                                 "crowded,80,16,300,80,40,30,16\n" // 12 φ16 in b = 30 breaks the bar spacing
+                                 "shallow,30,6,250,70,20,35,16\n"  // te below t/2: te raised with t
+                                 "deep,60,12,250,40,20,35,16\n"    // no choice at t = 40: a deeper one
+                                 "low Nu,30,3,250,70,40,35,16\n"   // Nu/Qu below 0.2 at every depth
+                                 "bad,-1,6,250,70,40,35,16\n";
+    Asked asked;
+    asked.suggest = true;
+    for (const bool records : {false, true}) {
+        const RawRun raw = records ? test::runRecords(schedule, asked) : test::runRaw(schedule, asked);
+        const BatchResult result = test::parseOutput(raw.result.status, raw.output, raw.result.diagnostic);
+        ASSERT_EQ(result.status, Success) << result.diagnostic;
+        ASSERT_EQ(result.rows.size(), 6u);
+        EXPECT_EQ(result.header.back(), "suggest_sV");
+
+        std::string again = "mark,Qu,Nu,Fcu,t,te,b,phiMain,phiH,brH,phiV,brV\n";
+        for (std::size_t row = 0; row < 4; ++row) {
+            const auto cell = [&](const char* column) { return result.cell(row, column); };
+            ASSERT_NE(cell("suggest_t"), "") << row;
+            again += cell("mark") + "," + cell("Qu") + "," + cell("Nu") + "," + cell("Fcu") + "," + cell("suggest_t") +
+                     "," + cell("suggest_te") + "," + cell("b") + "," + cell("suggest_phiMain") + "," +
+                     cell("suggest_phiH") + "," + cell("suggest_brH") + "," + cell("suggest_phiV") + "," +
+                     cell("suggest_brV") + "\n";
+        }
+        EXPECT_EQ(result.cell(0, "suggest_t"), "70") << "the typed depth when a choice passes there";
+        EXPECT_EQ(result.cell(1, "suggest_phiMain"), "32");
+        EXPECT_EQ(result.cell(1, "suggest_nMain"), "3");
+        EXPECT_EQ(result.cell(2, "suggest_te"), "35");
+        EXPECT_NE(result.cell(3, "suggest_t"), "40");
+        const BatchResult designed = runOn(again);
+        ASSERT_EQ(designed.rows.size(), 4u);
+        for (std::size_t row = 0; row < 4; ++row) {
+            EXPECT_EQ(designed.cell(row, "status"), "designed") << row;
+            EXPECT_EQ(designed.cell(row, "warnings"), "") << row;
+            EXPECT_EQ(designed.cell(row, "nMain"), result.cell(row, "suggest_nMain")) << row;
+            EXPECT_EQ(designed.cell(row, "nH"), result.cell(row, "suggest_nH")) << row;
+            EXPECT_EQ(designed.cell(row, "sV"), result.cell(row, "suggest_sV")) << row;
+        }
+
+        EXPECT_EQ(result.cell(4, "suggest_t"), "");
+        EXPECT_EQ(result.cell(4, "warnings"), "Nu/Qu = 0.1 is below 0.2: Nu is to be taken as at least 0.2 Qu; no "
+                                              "choice of bars and depth passes: Nu/Qu lies outside 0.2 to 1 at every "
+                                              "depth");
+        EXPECT_EQ(result.cell(5, "status"), "input-error");
+        EXPECT_EQ(result.cell(5, "suggest_t"), "");
+        EXPECT_EQ(result.cell(5, "warnings"), "");
+    }
+    Asked chosen;
+    chosen.columns = "mark,suggest_t";
+    EXPECT_EQ(runOn(schedule, chosen).status, BadInput) << "the suggestion's columns need --suggest";
+}
+
+// --minimum-nu: a row below 0.2 Qu is designed as the row with Nu = 0.2 Qu typed, its Nu cell as
+// given and the warnings saying so; other rows as without it.
+TEST(BatchRun, MinimumNuDesignsWithTheLeastNu)
+{
+    Asked asked;
+    asked.minimumNu = true;
+    const BatchResult taken = runOn("mark,Qu,Nu\nlow,32.5,3\nin range,30,6\nstop,150,1\n", asked);
+    const BatchResult typed = runOn("mark,Qu,Nu\nlow,32.5,6.5\nin range,30,6\nstop,150,1\n");
+    ASSERT_EQ(taken.rows.size(), 3u);
+    EXPECT_EQ(taken.cell(0, "Nu"), "3");
+    EXPECT_EQ(taken.cell(0, "warnings"), "Nu taken as 0.2 Qu = 6.5 t (--minimum-nu): Nu/Qu was 0.09");
+    for (const char* column : {"status", "Mu", "As", "nMain", "nH", "sV", "main_line"})
+        EXPECT_EQ(taken.cell(0, column), typed.cell(0, column)) << column;
+    EXPECT_EQ(taken.rows[1], typed.rows[1]);
+    EXPECT_EQ(taken.cell(2, "status"), "shear-friction-unsafe") << "a stop designs nothing again";
+    EXPECT_EQ(taken.cell(2, "warnings"), "");
 }
 
 // A header of Qu and n - 1 other distinct columns, and one row under it.
