@@ -99,15 +99,16 @@ BatchRow RowDesigner::design(RowCells cells)
 {
     // The inputs that no column gives keep their defaults in fields_ from row to row.
     for (const auto& [i, input] : inputColumns_) fields_.set(input, i < cells.size ? cells[i] : defaults_.text(input));
-    if (!map_.columnOf[indexOf(Input::Nu)]) fields_.set(Input::Nu, defaults_.text(Input::Nu)); // --minimum-nu set it
+    // --minimum-nu may have set Nu in the row before.
+    if (minimumNu_ && !map_.columnOf[indexOf(Input::Nu)]) fields_.set(Input::Nu, defaults_.text(Input::Nu));
     state_ = DesignState{}; // each row starts afresh: nothing carries over from the row before
     designCommand(fields_, state_, settings_, outcome_);
     notes_.clear();
     if (minimumNu_) designWithMinimumNu();
-    std::array<ResultValue, suggestColumns.size()> suggestion{};
-    if (suggest_ && outcome_.status != RunStatus::InputError) suggestion = suggested();
+    const bool suggesting = suggest_ && outcome_.status != RunStatus::InputError;
+    if (suggesting) suggestion_ = suggested(); // its note goes into the row's warnings
     BatchRow row = maker_.rowOf(cells, outcome_, state_, notes_);
-    if (row.status != RunStatus::InputError) row.suggestion = suggestion;
+    if (suggesting && row.status != RunStatus::InputError) row.suggestion = suggestion_;
     row.fields = &fields_;
     row.state = &state_;
     row.outcome = &outcome_;

@@ -121,6 +121,7 @@ private:
     bool suggest_, minimumNu_;
     std::string notes_;  // what the run did to the row as asked, said in its warnings
     std::string nuText_; // the Nu that --minimum-nu designed the row with
+    std::array<ResultValue, suggestColumns.size()> suggestion_{};
 
     const Unit& unitOf(Input input) const; // the unit a column of the input is read in
     // Designs again with Nu = 0.2 Qu when the design just made has Nu below it.
