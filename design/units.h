@@ -55,7 +55,7 @@ public:
     static const UnitSystem& si();
 
     std::string_view name() const { return name_; } // "t, cm, kg/cm2"
-    const Unit& unit(Dimension dimension) const { return units_[static_cast<std::size_t>(dimension)]; }
+    constexpr const Unit& unit(Dimension dimension) const { return units_[static_cast<std::size_t>(dimension)]; }
     std::string_view unitName(Dimension dimension) const { return unit(dimension).name; }
     std::string_view caption(Dimension dimension) const { return unit(dimension).caption; }
 

@@ -5,6 +5,7 @@
 #include "design/core.h"
 #include "design/decimal.h"
 #include "design/designcommand.h"
+#include "design/knownunits.h"
 #include "design/steplines.h"
 #include "design/unittexts.h"
 #include "design/validation.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -71,6 +73,62 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadInSi,
                                          Reading{"BlankReadsZero", "  ", Dimension::Force, 0},
                                          Reading{"BarDiametersStayInMm", "16", Dimension::BarDiameter, 16}),
                          [](const testing::TestParamInfo<Reading>& row) { return std::string(row.param.name); });
+
+// Each unit a schedule's column may be given in, read exactly into the procedure's.
+struct KnownReading {
+    const char* name;
+    const Unit& unit;
+    const char* text;
+    double expected;
+};
+
+class ReadInAKnownUnit : public testing::TestWithParam<KnownReading> {};
+
+TEST_P(ReadInAKnownUnit, IsTheSameCorbelInTheProceduresUnits)
+{
+    const KnownReading& r = GetParam();
+    const std::optional<double> value = readInProcedureUnits(r.text, DecimalMark::Period, r.unit);
+    ASSERT_TRUE(value);
+    EXPECT_TRUE(sameBits(*value, r.expected)) << *value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadInAKnownUnit,
+                         // Divided as doubles, 33342.61 N, 0.07 m and 0.34323275 MPa would each miss by one bit.
+                         testing::Values(KnownReading{"Newtons", units::newton, "294199.5", 30},
+                                         KnownReading{"NewtonsDividedExactly", units::newton, "33342.61", 3.4},
+                                         KnownReading{"Metres", units::metre, "0.4", 40},
+                                         KnownReading{"MetresDividedExactly", units::metre, "0.07", 7},
+                                         KnownReading{"Megapascals", units::megapascal, "353.0394", 3600},
+                                         KnownReading{"MegapascalsDividedExactly", units::megapascal, "0.34323275",
+                                                      3.5}),
+                         [](const testing::TestParamInfo<KnownReading>& row) { return std::string(row.param.name); });
+
+TEST(KnownUnits, HoldTheSystemsOwnUnitsAndEveryDimensionsProceduresFirst)
+{
+    const std::vector<const Unit*> extras{&units::newton, &units::metre, &units::megapascal};
+    for (const KnownUnit& known : knownUnits) {
+        if (std::find(extras.begin(), extras.end(), known.unit) != extras.end()) {
+            EXPECT_EQ(known.system, &si) << known.unit->name;
+            continue;
+        }
+        if (known.system) {
+            EXPECT_EQ(known.unit, &known.system->unit(known.dimension)) << known.unit->name;
+        } else {
+            // Both systems' alike: given in it, a number reads as it is.
+            EXPECT_EQ(known.unit, &tcm.unit(known.dimension)) << known.unit->name;
+            EXPECT_EQ(si.unit(known.dimension).factor, "1") << known.unit->name;
+        }
+    }
+    for (const Unit* extra : extras)
+        EXPECT_TRUE(sameBits(toDouble(*decimalOf(extra->factor)), extra->perProcedureUnit)) << extra->name;
+    for (const Dimension d : {Dimension::Force, Dimension::Length, Dimension::Stress, Dimension::Area,
+                              Dimension::Moment, Dimension::BarDiameter, Dimension::Count}) {
+        const auto first = std::find_if(knownUnits.begin(), knownUnits.end(),
+                                        [d](const KnownUnit& known) { return known.dimension == d; });
+        ASSERT_NE(first, knownUnits.end());
+        EXPECT_EQ(first->unit, &tcm.unit(d));
+    }
+}
 
 TEST(ReadInSi, ANumberBeyondTheRangeHasNoValue)
 {
