@@ -60,22 +60,33 @@ std::string unitKey(std::string_view text)
     return key;
 }
 
-// The spellings of each unit of the input table, as unitKey gives them.
-std::vector<std::string_view> spellingsOf(std::string_view unit)
+// The spellings of each known unit, by its name, as unitKey gives them.
+std::vector<std::string> spellingsOf(std::string_view unit)
 {
     if (unit == "t") return {"t", "ton", "tons", "tonne", "tonnes", "tf"};
     if (unit == "kg/cm2") return {"kg/cm2", "kgf/cm2"};
-    if (unit == "cm") return {"cm"};
-    if (unit == "mm") return {"mm"};
+    if (unit == "t.m") return {"t.m", "tm", "t-m"};
+    if (unit == "kN.m") return {"kn.m", "knm", "kn-m"};
     if (unit.empty()) return {"", "-", "no", "no.", "nr", "nos", "nos."};
-    return {unit};
+    return {unitKey(unit)}; // kN, N, N/mm2, MPa, cm, mm, m, cm2, mm2
 }
 
-// Units a schedule may give that the tool does not read its inputs in, and those of its results.
-constexpr std::string_view otherUnits[] = {
-    "kn",   "n",   "mn",   "kg",  "kgf", "g",    "lb",  "lbf",   "kip",  "kips",  "t.m",    "tm",     "t-m",
-    "kn.m", "knm", "kn-m", "mpa", "kpa", "pa",   "gpa", "n/mm2", "n/m2", "kn/m2", "kn/cm2", "kg/mm2", "t/m2",
-    "psi",  "ksi", "m",    "dm",  "in",  "inch", "ft",  "cm2",   "mm2",  "m2",    "in2",    "bars",   "stirrups"};
+// Units a schedule may give that the tool reads nothing in.
+constexpr std::string_view otherUnits[] = {"mn", "kg",  "kgf",  "g",     "lb",     "lbf",    "kip",  "kips",    "kpa",
+                                           "pa", "gpa", "n/m2", "kn/m2", "kn/cm2", "kg/mm2", "t/m2", "psi",     "ksi",
+                                           "dm", "in",  "inch", "ft",    "m2",     "in2",    "bars", "stirrups"};
+
+bool spellsKnown(const KnownUnit& known, const std::string& key)
+{
+    for (const std::string& spelling : spellingsOf(known.unit->name))
+        if (key == spelling) return true;
+    return false;
+}
+
+bool takes(ColumnUnits units, const KnownUnit& known)
+{
+    return units == ColumnUnits::Known || known.unit == &UnitSystem::procedure().unit(known.dimension);
+}
 
 // A name as compared for near misses: lower case, without blanks, underscores, hyphens and
 // periods, a Greek phi spelt out.
@@ -192,30 +203,39 @@ ColumnName splitColumnName(std::string_view header)
     return c;
 }
 
-// The unit the tool reads an input in: the procedure's own.
-std::string_view unitOf(Input input) { return UnitSystem::procedure().unitName(inputField(input).dimension); }
-
-bool spellsUnitOf(Input input, std::string_view text)
+const KnownUnit* unitSpelled(Input input, std::string_view text, ColumnUnits units)
 {
     const std::string key = unitKey(text);
-    for (std::string_view spelling : spellingsOf(unitOf(input)))
-        if (key == spelling) return true;
-    return false;
+    const Dimension dimension = inputField(input).dimension;
+    for (const KnownUnit& known : knownUnits)
+        if (known.dimension == dimension && takes(units, known) && spellsKnown(known, key)) return &known;
+    return nullptr;
 }
+
+bool spellsUnitOf(Input input, std::string_view text) { return unitSpelled(input, text) != nullptr; }
 
 bool spellsAUnit(std::string_view text)
 {
     const std::string key = unitKey(text);
     if (key.empty() || key == "-") return false;
-    for (const InputField& field : inputFields)
-        if (spellsUnitOf(field.input, key)) return true;
+    for (const KnownUnit& known : knownUnits)
+        if (spellsKnown(known, key)) return true;
     return std::find(std::begin(otherUnits), std::end(otherUnits), key) != std::end(otherUnits);
 }
 
-std::string unitWords(Input input)
+std::string unitWords(Input input, ColumnUnits units)
 {
-    const std::string_view unit = unitOf(input);
-    return unit.empty() ? "as a count" : "in " + std::string(unit);
+    const Dimension dimension = inputField(input).dimension;
+    std::vector<std::string_view> names;
+    for (const KnownUnit& known : knownUnits)
+        if (known.dimension == dimension && takes(units, known)) names.push_back(known.unit->name);
+    if (names.size() == 1 && names[0].empty()) return "as a count";
+    std::string words = "in ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) words += i + 1 == names.size() ? " or " : ", ";
+        words += names[i];
+    }
+    return words;
 }
 
 std::optional<Input> nearMissOf(std::string_view symbol)
@@ -225,9 +245,10 @@ std::optional<Input> nearMissOf(std::string_view symbol)
     return found.front();
 }
 
-HeaderMap mapHeader(const std::vector<std::string>& header, long long line)
+HeaderMap mapHeader(const std::vector<std::string>& header, long long line, ColumnUnits units)
 {
     HeaderMap map;
+    map.units = units;
     std::unordered_set<std::string_view> seen;
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string& raw = header[i];
@@ -236,14 +257,16 @@ HeaderMap mapHeader(const std::vector<std::string>& header, long long line)
         map.names.emplace_back(column.name);
         const std::optional<Input> input = inputNamed(column.symbol);
         if (input) {
-            if (column.unit && !spellsUnitOf(*input, *column.unit))
+            const KnownUnit* unit = column.unit ? unitSpelled(*input, *column.unit, units) : nullptr;
+            if (column.unit && !unit)
                 throw CsvError(line, "the column " + quoted(raw) + " gives " + quoted(*column.unit) +
                                          " as the unit of " + std::string(column.symbol) + ", which the tool reads " +
-                                         unitWords(*input));
+                                         unitWords(*input, units));
             if (const std::optional<std::size_t> before = map.columnOf[indexOf(*input)])
                 throw CsvError(line, "the columns " + quoted(header[*before]) + " and " + quoted(raw) + " both give " +
                                          std::string(column.symbol));
             map.columnOf[indexOf(*input)] = i;
+            map.unitOf[indexOf(*input)] = unit;
             map.inputOf.push_back(input);
             continue;
         }
@@ -276,20 +299,36 @@ bool isUnitsRow(const std::vector<std::string>& cells, const HeaderMap& map, lon
     for (std::size_t i = 0; i < cells.size() && i < map.inputOf.size(); ++i) {
         if (!map.inputOf[i]) continue;
         const std::string key = unitKey(cells[i]);
-        if (key.empty() || key == "-" || spellsUnitOf(*map.inputOf[i], cells[i])) continue;
-        throw CsvError(line, "the units row gives " + quoted(trimmed(cells[i])) + " as the unit of " + map.names[i] +
-                                 ", which the tool reads " + unitWords(*map.inputOf[i]));
+        if (key.empty() || key == "-") continue;
+        const Input input = *map.inputOf[i];
+        const KnownUnit* unit = unitSpelled(input, cells[i], map.units);
+        if (!unit)
+            throw CsvError(line, "the units row gives " + quoted(trimmed(cells[i])) + " as the unit of " +
+                                     map.names[i] + ", which the tool reads " + unitWords(input, map.units));
+        if (const KnownUnit* marked = map.unitOf[indexOf(input)]; marked && marked != unit)
+            throw CsvError(line, "the units row gives " + quoted(trimmed(cells[i])) + " as the unit of " +
+                                     map.names[i] + ", whose header gives " + std::string(marked->unit->name));
     }
     return true;
 }
 
-HeaderMap mapHeader(const RecordSource& in, const Record& header)
+bool takeUnitsRow(const std::vector<std::string>& cells, HeaderMap& map, long long line)
+{
+    if (!isUnitsRow(cells, map, line)) return false;
+    for (std::size_t i = 0; i < cells.size() && i < map.inputOf.size(); ++i)
+        if (map.inputOf[i])
+            if (const KnownUnit* unit = unitSpelled(*map.inputOf[i], cells[i], map.units))
+                map.unitOf[indexOf(*map.inputOf[i])] = unit;
+    return true;
+}
+
+HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units)
 {
     if (in.recordCells() > maxColumns)
         throw CsvError(in.recordLine(), "the header has " + std::to_string(in.recordCells()) +
                                             " columns, more than the " + std::to_string(maxColumns) +
                                             " the tool takes");
-    return mapHeader(header.cells, in.recordLine());
+    return mapHeader(header.cells, in.recordLine(), units);
 }
 
 std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint)

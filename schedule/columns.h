@@ -5,13 +5,17 @@
 // lines.
 //
 // A header cell names an input when, once trimmed of spaces and of a trailing unit in brackets
-// ("Qu (t)", "Fcu [kg/cm2]"), it is the input's symbol exactly; the unit, when given, must be the
-// one the tool reads the input in. A name that is an input's symbol but for case, spaces,
-// underscores or one slip of spelling ("QU", "phi_main", "cover ") is refused with the input it
-// resembles: copied, it would leave that input at its default in every row without a word.
+// ("Qu (t)", "Fcu [kg/cm2]"), it is the input's symbol exactly; the unit, when given, must be one
+// the reader takes for the input: the procedure's own, or any known unit of its dimension
+// (design/knownunits.h: "Qu (kN)", "a [mm]", "Fcu (MPa)"), whose numbers are then converted. A
+// units row under the header may mark the columns so too. A name that is an input's symbol but
+// for case, spaces, underscores or one slip of spelling ("QU", "phi_main", "cover ") is refused
+// with the input it resembles: copied, it would leave that input at its default in every row
+// without a word.
 
 #include "design/inputfields.h"
 #include "design/keptquantities.h"
+#include "design/knownunits.h"
 #include "design/resultlines.h"
 #include "design/stopreason.h"
 #include "recordsource.h"
@@ -83,13 +87,22 @@ struct ColumnName {
 };
 ColumnName splitColumnName(std::string_view header);
 
-// Whether `text` (trimmed, any case) spells the unit the tool reads `input` in: "t", "kg/cm2",
-// "kg/cm²", "kgf/cm2", "cm", "mm", and for the counts brV and brH nothing, "-" or "no.".
+// The units a reader takes the inputs in: the procedure's alone (t, cm, kg/cm2, mm; the window's
+// design files, which it reads in those), or any known unit, each column converted from its own
+// (corbel-batch).
+enum class ColumnUnits { Procedures, Known };
+
+// The unit of `input`'s dimension that `text` (trimmed, any case, "²" or "^2" as 2) spells among
+// those `units` takes: "t", "ton", "tonne", "kN", "N"; "cm", "mm", "m"; "kg/cm2", "kgf/cm2",
+// "N/mm²", "MPa"; "mm" for a bar diameter; and for the counts brV and brH nothing, "-" or "no.".
+// Null when it spells none of them.
+const KnownUnit* unitSpelled(Input input, std::string_view text, ColumnUnits units = ColumnUnits::Procedures);
+// Whether `text` spells the procedure's unit of `input`.
 bool spellsUnitOf(Input input, std::string_view text);
-// Whether `text` spells a unit at all, the tool's own or one it does not read (kN, MPa, m...).
+// Whether `text` spells a unit at all, one the tool reads or not (kip, psi, in...).
 bool spellsAUnit(std::string_view text);
-// "t", "kg/cm2", "cm", "mm", or "a count" for brV and brH: for messages.
-std::string unitWords(Input input);
+// "in t", "in t, kN or N", "as a count": the units that `units` takes `input` in, for messages.
+std::string unitWords(Input input, ColumnUnits units = ColumnUnits::Procedures);
 
 // The input a name resembles without being it (case, blanks, underscores, one slip of spelling).
 std::optional<Input> nearMissOf(std::string_view symbol);
@@ -99,22 +112,29 @@ struct HeaderMap {
     std::vector<std::optional<Input>> inputOf;                     // for each column; empty when only copied
     std::array<std::optional<std::size_t>, inputCount> columnOf{}; // for each input; empty when missing
     std::vector<std::string> names;                                // each column trimmed, for messages
+    // The unit each input's column gives its numbers in, by its header's brackets or the units
+    // row (takeUnitsRow); null where neither says: the procedure's own.
+    std::array<const KnownUnit*, inputCount> unitOf{};
+    ColumnUnits units = ColumnUnits::Procedures; // the units it takes
 };
 
 // Maps a header. Throws CsvError at `line` for a column named twice, an input given twice, one of
-// the tool's own columns, a near miss of an input, a unit the tool does not read the input in,
-// and a header that names no input at all (every row would be the window's default corbel).
-HeaderMap mapHeader(const std::vector<std::string>& header, long long line);
+// the tool's own columns, a near miss of an input, a unit that `units` does not take the input
+// in, and a header that names no input at all (every row would be the window's default corbel).
+HeaderMap mapHeader(const std::vector<std::string>& header, long long line,
+                    ColumnUnits units = ColumnUnits::Procedures);
 // The same for the header just read from `in` (at most maxColumns cells kept), which is refused
 // when it has more columns than that.
-HeaderMap mapHeader(const RecordSource& in, const Record& header);
+HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units = ColumnUnits::Procedures);
 
 // The words of a record whose cells are not as many as the header's, with the separator's hint.
 std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint);
 
 // Whether `cells`, the record right under the header, is a units row: every input cell blank or
-// a unit, and at least one a unit. Throws CsvError at `line` when one of them gives a unit the
-// tool does not read that input in.
+// a unit, and at least one a unit. Throws CsvError at `line` when one of them gives a unit that
+// the map does not take that input in, or another than its header's brackets give.
 bool isUnitsRow(const std::vector<std::string>& cells, const HeaderMap& map, long long line);
+// The same, and when it is one, the units it gives taken into the map.
+bool takeUnitsRow(const std::vector<std::string>& cells, HeaderMap& map, long long line);
 
 } // namespace corbel::schedule

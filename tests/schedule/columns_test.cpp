@@ -75,5 +75,126 @@ TEST(UnitsRow, IsTheRowOfUnitsOnlyAndChecksThem)
     EXPECT_THROW(isUnitsRow({"", "t", "MPa", ""}, map, 2), CsvError);
 }
 
+// A column's unit, by its header's brackets: each spelling the unit of the input it marks, and
+// none but the procedure's where only those are taken (the window's design files).
+struct MarkedColumn {
+    const char* name;
+    const char* header;
+    const char* unit; // the unit's name; null: refused
+    bool procedures;  // taken where only the procedure's units are
+};
+
+class MarkedColumns : public testing::TestWithParam<MarkedColumn> {};
+
+TEST_P(MarkedColumns, GiveTheirUnit)
+{
+    const MarkedColumn& c = GetParam();
+    for (const ColumnUnits units : {ColumnUnits::Known, ColumnUnits::Procedures}) {
+        const bool taken = c.unit && (units == ColumnUnits::Known || c.procedures);
+        try {
+            const HeaderMap map = mapHeader({"mark", c.header}, 1, units);
+            ASSERT_TRUE(taken) << "taken";
+            const KnownUnit* unit = map.unitOf[indexOf(*map.inputOf[1])];
+            ASSERT_NE(unit, nullptr);
+            EXPECT_EQ(unit->unit->name, c.unit);
+        } catch (const CsvError& error) {
+            EXPECT_FALSE(taken) << error.reason();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MarkedColumns,
+    testing::Values(MarkedColumn{"Tonnes", "Qu (tonne)", "t", true}, MarkedColumn{"Tons", "Nu [ton]", "t", true},
+                    MarkedColumn{"Kilonewtons", "Qu (kN)", "kN", false},
+                    MarkedColumn{"KilonewtonsInCapitals", "Qu (KN)", "kN", false},
+                    MarkedColumn{"Newtons", "Nu [N]", "N", false},
+                    MarkedColumn{"NewtonsPerSquareMillimetre", "Fcu (N/mm\xC2\xB2)", "N/mm2", false},
+                    MarkedColumn{"NewtonsPerMillimetreSquared", "Fy [N/mm^2]", "N/mm2", false},
+                    MarkedColumn{"Megapascals", "Fyv (MPa)", "MPa", false},
+                    MarkedColumn{"KilogramsForce", "Fyh (kgf/cm2)", "kg/cm2", true},
+                    MarkedColumn{"Millimetres", "a (mm)", "mm", false}, MarkedColumn{"Metres", "t [m]", "m", false},
+                    MarkedColumn{"Centimetres", "cover (cm)", "cm", true},
+                    MarkedColumn{"BarsInMillimetres", "phiMain (mm)", "mm", true},
+                    MarkedColumn{"ACount", "brV (no.)", "", true},
+                    // Units of another dimension, or that the tool reads nothing in.
+                    MarkedColumn{"AMomentForALoad", "Qu (kN.m)", nullptr, false},
+                    MarkedColumn{"AStressForALength", "b (MPa)", nullptr, false},
+                    MarkedColumn{"BarsInCentimetres", "phiV (cm)", nullptr, false},
+                    MarkedColumn{"Kips", "Qu (kip)", nullptr, false}, MarkedColumn{"Inches", "a (in)", nullptr, false}),
+    [](const testing::TestParamInfo<MarkedColumn>& p) { return std::string(p.param.name); });
+
+struct RefusedUnit {
+    const char* name;
+    std::vector<std::string> header, unitsRow; // no units row: refused by its header
+    const char* reason;
+};
+
+class RefusedUnits : public testing::TestWithParam<RefusedUnit> {};
+
+TEST_P(RefusedUnits, NameTheColumnAndTheUnitsItTakes)
+{
+    try {
+        HeaderMap map = mapHeader(GetParam().header, 1, ColumnUnits::Known);
+        ASSERT_FALSE(GetParam().unitsRow.empty()) << "the header was taken";
+        takeUnitsRow(GetParam().unitsRow, map, 2);
+        FAIL() << "the units row was taken";
+    } catch (const CsvError& error) {
+        EXPECT_EQ(error.reason(), GetParam().reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedUnits,
+    testing::Values(
+        RefusedUnit{"ALoad",
+                    {"Qu (kip)"},
+                    {},
+                    "the column \"Qu (kip)\" gives \"kip\" as the unit of Qu, which the tool reads in t, kN or N"},
+        RefusedUnit{"AStress",
+                    {"mark", "Fcu [psi]"},
+                    {},
+                    "the column \"Fcu [psi]\" gives \"psi\" as the unit of Fcu, which the tool reads in kg/cm2, "
+                    "N/mm2 or MPa"},
+        RefusedUnit{"ALength",
+                    {"a (ft)"},
+                    {},
+                    "the column \"a (ft)\" gives \"ft\" as the unit of a, which the tool reads in cm, mm or m"},
+        RefusedUnit{"ABar",
+                    {"phiH (cm)"},
+                    {},
+                    "the column \"phiH (cm)\" gives \"cm\" as the unit of phiH, which the "
+                    "tool reads in mm"},
+        RefusedUnit{"ACount",
+                    {"brH (mm)"},
+                    {},
+                    "the column \"brH (mm)\" gives \"mm\" as the unit of brH, which the "
+                    "tool reads as a count"},
+        RefusedUnit{"InTheUnitsRow",
+                    {"mark", "Qu", "y"},
+                    {"", "kN", "in"},
+                    "the units row gives \"in\" as the unit of y, which the tool reads in cm, mm or m"},
+        RefusedUnit{"InTheUnitsRowAgainstTheHeader",
+                    {"Qu (kN)", "b"},
+                    {"t", "mm"},
+                    "the units row gives \"t\" as the unit of Qu (kN), whose header gives kN"}),
+    [](const testing::TestParamInfo<RefusedUnit>& p) { return std::string(p.param.name); });
+
+TEST(UnitsRow, MarksTheColumnsItGivesAUnit)
+{
+    HeaderMap map = mapHeader({"mark", "Qu (kN)", "Fcu", "a", "brV", "phiV"}, 1, ColumnUnits::Known);
+    ASSERT_TRUE(takeUnitsRow({"", "KN", "N/mm\xC2\xB2", "", "-", "mm"}, map, 2));
+    EXPECT_EQ(map.unitOf[indexOf(Input::Qu)]->unit, &UnitSystem::si().unit(Dimension::Force))
+        << "the same unit as its header's";
+    EXPECT_EQ(map.unitOf[indexOf(Input::Fcu)]->unit, &UnitSystem::si().unit(Dimension::Stress));
+    EXPECT_EQ(map.unitOf[indexOf(Input::a)], nullptr) << "blank: read in the procedure's units";
+    EXPECT_EQ(map.unitOf[indexOf(Input::phiV)]->system, nullptr) << "bars are in mm in either system";
+    EXPECT_EQ(map.unitOf[indexOf(Input::t)], nullptr) << "no column";
+
+    HeaderMap data = mapHeader({"mark", "Qu (kN)", "Fcu"}, 1, ColumnUnits::Known);
+    EXPECT_FALSE(takeUnitsRow({"A", "300", "25"}, data, 2));
+    EXPECT_EQ(data.unitOf[indexOf(Input::Fcu)], nullptr) << "a row to design marks nothing";
+}
+
 } // namespace
 } // namespace corbel::schedule
