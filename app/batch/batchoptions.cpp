@@ -180,6 +180,14 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
         app.add_option("--checked-by", checkedBy, "who checked it (default: the schedule's checked_by column)")
             ->type_name("TEXT")
             ->group("Drawings and the calculation package");
+    std::string units;
+    CLI::Option* unitsOption =
+        app.add_option("--units", units,
+                       "give the results (quantities, lines, the code checks' values) in SYSTEM: si (kN, mm, "
+                       "N/mm2, mm2, kN.m) or t-cm (t, cm, kg/cm2, cm2, t.m); default: the system of the input's "
+                       "marked columns when they agree, else t-cm")
+            ->type_name("SYSTEM")
+            ->group("Output");
     app.add_flag("--keep-partial", options.keepPartial,
                  "after a malformed line, keep the rows before it in FILE (without it FILE is left as it was)")
         ->group("Output");
@@ -235,6 +243,14 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
     if (designedOption->count() > 0) options.designedBy = designedBy;
     if (checkedOption->count() > 0) options.checkedBy = checkedBy;
     options.outputGiven = !options.output.empty();
+    if (unitsOption->count() > 0) {
+        if (units == "si" || units == "SI")
+            options.units = &UnitSystem::si();
+        else if (units == "t-cm")
+            options.units = &UnitSystem::procedure();
+        else
+            return usageError(err, "--units " + units + ": give si or t-cm");
+    }
     if (options.output == "-") options.output.clear();
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // corbel-batch's command line, parsed by CLI11: what the run is asked to do.
 
 #include "design/readnumber.h"
+#include "design/units.h"
 
 #include <optional>
 #include <ostream>
@@ -27,6 +28,7 @@ struct BatchOptions {
     // The package's project lines; the schedule's project, designed_by and checked_by columns
     // give those not given.
     std::optional<std::string> project, designedBy, checkedBy;
+    const UnitSystem* units = nullptr; // --units: the results' system; null: by the input's columns
 };
 
 // The processors this process may run on (its CPU affinity), at least 1.

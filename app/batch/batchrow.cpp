@@ -3,6 +3,7 @@
 #include "design/numberformat.h"
 #include "design/readingwords.h"
 
+#include <cmath>
 #include <utility>
 
 namespace corbel::batch {
@@ -32,10 +33,32 @@ void takeQuantities(std::array<ResultValue, resultQuantities.size()>& values, co
     (takeQuantity<I>(values[I], written, state), ...);
 }
 
+// The quantities the run wrote, said in `units`: one multiplication each. By the table at run
+// time, and never inlined, so that the usual row's code stays as it was without them.
+[[gnu::noinline]] std::array<ResultValue, resultQuantities.size()>
+quantitiesIn(const UnitSystem& units, const KeptSet& written, const DesignState& state)
+{
+    std::array<ResultValue, resultQuantities.size()> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const KeptQuantity& q = keptQuantity(resultQuantities[i]);
+        if (!written[indexOf(q.kept)]) continue;
+        const Unit& unit = units.unit(q.dimension);
+        ResultValue& value = values[i];
+        if (isCount(q)) { // sV, a whole number of cm, is one of mm
+            value.kind = ResultValue::Kind::Count;
+            value.count = std::llround(unit.fromProcedure(static_cast<double>(state.*q.count)));
+        } else {
+            value.kind = ResultValue::Kind::Number;
+            value.number = unit.fromProcedure(state.*q.value);
+        }
+    }
+    return values;
+}
+
 } // namespace
 
-RowMaker::RowMaker(const HeaderMap& map, Conventions conventions, bool strict)
-    : map_(map), conventions_(conventions), strict_(strict)
+RowMaker::RowMaker(const HeaderMap& map, Conventions conventions, bool strict, const UnitSystem& results)
+    : map_(map), conventions_(conventions), strict_(strict), results_(results), present_(!results.isProcedureUnits())
 {
     for (std::size_t i = 0; i < map.inputOf.size(); ++i)
         if (map.inputOf[i]) inputColumns_.emplace_back(i, indexOf(*map.inputOf[i]));
@@ -84,14 +107,13 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
     }
     if (outcome.checks)
         for (const CheckResult& check : outcome.checks->results)
-            if (!check.holds) addWarning([&](std::string& out) { appendCheckWords(out, check, separator); });
+            if (!check.holds) addWarning([&](std::string& out) { appendCheckWords(out, check, separator, results_); });
 
     message_.clear();
     if (outcome.stop) {
         appendStopMessage(message_, *outcome.stop);
         // A stop of the procedure gives the value and the limit that stopped it.
-        if (const std::string numbers = stopNumbers(*outcome.stop, separator, UnitSystem::procedure());
-            !numbers.empty()) {
+        if (const std::string numbers = stopNumbers(*outcome.stop, separator, results_); !numbers.empty()) {
             message_ += "; ";
             message_ += numbers;
         }
@@ -115,7 +137,10 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
     BatchRow row{input,    refused ? RunStatus::InputError : outcome.status,
                  message_, warnings_,
                  {},       refused ? noLines : outcome.lines};
-    if (!refused)
+    if (refused) return row;
+    if (present_)
+        row.quantities = quantitiesIn(results_, outcome.written, state);
+    else
         takeQuantities(row.quantities, outcome.written, state, std::make_index_sequence<resultQuantities.size()>());
     return row;
 }

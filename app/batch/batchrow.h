@@ -70,11 +70,12 @@ struct BatchRow {
 };
 
 // Makes the rows of one schedule. Its words name each input by its column as the header wrote it,
-// with numbers in the file's own decimal separator. Strict, a row with any warning becomes an
-// input error, not designed.
+// with numbers in the file's own decimal separator; the code checks' values and the quantities
+// are in `results`. Strict, a row with any warning becomes an input error, not designed.
 class RowMaker {
 public:
-    RowMaker(const HeaderMap& map, Conventions conventions, bool strict);
+    RowMaker(const HeaderMap& map, Conventions conventions, bool strict,
+             const UnitSystem& results = UnitSystem::procedure());
 
     // The row of one design run on `input`; valid until the next call. Once its words have
     // been as long, it allocates nothing. `notes` are said in the warnings after what the
@@ -89,6 +90,8 @@ private:
     const HeaderMap& map_;
     Conventions conventions_;
     bool strict_;
+    const UnitSystem& results_;
+    bool present_; // the quantities said in other units than the procedure's
     std::vector<std::pair<std::size_t, std::size_t>> inputColumns_; // each column that gives an input, and which
     std::string message_, warnings_;
 };
@@ -99,8 +102,9 @@ public:
     virtual ~RowWriter() = default;
     // Once, before the first row: the input's own header and the columns to write.
     virtual void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) = 0;
-    // The input's units row, when it has one, right after the header.
-    virtual void units(const std::vector<std::string>& inputUnits) = 0;
+    // The units row, when the output has one, right after the header: the input columns' units
+    // (ScheduleColumns::unitsRow), the results' in `results`.
+    virtual void units(const std::vector<std::string>& inputUnits, const UnitSystem& results) = 0;
     virtual void row(const BatchRow& row) = 0;
     // Hands everything written so far on; throws std::runtime_error when it cannot.
     virtual void flush() = 0;

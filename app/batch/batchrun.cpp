@@ -30,31 +30,42 @@ std::string defaultsNote(const HeaderMap& map)
     return "the inputs that have no column take the window's defaults: " + missing;
 }
 
+// The results' system, and why, for standard error.
+std::string unitsNote(const RunUnits& units, const RunOptions& options)
+{
+    const std::string system(units.results->name());
+    if (options.units) return "the results are in " + system + " (--units)";
+    if (units.results->isProcedureUnits())
+        return "the results are in " + system +
+               ": the input's marked columns mix the two systems (--units si "
+               "gives SI)";
+    return "the results are in " + system + ", the units of the input's columns (--units t-cm gives t, cm, kg/cm2)";
+}
+
 void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, RunResult& result)
 {
     Record header;
     if (!in.next(header, maxColumns)) throw CsvError(1, "the input has no header row");
-    const ScheduleColumns schedule = columnsOf(in, header, options);
+    ScheduleColumns schedule = columnsOf(in, header, options);
     out.header(header.cells, schedule.columns);
     result.headerWritten = true;
 
-    const HeaderMap& map = schedule.map;
     const std::size_t width = header.cells.size();
-    RowDesigner designer(map, options);
     Record record;
-    std::vector<std::string_view> views;
-    bool first = true;
     // A row is kept up to the header's width: a longer one is an error whatever it holds.
-    while (in.next(record, width)) {
+    bool more = in.next(record, width);
+    if (more && in.recordCells() != width)
+        throw CsvError(in.recordLine(), cellCountWords(in.recordCells(), width, options.separatorHint));
+    const bool unitsRow = takeFirstRecord(schedule, more ? &record.cells : nullptr, in.recordLine(), options);
+    // Written before the next record is read, which may be a malformed line.
+    if (schedule.unitsRow) out.units(*schedule.unitsRow, *schedule.units.results);
+    if (unitsRow) more = in.next(record, width);
+
+    RowDesigner designer(schedule, options);
+    std::vector<std::string_view> views;
+    for (; more; more = in.next(record, width)) {
         if (in.recordCells() != width)
             throw CsvError(in.recordLine(), cellCountWords(in.recordCells(), width, options.separatorHint));
-        if (first) {
-            first = false;
-            if (isUnitsRow(record.cells, map, in.recordLine())) {
-                out.units(record.cells);
-                continue;
-            }
-        }
         views.assign(record.cells.begin(), record.cells.end());
         std::size_t bytes = 0;
         for (std::string_view cell : views) bytes += cell.size();
@@ -72,7 +83,8 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
 
 ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options)
 {
-    ScheduleColumns schedule{mapHeader(in, header), allColumns(header.cells.size(), options.suggest)};
+    ScheduleColumns schedule{
+        mapHeader(in, header, ColumnUnits::Known), allColumns(header.cells.size(), options.suggest), {}, {}};
     if (options.columns) {
         try {
             schedule.columns = chosenColumns(*options.columns, schedule.map, options.suggest);
@@ -85,14 +97,58 @@ ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const Ru
     return schedule;
 }
 
-RowDesigner::RowDesigner(const HeaderMap& map, const RunOptions& options)
-    : map_(map), conventions_(options.conventions), maker_(map, options.conventions, options.strict),
-      suggest_(options.suggest), minimumNu_(options.minimumNu)
+RunUnits unitsOf(const HeaderMap& map, const RunOptions& options)
+{
+    RunUnits units;
+    const UnitSystem* marked = nullptr;
+    bool agree = true;
+    for (const InputField& field : inputFields) {
+        const KnownUnit* known = map.unitOf[indexOf(field.input)];
+        const Unit* unit = known ? known->unit : &UnitSystem::procedure().unit(field.dimension);
+        units.inputs[indexOf(field.input)] = unit;
+        units.converted = units.converted || !unit->isProcedures();
+        if (!known || !known->system) continue;
+        agree = agree && (!marked || marked == known->system);
+        marked = known->system;
+    }
+    units.results = options.units ? options.units : marked && agree ? marked : &UnitSystem::procedure();
+    units.converted = units.converted || !units.results->isProcedureUnits();
+    return units;
+}
+
+bool takeFirstRecord(ScheduleColumns& schedule, const std::vector<std::string>* first, long long line,
+                     const RunOptions& options)
+{
+    HeaderMap& map = schedule.map;
+    const bool unitsRow = first && takeUnitsRow(*first, map, line);
+    schedule.units = unitsOf(map, options);
+    if (unitsRow) schedule.unitsRow = *first;
+    if (!schedule.units.converted) return unitsRow;
+
+    // Every input column names the unit it was read in.
+    if (!schedule.unitsRow) schedule.unitsRow.emplace(map.inputOf.size());
+    for (std::size_t i = 0; i < map.inputOf.size(); ++i) {
+        if (!map.inputOf[i]) continue;
+        std::string& cell = (*schedule.unitsRow)[i];
+        const std::string_view unit = schedule.units.inputs[indexOf(*map.inputOf[i])]->name;
+        if (!unit.empty() && !spellsAUnit(cell)) cell = unit;
+    }
+    if (options.note) options.note(unitsNote(schedule.units, options));
+    return unitsRow;
+}
+
+RowDesigner::RowDesigner(const ScheduleColumns& schedule, const RunOptions& options)
+    : map_(schedule.map), conventions_(options.conventions),
+      maker_(schedule.map, options.conventions, options.strict, *schedule.units.results), suggest_(options.suggest),
+      minimumNu_(options.minimumNu)
 {
     settings_.decimalSeparator = conventions_.decimalSeparator();
     settings_.mark = conventions_.mark;
-    for (std::size_t i = 0; i < map.inputOf.size(); ++i)
-        if (map.inputOf[i]) inputColumns_.emplace_back(i, *map.inputOf[i]);
+    settings_.units = schedule.units.results;
+    // A run in the procedure's units reads its texts as the window's default does, by the same road.
+    if (schedule.units.converted) settings_.inputUnits = &schedule.units.inputs;
+    for (std::size_t i = 0; i < map_.inputOf.size(); ++i)
+        if (map_.inputOf[i]) inputColumns_.emplace_back(i, *map_.inputOf[i]);
 }
 
 BatchRow RowDesigner::design(RowCells cells)

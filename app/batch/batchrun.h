@@ -2,10 +2,13 @@
 // corbel-batch: one design for each row of a schedule, as the window would make it.
 //
 //   RecordSource (CSV: csvsource.h; a spreadsheet: sheetsource.h)
-//     --header--> columns mapped to inputs (schedule/columns.h), the columns to write (outputstyle.h)
-//     --a units row under it--> copied
-//     --each row--> FieldTexts (defaults where a column is missing) --designCommand-->
-//     BatchRow with its warnings (batchrow.h) --> a RowWriter (CSV: csvrowwriter.h)
+//     --header--> columns mapped to inputs, each with its unit (schedule/columns.h), the columns
+//                 to write (outputstyle.h)
+//     --a units row under it--> the columns' units; the results' system chosen (RunUnits); the
+//                 output's units row
+//     --each row--> FieldTexts (defaults where a column is missing) --designCommand, each input
+//     read in its column's unit--> BatchRow with its warnings and quantities in the results'
+//     system (batchrow.h) --> a RowWriter (CSV: csvrowwriter.h)
 //
 // A CSV schedule with CSV results takes a faster road to the same bytes (csvrun.h): the rows in
 // blocks of whole records, designed on several threads, each row's cells views into the bytes
@@ -27,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corbel::batch {
 
@@ -47,6 +51,9 @@ struct RunOptions {
     long long progressEvery = 1024;
     // Set (by a signal handler) to end the run after the row in hand.
     const std::atomic<bool>* stop = nullptr;
+    // --units: the results' system; null for that of the input's marked columns when they agree,
+    // else the procedure's.
+    const UnitSystem* units = nullptr;
     // A CSV schedule into CSV results: the threads that design its rows, and the most bytes and
     // records of a block that one of them takes at a time.
     unsigned jobs = 1;
@@ -90,28 +97,55 @@ RunResult runBatch(RecordSource& in, RowWriter& out, const RunOptions& options);
 // `jobs` threads.
 ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic, unsigned jobs = 1);
 
-// What the header makes of a run: the columns mapped to inputs, and those to write.
+// The units of a run: each input's, as its column gives it (the procedure's where the column is
+// not marked, or missing), and the results' system.
+struct RunUnits {
+    InputUnits inputs{};
+    const UnitSystem* results = &UnitSystem::procedure();
+    // Some input, or the results, in other units than the procedure's: what a schedule read
+    // before SI never was, which therefore has a units row in its output.
+    bool converted = false;
+};
+
+// The units of the map's columns, and the results' system: --units, else that of the marked
+// columns when they agree (a bar diameter or a count is in both), else the procedure's.
+RunUnits unitsOf(const HeaderMap& map, const RunOptions& options);
+
+// What the header, and the record under it, make of a run: the columns mapped to inputs, those to
+// write, the units, and the output's units row for the input's columns.
 struct ScheduleColumns {
     HeaderMap map;
     OutputColumns columns;
+    RunUnits units;
+    // The input's units row, or none; in a converted run, one the tool makes where the input has
+    // none, and in either, each input column without a unit given the one it was read in.
+    std::optional<std::vector<std::string>> unitsRow;
 };
 
 // Maps the header just read from `in` (at most maxColumns cells kept) and chooses the columns;
 // tells the defaults through options.note. Throws CsvError at the header's line.
 ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options);
 
+// Takes the record under the header (null when the input ends at the header): a units row's
+// units, then the run's units and the output's units row; tells the results' system through
+// options.note when the run converts. Returns whether it was a units row, to be written, not
+// designed. Throws CsvError at `line` for a unit refused.
+bool takeFirstRecord(ScheduleColumns& schedule, const std::vector<std::string>* first, long long line,
+                     const RunOptions& options);
+
 // One design for each row, the cells of the row given: the window's defaults where a column is
-// missing, a state of its own for every row.
+// missing, a state of its own for every row; each input read in its column's unit, the results
+// said in the run's.
 class RowDesigner {
 public:
-    RowDesigner(const HeaderMap& map, const RunOptions& options);
+    RowDesigner(const ScheduleColumns& schedule, const RunOptions& options);
     // The row's outcome; valid until the next call.
     BatchRow design(RowCells cells);
 
 private:
     const HeaderMap& map_;
     Conventions conventions_;
-    DesignSettings settings_; // the conventions' numbers, the procedure's units
+    DesignSettings settings_; // the conventions' numbers, the run's units
     RowMaker maker_;
     const FieldTexts defaults_ = FieldTexts::defaults();
     FieldTexts fields_ = defaults_;                           // the row in hand's texts

@@ -54,9 +54,9 @@ void CsvRowFormat::header(OutBuffer& out, const std::vector<std::string>& inputH
     textRecord(out, [&](const OutputColumn& column) { return columnName(column, inputHeader); });
 }
 
-void CsvRowFormat::units(OutBuffer& out, const std::vector<std::string>& inputUnits) const
+void CsvRowFormat::units(OutBuffer& out, const std::vector<std::string>& inputUnits, const UnitSystem& results) const
 {
-    textRecord(out, [&](const OutputColumn& column) { return columnUnit(column, inputUnits); });
+    textRecord(out, [&](const OutputColumn& column) { return columnUnit(column, inputUnits, results); });
 }
 
 void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
@@ -175,7 +175,10 @@ void CsvRowWriter::header(const std::vector<std::string>& inputHeader, const Out
     format_->header(buffer_, inputHeader);
 }
 
-void CsvRowWriter::units(const std::vector<std::string>& inputUnits) { format_->units(buffer_, inputUnits); }
+void CsvRowWriter::units(const std::vector<std::string>& inputUnits, const UnitSystem& results)
+{
+    format_->units(buffer_, inputUnits, results);
+}
 
 void CsvRowWriter::row(const BatchRow& row)
 {

@@ -19,7 +19,7 @@ public:
     CsvRowFormat(char separator, NumberStyle style, OutputColumns columns);
 
     void header(OutBuffer& out, const std::vector<std::string>& inputHeader) const;
-    void units(OutBuffer& out, const std::vector<std::string>& inputUnits) const;
+    void units(OutBuffer& out, const std::vector<std::string>& inputUnits, const UnitSystem& results) const;
     void row(OutBuffer& out, const BatchRow& row) const;
 
 private:
@@ -55,7 +55,7 @@ public:
     }
 
     void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) override;
-    void units(const std::vector<std::string>& inputUnits) override;
+    void units(const std::vector<std::string>& inputUnits, const UnitSystem& results) override;
     void row(const BatchRow& row) override;
     void flush() override;
 

@@ -81,9 +81,9 @@ void tally(RunCounts& counts, const RunCounts& block, const RunOptions& options,
 // with another thread's.
 class alignas(64) BlockDesigner {
 public:
-    BlockDesigner(const HeaderMap& map, const RunOptions& options, const CsvRowFormat& format, std::size_t width,
-                  CsvFormat csv)
-        : scanner_(csv), designer_(map, options), format_(format), options_(options), width_(width)
+    BlockDesigner(const ScheduleColumns& schedule, const RunOptions& options, const CsvRowFormat& format,
+                  std::size_t width, CsvFormat csv)
+        : scanner_(csv), designer_(schedule, options), format_(format), options_(options), width_(width)
     {
     }
 
@@ -525,7 +525,7 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
 {
     Record header;
     if (!in.next(header, maxColumns)) throw CsvError(1, "the input has no header row");
-    const ScheduleColumns schedule = columnsOf(in, header, options);
+    ScheduleColumns schedule = columnsOf(in, header, options);
     const CsvRowFormat format(in.conventions().separator, style, schedule.columns);
     const std::size_t width = header.cells.size();
     const HeaderMap& map = schedule.map;
@@ -541,10 +541,10 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
         any = in.next(first, width);
         if (any && in.recordCells() != width)
             throw CsvError(in.recordLine(), cellCountWords(in.recordCells(), width, o.separatorHint));
-        const bool units = any && isUnitsRow(first.cells, map, in.recordLine());
-        if (units) format.units(start, first.cells);
+        const bool units = takeFirstRecord(schedule, any ? &first.cells : nullptr, in.recordLine(), options);
+        if (schedule.unitsRow) format.units(start, *schedule.unitsRow, *schedule.units.results);
         if (any && !units) {
-            RowDesigner firstDesigner(map, options);
+            RowDesigner firstDesigner(schedule, options);
             const std::vector<std::string_view> views(first.cells.begin(), first.cells.end());
             const BatchRow row =
                 firstDesigner.design(RowCells{views.data(), views.size(), nullptr, 0, textBytes(views)});
@@ -570,11 +570,11 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
     const std::size_t records = recordsPerBlock(map, options);
     if (options.jobs <= 1) {
         Delivery delivery(in, out, options, result);
-        BlockDesigner designer(map, options, format, width, csv);
+        BlockDesigner designer(schedule, options, format, width, csv);
         designAlone(in, designer, delivery, options, records);
     } else {
         const DesignerMaker makeDesigner = [&] {
-            return std::make_unique<BlockDesigner>(map, options, format, width, csv);
+            return std::make_unique<BlockDesigner>(schedule, options, format, width, csv);
         };
         designOnThreads(in, out, makeDesigner, result, options, records);
     }

@@ -227,6 +227,7 @@ int Program::run()
         run.progressEvery = 256;
     }
     run.stop = &stop_;
+    run.units = options_.units;
     run.jobs = options_.jobs.value_or(processorsToRunOn());
     // A CSV schedule into CSV results takes the road of blocks and threads; any spreadsheet, and
     // a run that also draws or reports its rows, the road of records.

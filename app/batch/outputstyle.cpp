@@ -89,14 +89,14 @@ std::string_view columnName(const OutputColumn& column, const std::vector<std::s
     return {};
 }
 
-std::string_view columnUnit(const OutputColumn& column, const std::vector<std::string>& inputUnits)
+std::string_view columnUnit(const OutputColumn& column, const std::vector<std::string>& inputUnits,
+                            const UnitSystem& results)
 {
     if (column.kind == OutputColumn::Kind::Input)
         return column.index < inputUnits.size() ? std::string_view(inputUnits[column.index]) : std::string_view();
     if (column.kind == OutputColumn::Kind::Quantity)
-        return unitOf(keptQuantity(resultQuantities[column.index]), UnitSystem::procedure());
-    if (column.kind == OutputColumn::Kind::Suggestion)
-        return UnitSystem::procedure().unitName(suggestDimensions[column.index]);
+        return unitOf(keptQuantity(resultQuantities[column.index]), results);
+    if (column.kind == OutputColumn::Kind::Suggestion) return results.unitName(suggestDimensions[column.index]);
     return {};
 }
 

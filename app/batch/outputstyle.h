@@ -37,9 +37,11 @@ OutputColumns allColumns(std::size_t inputColumns, bool suggest = false);
 OutputColumns chosenColumns(std::string_view list, const HeaderMap& map, bool suggest = false);
 
 // The column's name in the output's header, and the unit its units row gives it (for an input
-// column, what the input's own units row says).
+// column, what `inputUnits`, the units row of the input's columns, says; for a quantity, its unit
+// in `results`).
 std::string_view columnName(const OutputColumn& column, const std::vector<std::string>& inputHeader);
-std::string_view columnUnit(const OutputColumn& column, const std::vector<std::string>& inputUnits);
+std::string_view columnUnit(const OutputColumn& column, const std::vector<std::string>& inputUnits,
+                            const UnitSystem& results);
 
 struct NumberStyle {
     bool decimalComma = false;

@@ -34,10 +34,10 @@ void SheetRowWriter::header(const std::vector<std::string>& inputHeader, const O
         next() = office::CellValue::ofText(std::string(columnName(column, inputHeader)));
 }
 
-void SheetRowWriter::units(const std::vector<std::string>& inputUnits)
+void SheetRowWriter::units(const std::vector<std::string>& inputUnits, const UnitSystem& results)
 {
     for (const OutputColumn& column : columns_)
-        next() = office::CellValue::ofText(std::string(columnUnit(column, inputUnits)));
+        next() = office::CellValue::ofText(std::string(columnUnit(column, inputUnits, results)));
 }
 
 void SheetRowWriter::row(const BatchRow& row)

@@ -20,7 +20,7 @@ public:
     SheetRowWriter(office::Document document, NumberStyle style, DecimalMark mark);
 
     void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) override;
-    void units(const std::vector<std::string>& inputUnits) override;
+    void units(const std::vector<std::string>& inputUnits, const UnitSystem& results) override;
     void row(const BatchRow& row) override;
     void flush() override;
 

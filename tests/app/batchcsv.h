@@ -58,6 +58,8 @@ struct Asked {
     bool pipe = false;
     // The output fails past this many bytes, as a full disk does.
     std::optional<std::size_t> outputRoom;
+    // --units: the results' system.
+    const UnitSystem* units = nullptr;
 
     static Asked strictly()
     {
@@ -70,6 +72,12 @@ struct Asked {
         Asked a;
         a.columns = std::move(list);
         a.digits = digits;
+        return a;
+    }
+    static Asked inUnits(const UnitSystem& units)
+    {
+        Asked a;
+        a.units = &units;
         return a;
     }
     static Asked conventions(char separator, DecimalMark mark)
@@ -133,6 +141,7 @@ inline RawRun runRaw(std::string_view input, const Asked& asked, std::size_t lin
     options.columns = asked.columns;
     options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
     options.jobs = asked.jobs;
+    options.units = asked.units;
     if (asked.blockBytes) options.blockBytes = *asked.blockBytes;
     if (asked.blockRecords) options.blockRecords = *asked.blockRecords;
     RawRun run{runCsvBatch(csv, sink, options, NumberStyle{csv.conventions().decimalComma(), asked.digits}), {}};
@@ -160,6 +169,7 @@ inline RawRun runRecords(std::string_view input, const Asked& asked)
     options.minimumNu = asked.minimumNu;
     options.columns = asked.columns;
     options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
+    options.units = asked.units;
     RawRun run{runBatch(csv, writer, options), {}};
     run.output = sink.text;
     return run;

@@ -114,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
                  20},
         Schedule{"NoFinalLineEnd", header + rows(0, 9) + "C9,30,6,250,70", {}, Success, "", 10},
         Schedule{"UnitsRow", "mark,Qu,Nu,Fcu,t\n,t,t,kg/cm2,cm\n" + rows(0, 20), {}, Success, "", 20},
+        // Converted as they are read, in any block, each a row of its own.
+        Schedule{"InSi", "mark,Qu (kN),Nu (kN),Fcu (N/mm2),t (mm)\n" + rows(0, 30), {}, Success, "", 30},
+        Schedule{"MixedUnitsByTheUnitsRow", "mark,Qu,Nu,Fcu,t\n,kN,t,MPa,m\n" + rows(0, 30), {}, Success, "", 30},
+        Schedule{"InSiAskedForTCm", "mark,Qu (N),Nu,Fcu,t [mm]\n" + rows(0, 30),
+                 Asked::inUnits(UnitSystem::procedure()), Success, "", 30},
+        Schedule{"StrictInSi", "mark,Qu (kN),Nu,Fcu,t\n" + rows(0, 24),
+                 [] {
+                     Asked a = strict();
+                     a.units = &UnitSystem::si();
+                     return a;
+                 }(),
+                 Success, "", 24},
         Schedule{"MalformedLineInTheSecondBlock",
                  header + rows(0, 12) + "C12,3\"0,6,250,70\n" + rows(13, 20),
                  {},
@@ -138,6 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
                  BadInput,
                  "line 7: a carriage return that is not followed by a line feed",
                  5},
+        Schedule{"MalformedLineUnderTheUnitsRow",
+                 "mark,Qu (t),Fcu [kg/cm2],brV\n,t,kg/cm\xC2\xB2,-\nA,30,25,600\",250,2\n" + rows(1, 3),
+                 {},
+                 BadInput,
+                 "line 3: a quote inside a cell that does not begin with one",
+                 0},
+        Schedule{"MalformedLineUnderAUnitsRowInSi",
+                 "mark;Qu;Nu;t\n;kN;N;mm\nA;294,1995;58839,9\r;700\n",
+                 {},
+                 BadInput,
+                 "line 3: a carriage return that is not followed by a line feed",
+                 0},
         Schedule{"MalformedFirstRow",
                  header + "C0,\"30\"x,6,250,70\n" + rows(1, 3),
                  {},

@@ -33,7 +33,7 @@ Parsed parse(std::vector<std::string> args)
 TEST(CommandLine, EveryOptionIsRead)
 {
     const Parsed p = parse({"--separator", "tab", "--decimal-comma", "--strict", "--keep-partial", "--columns",
-                            "mark,As", "--digits", "2", "--jobs", "3", "--output=r.xlsx", "s.csv"});
+                            "mark,As", "--digits", "2", "--jobs", "3", "--units", "si", "--output=r.xlsx", "s.csv"});
     ASSERT_FALSE(p.exit) << p.err;
     EXPECT_EQ(p.options.input, "s.csv");
     EXPECT_EQ(p.options.output, "r.xlsx");
@@ -44,6 +44,8 @@ TEST(CommandLine, EveryOptionIsRead)
     EXPECT_EQ(p.options.columns, "mark,As");
     EXPECT_EQ(p.options.digits, 2);
     EXPECT_EQ(p.options.jobs, 3u);
+    EXPECT_EQ(p.options.units, &UnitSystem::si());
+    EXPECT_EQ(parse({"--units", "t-cm"}).options.units, &UnitSystem::procedure());
 }
 
 TEST(CommandLine, DefaultsAreStandardInputAndOutput)
@@ -56,6 +58,7 @@ TEST(CommandLine, DefaultsAreStandardInputAndOutput)
     EXPECT_FALSE(p.options.mark);
     EXPECT_FALSE(p.options.digits);
     EXPECT_FALSE(p.options.jobs) << "one thread a processor the tool may run on";
+    EXPECT_EQ(p.options.units, nullptr) << "the results' system by the input's columns";
     EXPECT_GE(processorsToRunOn(), 1u);
     EXPECT_EQ(parse({"-o", "-"}).options.output, "") << "\"-\" is standard output";
     EXPECT_EQ(parse({"--", "-o"}).options.input, "-o") << "after --, a name that begins with a dash";
@@ -89,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"TooManyDigits", {"--digits", "16"}, "--digits 16: give a whole number from 0 to 15"},
                     Refused{"DigitsNotANumber", {"--digits", "two"}, "--digits"},
                     Refused{"NoJobs", {"--jobs", "0"}, "--jobs 0: give a whole number from 1 to 1024"},
-                    Refused{"JobsNotANumber", {"-j", "all"}, "--jobs"}),
+                    Refused{"JobsNotANumber", {"-j", "all"}, "--jobs"},
+                    Refused{"UnknownUnits", {"--units", "imperial"}, "--units imperial: give si or t-cm"}),
     [](const testing::TestParamInfo<Refused>& p) { return std::string(p.param.name); });
 
 TEST(CommandLine, HelpAndVersionEndTheProgram)

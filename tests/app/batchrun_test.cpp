@@ -287,10 +287,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "brV, brH, phiMain, phiV, phiH), so every row would be the window's default corbel"},
         BadSchedule{"InputGivenTwice", "Qu,Qu (t)\n30,30\n", 0,
                     "line 1: the columns \"Qu\" and \"Qu (t)\" both give Qu"},
-        BadSchedule{"UnitTheToolDoesNotRead", "mark,Qu (kN)\nA,300\n", 0,
-                    "line 1: the column \"Qu (kN)\" gives \"kN\" as the unit of Qu, which the tool reads in t"},
-        BadSchedule{"UnitsRowWithAUnitTheToolDoesNotRead", "mark,Qu,t\n,kN,cm\nA,300,70\n", 0,
-                    "line 2: the units row gives \"kN\" as the unit of Qu, which the tool reads in t"},
+        BadSchedule{"UnitTheToolDoesNotRead", "mark,Qu (kip)\nA,300\n", 0,
+                    "line 1: the column \"Qu (kip)\" gives \"kip\" as the unit of Qu, which the tool reads in t, kN "
+                    "or N"},
+        BadSchedule{"UnitsRowWithAUnitTheToolDoesNotRead", "mark,Qu,Fcu\n,kN,psi\nA,300,25\n", 0,
+                    "line 2: the units row gives \"psi\" as the unit of Fcu, which the tool reads in kg/cm2, N/mm2 "
+                    "or MPa"},
+        BadSchedule{"UnitsRowAgainstTheHeader", "mark,a (mm)\n,cm\nA,400\n", 0,
+                    "line 2: the units row gives \"cm\" as the unit of a (mm), whose header gives mm"},
         BadSchedule{"ColumnsNamesWhatIsNotThere", "Qu\n30\n", 0,
                     "line 1: --columns names \"Nu\", which is neither a column of the input nor one the tool writes",
                     test::Asked::columnsOf("Qu,Nu")},

@@ -209,6 +209,61 @@ TEST_F(BatchSheets, SpreadsheetToSpreadsheetWithChosenColumns)
     document.close();
 }
 
+// A schedule in SI: a numeric cell is read as the very number it holds, converted as the same
+// number typed is, and the results are in SI as numbers, under a units row that says so.
+TEST_F(BatchSheets, SpreadsheetInSiGivesTheRowsOfItsCsv)
+{
+    const auto n = [](double v) { return CellValue::ofNumber(v); };
+    const auto t = [](const char* s) { return CellValue::ofText(s); };
+    const QString input = path("si.xlsx");
+    writeSpreadsheet(input, {{t("mark"), t("Qu (kN)"), t("Nu"), t("Fcu"), t("a (mm)"), t("te")},
+                             {t(""), t(""), t("kN"), t("MPa"), t(""), t("mm")},
+                             {t("C1"), n(294.1995), n(58.8399), n(24.516625), n(400), n(200)},
+                             {t("C2"), t("294.1995"), t("58.8399"), t("24.516625"), t("400"), t("200")},
+                             {t("C3"), n(196.133), n(58.8399), n(19.809433), n(350), n(400)}});
+    const char* csv = "mark,Qu (kN),Nu,Fcu,a (mm),te\n"
+                      ",,kN,MPa,,mm\n"
+                      "C1,294.1995,58.8399,24.516625,400,200\n"
+                      "C2,294.1995,58.8399,24.516625,400,200\n"
+                      "C3,196.133,58.8399,19.809433,350,400\n";
+    const test::BatchResult fromCsv = test::runOn(csv);
+    ASSERT_EQ(fromCsv.status, Success) << fromCsv.diagnostic;
+
+    ToolRun run = runTool(quoted(input) + QStringLiteral(" -o ") + quoted(path("si.csv")));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const test::BatchResult fromSheet = test::parseOutput(Success, slurp(path("si.csv")), "");
+    ASSERT_EQ(fromSheet.rows.size(), 4u) << "the units row and three corbels";
+    for (std::size_t r = 0; r < fromCsv.rows.size(); ++r) EXPECT_EQ(fromSheet.rows[r], fromCsv.rows[r]) << "row " << r;
+    EXPECT_EQ(fromSheet.cell(0, "Mu"), "kN.m");
+    for (std::string_view column : resultColumns())
+        EXPECT_EQ(fromSheet.cell(1, std::string(column)), fromSheet.cell(2, std::string(column)))
+            << "a number and its text design alike: " << column;
+
+    const QString results = path("si.ods");
+    run = runTool(quoted(input) + QStringLiteral(" -o ") + quoted(results));
+    ASSERT_EQ(run.status, 0) << run.err;
+    office::Document document = corbel::test::reader().open(results, QString());
+    const office::Sheet sheet = document.firstSheet();
+    const office::CellArea area = office::usedArea(sheet);
+    std::vector<CellValue> cells;
+    office::readCells(sheet, area, cells);
+    const auto at = [&](int row, const std::string& column) -> const CellValue& {
+        const auto c = std::find(fromCsv.header.begin(), fromCsv.header.end(), column) - fromCsv.header.begin();
+        return cells.at(static_cast<std::size_t>(row * area.columns + c));
+    };
+    EXPECT_EQ(at(1, "Mu").text, "kN.m");
+    EXPECT_EQ(at(1, "a (mm)").text, "mm") << "a column marked by its header, named in the units row";
+    EXPECT_EQ(at(1, "te").text, "mm");
+    for (int row : {2, 3, 4}) {
+        ASSERT_EQ(at(row, "As").kind, CellValue::Kind::Number) << row;
+        EXPECT_EQ(fifteenDigits(at(row, "As").number),
+                  fifteenDigits(std::stod(fromCsv.cell(static_cast<std::size_t>(row - 1), "As"))))
+            << row;
+        EXPECT_EQ(at(row, "sV").number, std::stod(fromCsv.cell(static_cast<std::size_t>(row - 1), "sV"))) << row;
+    }
+    document.close();
+}
+
 TEST_F(BatchSheets, SheetErrorsNameTheFileAndTheRow)
 {
     // A file that is no spreadsheet at all.

@@ -1,0 +1,402 @@
+// corbel-batch on schedules whose columns are given in other units than t, cm and kg/cm2: each
+// designs as its twin in t, cm and kg/cm2 whose numbers are the exact conversions of its own (the
+// same status, bars, spacings and checks, every quantity the twin's after one multiplication), its
+// results in the system its columns choose or --units names, said so by its units row.
+
+#include "batchcsv.h"
+#include "checkcases.h"
+#include "design/designcommand.h"
+#include "design/knownunits.h"
+#include "design/unittexts.h"
+#include "designtexts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corbel::batch {
+namespace {
+
+using test::Asked;
+using test::BatchResult;
+using test::runOn;
+
+const UnitSystem& si = UnitSystem::si();
+const UnitSystem& tcm = UnitSystem::procedure();
+
+// The unit a schedule gives each input in.
+using UnitOf = std::function<const Unit&(const InputField&)>;
+const UnitOf inTcm = [](const InputField& field) -> const Unit& { return tcm.unit(field.dimension); };
+const UnitOf inSi = [](const InputField& field) -> const Unit& { return si.unit(field.dimension); };
+// N, m and MPa, SI's too.
+const UnitOf inBaseSi = [](const InputField& field) -> const Unit& {
+    switch (field.dimension) {
+    case Dimension::Force: return units::newton;
+    case Dimension::Length: return units::metre;
+    case Dimension::Stress: return units::megapascal;
+    default: return si.unit(field.dimension);
+    }
+};
+// Each system by turns, bars and counts as they are.
+const UnitOf mixed = [](const InputField& field) -> const Unit& {
+    return (indexOf(field.input) % 2 == 0 ? si : tcm).unit(field.dimension);
+};
+
+// How a schedule marks its columns' units.
+enum class Marks { None, Brackets, UnitsRow, BracketsThenUnitsRow };
+
+// The case's texts in t, cm and kg/cm2: the window's defaults but where the case changes them.
+std::string tcmText(const corbel::test::CheckCase& c, const InputField& field)
+{
+    const auto changed = c.changes.find(std::string(field.symbol));
+    return changed != c.changes.end() ? changed->second : std::string(field.defaultText);
+}
+
+// The text that reads in `unit` as the same number as `text` in t, cm and kg/cm2.
+std::string converted(const std::string& text, const InputField& field, const Unit& unit,
+                      std::string_view separator = ".")
+{
+    return *convertedText(text, DecimalMark::Period, tcm.unit(field.dimension), unit, separator);
+}
+
+// Every text of the case in SI, by symbol, the decimal point written as `separator`.
+std::map<std::string, std::string> inSiTexts(const corbel::test::CheckCase& c, std::string_view separator)
+{
+    std::map<std::string, std::string> texts;
+    for (const InputField& field : inputFields)
+        texts[std::string(field.symbol)] = converted(tcmText(c, field), field, si.unit(field.dimension), separator);
+    return texts;
+}
+
+// Every case of the check table, one a row, each input given in its unit of `unitOf`.
+std::string scheduleOf(const UnitOf& unitOf, Marks marks)
+{
+    std::string header = "mark", units, rows;
+    for (std::size_t i = 0; i < inputFields.size(); ++i) {
+        const InputField& field = inputFields[i];
+        const std::string unit(unitOf(field).name);
+        const bool bracket =
+            !unit.empty() && (marks == Marks::Brackets || (marks == Marks::BracketsThenUnitsRow && i % 2 == 0));
+        const bool inRow = marks == Marks::UnitsRow || (marks == Marks::BracketsThenUnitsRow && !bracket);
+        header += "," + std::string(field.symbol) + (bracket ? " (" + unit + ")" : "");
+        units += "," + (inRow ? unit : "");
+    }
+    for (const corbel::test::CheckCase& c : corbel::test::checkCases) {
+        rows += c.name;
+        for (const InputField& field : inputFields) rows += "," + converted(tcmText(c, field), field, unitOf(field));
+        rows += "\n";
+    }
+    const bool unitsRow = marks == Marks::UnitsRow || marks == Marks::BracketsThenUnitsRow;
+    return header + "\n" + (unitsRow ? units + "\n" : "") + rows;
+}
+
+bool sameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+double parsed(const std::string& text)
+{
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    EXPECT_EQ(r.ptr, text.data() + text.size()) << text;
+    return v;
+}
+
+// The designed rows of a run, its units row apart.
+struct DesignedRun {
+    BatchResult result;
+    std::optional<std::map<std::string, std::string>> units;
+    std::vector<std::map<std::string, std::string>> rows;
+};
+
+DesignedRun run(const std::string& schedule, const Asked& asked = {})
+{
+    DesignedRun r{runOn(schedule, asked), std::nullopt, {}};
+    EXPECT_EQ(r.result.status, Success) << r.result.diagnostic;
+    r.rows = r.result.rows;
+    if (!r.rows.empty() && r.rows.front().at("status").empty()) {
+        r.units = r.rows.front();
+        r.rows.erase(r.rows.begin());
+    }
+    return r;
+}
+
+// What a broken check says in SI where it says a length: the rest say no unit.
+std::string inSiWords(const std::string& words)
+{
+    static const std::map<std::string, std::string> lengths{
+        {"te = 20 is below t/2 = 35", "te = 200 mm is below t/2 = 350 mm"},
+        {"te = 30 is below t/2 = 35", "te = 300 mm is below t/2 = 350 mm"}};
+    for (const auto& [tcmWords, siWords] : lengths)
+        if (words.rfind(tcmWords, 0) == 0) return siWords + words.substr(tcmWords.size());
+    return words;
+}
+
+std::string joined(const std::vector<std::string>& words)
+{
+    std::string all;
+    for (const std::string& w : words) all += (all.empty() ? "" : "; ") + inSiWords(w);
+    return all;
+}
+
+struct Twin {
+    const char* name;
+    UnitOf unitOf;
+    Marks marks;
+};
+
+class SiTwins : public testing::TestWithParam<Twin> {};
+
+// In SI by its columns' choice: the twin's design, said in SI, and the window's in SI.
+TEST_P(SiTwins, DesignAsTheirTwinInTheResultsSystem)
+{
+    const DesignedRun twin = run(scheduleOf(inTcm, Marks::None));
+    const DesignedRun given = run(scheduleOf(GetParam().unitOf, GetParam().marks));
+    ASSERT_EQ(twin.rows.size(), corbel::test::checkCases.size());
+    ASSERT_EQ(given.rows.size(), twin.rows.size());
+    ASSERT_TRUE(given.units) << "an SI run names its units";
+    EXPECT_EQ(given.units->at("Mu"), "kN.m");
+    for (std::size_t r = 0; r < twin.rows.size(); ++r) {
+        const corbel::test::CheckCase& c = corbel::test::checkCases[r];
+        const auto& a = twin.rows[r];
+        const auto& b = given.rows[r];
+        ASSERT_EQ(b.at("status"), "designed") << c.name;
+        EXPECT_EQ(a.at("status"), "designed") << c.name;
+        EXPECT_EQ(b.at("nMain"), a.at("nMain")) << c.name;
+        EXPECT_EQ(b.at("nH"), a.at("nH")) << c.name;
+        EXPECT_EQ(b.at("sV"), std::to_string(10 * std::stoi(a.at("sV")))) << c.name << ": the spacing in mm";
+        for (Kept kept : resultQuantities) {
+            const KeptQuantity& q = keptQuantity(kept);
+            if (isCount(q)) continue;
+            const std::string name(q.name);
+            ASSERT_EQ(b.at(name).empty(), a.at(name).empty()) << c.name << ", " << name;
+            if (a.at(name).empty()) continue;
+            const double expected = si.fromProcedure(q.dimension, parsed(a.at(name)));
+            EXPECT_TRUE(sameBits(parsed(b.at(name)), expected)) << c.name << ", " << name << ": " << b.at(name);
+        }
+        EXPECT_EQ(b.at("warnings"), joined(corbel::test::brokenWords(c))) << c.name;
+
+        // The window, in SI, on the texts the schedule gives.
+        const corbel::test::Texts texts(inSiTexts(c, "."));
+        DesignSettings settings;
+        settings.units = &si;
+        DesignState state;
+        const DesignOutcome window = designCommand(texts.fields(), state, settings);
+        EXPECT_EQ(b.at("main_line"), window.lines.mainSteel) << c.name;
+        EXPECT_EQ(b.at("horizontal_line"), window.lines.horizontalStirrups) << c.name;
+        EXPECT_EQ(b.at("vertical_line"), window.lines.verticalStirrups) << c.name;
+    }
+    EXPECT_EQ(given.rows[0].at("main_line"), "As= 859 mm2   use 5 bars");
+    EXPECT_EQ(given.rows[0].at("vertical_line"), "stirrup @ 150 mm");
+}
+
+// In t, cm and kg/cm2 by --units: every result the twin's, to the byte.
+TEST_P(SiTwins, GiveTheirTwinsResultsInTCm)
+{
+    const DesignedRun twin = run(scheduleOf(inTcm, Marks::None));
+    const DesignedRun given = run(scheduleOf(GetParam().unitOf, GetParam().marks), Asked::inUnits(tcm));
+    ASSERT_EQ(given.rows.size(), twin.rows.size());
+    ASSERT_TRUE(given.units) << "a converted run names its units";
+    EXPECT_EQ(given.units->at("Mu"), "t.m");
+    for (std::size_t r = 0; r < twin.rows.size(); ++r)
+        for (std::string_view column : resultColumns())
+            EXPECT_EQ(given.rows[r].at(std::string(column)), twin.rows[r].at(std::string(column)))
+                << corbel::test::checkCases[r].name << ", " << column;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SiTwins,
+                         testing::Values(Twin{"KilonewtonsInBrackets", inSi, Marks::Brackets},
+                                         Twin{"KilonewtonsInAUnitsRow", inSi, Marks::UnitsRow},
+                                         Twin{"KilonewtonsMarkedBothWays", inSi, Marks::BracketsThenUnitsRow},
+                                         Twin{"NewtonsMetresAndMegapascals", inBaseSi, Marks::Brackets}),
+                         [](const testing::TestParamInfo<Twin>& p) { return std::string(p.param.name); });
+
+// Columns of both systems in one file: the results in t, cm and kg/cm2 unless --units says SI,
+// the twin's either way.
+TEST(MixedSchedule, DesignsAsItsTwinInEitherSystem)
+{
+    for (const Marks marks : {Marks::Brackets, Marks::UnitsRow, Marks::BracketsThenUnitsRow}) {
+        const std::string schedule = scheduleOf(mixed, marks);
+        for (const UnitSystem* units : {static_cast<const UnitSystem*>(nullptr), &tcm, &si}) {
+            const DesignedRun twin =
+                units == &si ? run(scheduleOf(inSi, Marks::Brackets)) : run(scheduleOf(inTcm, Marks::None));
+            const DesignedRun given = run(schedule, units ? Asked::inUnits(*units) : Asked{});
+            ASSERT_TRUE(given.units);
+            EXPECT_EQ(given.units->at("sV"), units == &si ? "mm" : "cm");
+            ASSERT_EQ(given.rows.size(), twin.rows.size());
+            for (std::size_t r = 0; r < twin.rows.size(); ++r)
+                for (std::string_view column : resultColumns())
+                    EXPECT_EQ(given.rows[r].at(std::string(column)), twin.rows[r].at(std::string(column)))
+                        << corbel::test::checkCases[r].name << ", " << column << (units ? ", --units " : "")
+                        << (units ? units->name() : "");
+        }
+    }
+}
+
+// Which system the results are in, and whether the output names its units.
+struct Choice {
+    const char* name;
+    std::string schedule;
+    const UnitSystem* asked; // --units
+    const char* muUnit;      // in the output's units row; null: the output has none
+};
+
+class ResultsSystem : public testing::TestWithParam<Choice> {};
+
+TEST_P(ResultsSystem, IsTheColumnsWhenTheyAgree)
+{
+    const DesignedRun given = run(GetParam().schedule, GetParam().asked ? Asked::inUnits(*GetParam().asked) : Asked{});
+    ASSERT_EQ(given.rows.size(), 1u);
+    EXPECT_EQ(given.rows[0].at("status"), "designed");
+    if (!GetParam().muUnit) {
+        EXPECT_FALSE(given.units);
+        return;
+    }
+    ASSERT_TRUE(given.units);
+    EXPECT_EQ(given.units->at("Mu"), GetParam().muUnit);
+}
+
+const UnitSystem* const byColumns = nullptr;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResultsSystem,
+    testing::Values(Choice{"NoMarks", "Qu,a\n30,40\n", byColumns, nullptr},
+                    Choice{"MarkedInTCmAsBefore", "Qu (t),a [cm]\n30,40\n", byColumns, nullptr},
+                    Choice{"TCmUnitsRowAsBefore", "Qu,a\nt,cm\n30,40\n", byColumns, "t.m"},
+                    Choice{"MarkedInSi", "Qu (kN),a [mm]\n294.1995,400\n", byColumns, "kN.m"},
+                    Choice{"SiUnitsRow", "Qu,a\nkN,mm\n294.1995,400\n", byColumns, "kN.m"},
+                    Choice{"NewtonsAndMetres", "Qu (N),a (m)\n294199.5,0.4\n", byColumns, "kN.m"},
+                    Choice{"SiBesideAnUnmarkedColumn", "Qu (kN),a\n294.1995,40\n", byColumns, "kN.m"},
+                    Choice{"BothSystems", "Qu (kN),a [cm]\n294.1995,40\n", byColumns, "t.m"},
+                    Choice{"BothSystemsByTheUnitsRow", "Qu (kN),a\n,cm\n294.1995,40\n", byColumns, "t.m"},
+                    // Bars are in mm and branches counted in either system: they choose none.
+                    Choice{"BarsAndCountsAlone", "phiMain (mm),brV (no.)\n16,2\n", byColumns, nullptr},
+                    Choice{"BarsBesideSi", "phiMain (mm),Fcu (MPa)\n16,24.516625\n", byColumns, "kN.m"},
+                    Choice{"AskedSiOfUnmarkedColumns", "Qu,a\n30,40\n", &UnitSystem::si(), "kN.m"},
+                    Choice{"AskedTCmOfSiColumns", "Qu (kN),a [mm]\n294.1995,400\n", &UnitSystem::procedure(), "t.m"},
+                    Choice{"AskedTCmOfTCmColumns", "Qu (t),a\n30,40\n", &UnitSystem::procedure(), nullptr}),
+    [](const testing::TestParamInfo<Choice>& p) { return std::string(p.param.name); });
+
+// Every column's unit, the input's as read (a units row's text as given) and the results' in
+// their system; a count and a copied column have none.
+struct UnitsRow {
+    const char* name;
+    std::string schedule;
+    Asked asked;
+    std::string unitsRow;
+};
+
+class OutputUnitsRow : public testing::TestWithParam<UnitsRow> {};
+
+TEST_P(OutputUnitsRow, NamesEveryColumnsUnit)
+{
+    const BatchResult result = runOn(GetParam().schedule, GetParam().asked);
+    ASSERT_EQ(result.status, Success) << result.diagnostic;
+    const std::size_t first = result.output.find('\n') + 1;
+    EXPECT_EQ(result.output.substr(first, result.output.find('\n', first) - first), GetParam().unitsRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutputUnitsRow,
+    testing::Values(
+        UnitsRow{"MadeForSi", "mark,Qu (kN),Fcu,a,phiMain,brV\nC1,294.1995,250,40,16,2\n", Asked{},
+                 ",kN,kg/cm2,cm,mm,,,,,kN.m,N/mm2,mm2,mm2,,,mm2,mm2,mm2,mm2,mm2,mm2,bars,stirrups,mm,mm2,,,"},
+        UnitsRow{"CopiedAndFilledIn",
+                 "mark,Qu (kN),Fcu,a,phiMain,brV\nunits,,N/mm\xC2\xB2,,-,no.\nC1,294.1995,24.516625,40,16,2\n", Asked{},
+                 "units,kN,N/mm\xC2\xB2,cm,mm,no.,,,,kN.m,N/mm2,mm2,mm2,,,mm2,mm2,mm2,mm2,mm2,mm2,bars,stirrups,mm,mm2,"
+                 ",,"},
+        UnitsRow{"AskedTCmOfSi", "Qu (kN)\n294.1995\n", Asked::inUnits(UnitSystem::procedure()),
+                 "kN,,,,t.m,kg/cm2,cm2,cm2,,,cm2,cm2,cm2,cm2,cm2,cm2,bars,stirrups,cm,cm2,,,"},
+        UnitsRow{"ChosenColumns", "mark,Qu,a\nC1,30,40\n",
+                 [] {
+                     Asked a = Asked::columnsOf("As,a,mark,sV,nMain");
+                     a.units = &UnitSystem::si();
+                     return a;
+                 }(),
+                 "mm2,cm,,mm,bars"},
+        // As it was before SI: the input's own row copied, blanks and all.
+        UnitsRow{"TCmAsGiven", "mark,Qu,a\n,t,\nC1,30,40\n", Asked{},
+                 ",t,,,,,t.m,kg/cm2,cm2,cm2,,,cm2,cm2,cm2,cm2,cm2,cm2,bars,stirrups,cm,cm2,,,"}),
+    [](const testing::TestParamInfo<UnitsRow>& p) { return std::string(p.param.name); });
+
+// The words of a row read in its columns' units: a cell as typed, a check in the results' system.
+TEST(SiWarnings, SayCellsAsTypedAndChecksInTheResultsSystem)
+{
+    const DesignedRun given = run("mark,Qu (kN),te (mm),a (mm)\nA,294.1995 kN,200,800\n");
+    ASSERT_EQ(given.rows.size(), 1u);
+    EXPECT_EQ(given.rows[0].at("warnings"),
+              "Qu (kN) \"294.1995 kN\" read as 294.1995; a/d = 1.23 is above 1: the member is not a short corbel; "
+              "te = 200 mm is below t/2 = 350 mm: the outer end is too shallow");
+    const DesignedRun tcmResults = run("mark,Qu (kN),te (mm),a (mm)\nA,294.1995,200,800\n", Asked::inUnits(tcm));
+    EXPECT_EQ(tcmResults.rows[0].at("warnings"),
+              "a/d = 1.23 is above 1: the member is not a short corbel; te = 20 is below t/2 = 35: the outer end is "
+              "too shallow");
+    const DesignedRun refused = run("mark,Fcu (N/mm2)\nA,0\n");
+    EXPECT_EQ(refused.rows[0].at("message"), "input data error: Fcu (N/mm2) must be above 0");
+}
+
+// A design file as the window saves one in SI: its header, a units row and one row, separated as
+// the window's locale writes numbers. corbel-batch designs what the window designs in SI.
+struct DesignFile {
+    const char* name;
+    char separator;
+    const char* decimal;
+    std::map<std::string, std::string> changes; // from the defaults, in t, cm and kg/cm2
+};
+
+class SiDesignFiles : public testing::TestWithParam<DesignFile> {};
+
+TEST_P(SiDesignFiles, DesignAsTheWindowInSi)
+{
+    const DesignFile& f = GetParam();
+    const std::string sep(1, f.separator);
+    const corbel::test::CheckCase c{"file", f.changes, {}};
+    const std::map<std::string, std::string> siTexts = inSiTexts(c, f.decimal);
+    std::string header = "mark", units, row = "C1";
+    for (const InputField& field : inputFields) {
+        const std::string& text = siTexts.at(std::string(field.symbol));
+        header += sep + std::string(field.symbol);
+        units += sep + std::string(si.unitName(field.dimension));
+        row += sep + (f.separator == ',' && text.find(',') != std::string::npos ? "\"" + text + "\"" : text);
+    }
+    const std::string file = header + sep + "project" + sep + "designed_by" + sep + "checked_by\n" + units + sep + sep +
+                             sep + "\n" + row + sep + "Depot" + sep + "design office" + sep + "\n";
+    const DesignedRun given = run(file);
+    ASSERT_EQ(given.rows.size(), 1u);
+
+    DesignSettings settings;
+    settings.units = &si;
+    settings.decimalSeparator = f.decimal;
+    settings.mark = *f.decimal == ',' ? DecimalMark::PeriodOrComma : DecimalMark::Period;
+    DesignState state;
+    const DesignOutcome window = designCommand(corbel::test::Texts(siTexts).fields(), state, settings);
+    const auto& b = given.rows[0];
+    EXPECT_EQ(b.at("status"), statusName(window.status));
+    EXPECT_EQ(b.at("main_line"), window.lines.mainSteel);
+    EXPECT_EQ(b.at("horizontal_line"), window.lines.horizontalStirrups);
+    EXPECT_EQ(b.at("vertical_line"), window.lines.verticalStirrups);
+    std::string as = b.at("As");
+    std::replace(as.begin(), as.end(), ',', '.');
+    EXPECT_TRUE(sameBits(parsed(as), si.fromProcedure(Dimension::Area, state.As))) << as;
+    std::string checks;
+    if (window.checks)
+        for (const CheckResult& check : window.checks->results)
+            if (!check.holds) checks += (checks.empty() ? "" : "; ") + checkWords(check, f.decimal, si);
+    EXPECT_EQ(b.at("warnings"), checks);
+    EXPECT_EQ(b.at("project"), "Depot");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SiDesignFiles,
+    testing::Values(DesignFile{"Defaults", ',', ".", {}},
+                    DesignFile{"OtherSizes", ',', ".", {{"Qu", "45.5"}, {"a", "30"}, {"phiMain", "18"}, {"b", "40"}}},
+                    DesignFile{"BrokenChecks", ',', ".", {{"a", "80"}, {"te", "20"}, {"phiV", "4"}}},
+                    DesignFile{"DecimalCommas", ';', ",", {{"Qu", "32.5"}, {"Nu", "6.5"}, {"t", "75.5"}}}),
+    [](const testing::TestParamInfo<DesignFile>& p) { return std::string(p.param.name); });
+
+} // namespace
+} // namespace corbel::batch
