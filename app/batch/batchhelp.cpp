@@ -55,7 +55,7 @@ std::string helpFooter()
     return R"help(Input: the first line of a CSV file, or the first row of a spreadsheet's first
 sheet, is a header naming the columns. These columns are inputs, named exactly
 so (blanks around a name, and a unit in brackets after it, are allowed:
-"Qu (t)", "Fcu [kg/cm2]"):
+"Qu (t)", "Qu (kN)", "Fcu [N/mm2]"), read in these units unless marked:
   Qu, Nu        ultimate vertical and horizontal loads, t
   Fcu           concrete strength, kg/cm2
   Fy, Fyv, Fyh  yield stress of the main steel, vertical and horizontal stirrups
@@ -66,9 +66,14 @@ so (blanks around a name, and a unit in brackets after it, are allowed:
   phiMain, phiV, phiH   bar diameters of the main steel, vertical and horizontal
                 stirrups, mm
   brV, brH      branches of one vertical and one horizontal stirrup
+A column marked with another unit, by its brackets or by a units row under the
+header, is converted from it exactly (1 t = 9.80665 kN, 1 kg/cm2 = 0.0980665
+N/mm2, 1 cm = 10 mm): loads in kN, N or t (ton, tonne), lengths in mm, cm or m,
+stresses in N/mm2, MPa or kg/cm2; bar diameters are in mm, branches counted.
+The columns of one file may mix the two systems.
 A name that differs from an input's only in case, blanks or one slip of spelling
-(QU, phi_main) is refused, as are a unit other than the one above and a header
-that names no input at all.
+(QU, phi_main) is refused, as are a unit the input cannot be given in (the
+message names those it can) and a header that names no input at all.
 )help" + defaults() +
            R"help(
 
@@ -77,10 +82,10 @@ number (12abc reads 12, letters alone and a blank cell read 0); a spreadsheet's
 numeric cell is read as the number it holds. The separator is the one of comma,
 semicolon and tab that the header line holds most (said on standard error when
 it is not a comma). In a file separated by semicolons or tabs a comma is a
-decimal point ("30,5" is 30.5). A units row right under the header (t, cm,
-kg/cm2...) is copied, not designed. Empty lines and rows are skipped; every
-other line must have as many cells as the header, which names at most 10000
-columns.
+decimal point ("30,5" is 30.5). A units row right under the header (t, kN, cm,
+mm...) marks the columns, and is not designed. Empty lines and rows are skipped;
+every other line must have as many cells as the header, which names at most
+10000 columns.
 No line may be longer than 4 MB (4194304 bytes): a longer one (a quote that is
 never closed, say) is reported at its line as soon as it passes that limit.
 
@@ -94,15 +99,21 @@ Output: the input columns as given, then
              (no vertical stirrup spacing fits...), joined by "; "
   Mu qu An Asf C1 J Af As1 As2 Asmin As Ah nMain nH sV AvReq
              the quantities the design worked out (empty when the run stopped
-             before them), in t.m, kg/cm2 and cm2, with as many digits as it
-             takes to read back the same number
+             before them), in t.m, kg/cm2, cm2 and cm, or in SI (kN.m, N/mm2,
+             mm2 and mm), with as many digits as it takes to read back the same
+             number
   main_line horizontal_line vertical_line
              the three result lines of the window
+The quantities, the lines and the code checks' values among the warnings are
+in SI when the input's marked columns are all in SI (kN, N, mm, m, N/mm2, MPa),
+else in t, cm and kg/cm2; --units chooses. The output has a units row when the
+input has one or a unit is converted: each input column's unit as read, each
+quantity's as written.
 A CSV output is separated as its input was, and writes decimal commas when its
-input read them; a units row in the input gives one in the output. A spreadsheet
-output holds numbers as numbers, to the 15 significant digits that LibreOffice
-stores (a CSV output keeps every digit). Spreadsheets are read and written by a
-LibreOffice of the tool's own (headless, on a private pipe, macros never run).
+input read them. A spreadsheet output holds numbers as numbers, to the 15
+significant digits that LibreOffice stores (a CSV output keeps every digit).
+Spreadsheets are read and written by a LibreOffice of the tool's own (headless,
+on a private pipe, macros never run).
 
 With -o FILE the results go to a temporary file beside FILE, which takes FILE's
 place only when the run ends well: after an error, or when ended by SIGINT
