@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -102,6 +103,54 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadInAKnownUnit,
                                          KnownReading{"MegapascalsDividedExactly", units::megapascal, "0.34323275",
                                                       3.5}),
                          [](const testing::TestParamInfo<KnownReading>& row) { return std::string(row.param.name); });
+
+// However a text is read in a unit, by the short road of two whole numbers or by the decimal,
+// it is the decimal it spells over the unit's exact factor, rounded once.
+TEST(ReadInAKnownUnit, IsTheDecimalOverTheFactorForEveryText)
+{
+    std::vector<std::string> texts{"0",
+                                   "-0",
+                                   "7",
+                                   "0.07",
+                                   "294.1995",
+                                   "-58.8399",
+                                   "33342.61",
+                                   "1e3",
+                                   "&H1F4",
+                                   "12abc",
+                                   " 3 0 ",
+                                   "0.1234567890123",
+                                   "999999999999999",
+                                   "1,5",
+                                   "1.",
+                                   ".5",
+                                   "-.25",
+                                   "123456789012345.6"};
+    // Decimals of every length up to 16 digits, the point anywhere, by a fixed sequence.
+    std::uint64_t x = 88172645463325252u;
+    for (int i = 0; i < 3000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        std::string digits = std::to_string(x % 10000000000000000u).substr(0, 1 + x % 16);
+        const std::size_t point = (x >> 20) % (digits.size() + 1);
+        if (point < digits.size()) digits.insert(point, (x >> 30) % 2 ? "." : ",");
+        texts.push_back(((x >> 40) % 3 == 0 ? "-" : "") + digits);
+    }
+    for (const KnownUnit& known : knownUnits) {
+        if (known.unit->isProcedures()) continue;
+        for (const DecimalMark mark : {DecimalMark::Period, DecimalMark::PeriodOrComma}) {
+            for (const std::string& text : texts) {
+                const std::optional<Decimal> typed = readDecimal(text, mark);
+                ASSERT_TRUE(typed) << text;
+                const std::optional<double> value = readInProcedureUnits(text, mark, *known.unit);
+                ASSERT_TRUE(value) << text;
+                EXPECT_TRUE(sameBits(*value, over(*typed, *decimalOf(known.unit->factor))))
+                    << text << " in " << known.unit->name << ": " << *value;
+            }
+        }
+    }
+}
 
 TEST(KnownUnits, HoldTheSystemsOwnUnitsAndEveryDimensionsProceduresFirst)
 {
