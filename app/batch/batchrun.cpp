@@ -10,6 +10,7 @@
 #include "schedule/csvsource.h"
 #include "schedulenames.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace corbel::batch {
@@ -30,16 +31,20 @@ std::string defaultsNote(const HeaderMap& map)
     return "the inputs that have no column take the window's defaults: " + missing;
 }
 
-// The results' system, and why, for standard error.
-std::string unitsNote(const RunUnits& units, const RunOptions& options)
+// The results' system, and why, for standard error; and where an input has no column, that its
+// default is the window's, in t, cm and kg/cm2 whatever the results' units.
+std::string unitsNote(const HeaderMap& map, const RunUnits& units, const RunOptions& options)
 {
-    const std::string system(units.results->name());
-    if (options.units) return "the results are in " + system + " (--units)";
-    if (units.results->isProcedureUnits())
-        return "the results are in " + system +
-               ": the input's marked columns mix the two systems (--units si "
-               "gives SI)";
-    return "the results are in " + system + ", the units of the input's columns (--units t-cm gives t, cm, kg/cm2)";
+    std::string note = "the results are in " + std::string(units.results->name());
+    if (options.units)
+        note += " (--units)";
+    else if (units.results->isProcedureUnits())
+        note += ": the input's marked columns mix the two systems (--units si gives SI)";
+    else
+        note += ", the units of the input's columns (--units t-cm gives t, cm, kg/cm2)";
+    if (std::any_of(map.columnOf.begin(), map.columnOf.end(), [](const auto& column) { return !column; }))
+        note += "; the defaults of the inputs that have no column are in t, cm, kg/cm2";
+    return note;
 }
 
 void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, RunResult& result)
@@ -133,7 +138,7 @@ bool takeFirstRecord(ScheduleColumns& schedule, const std::vector<std::string>* 
         const std::string_view unit = schedule.units.inputs[indexOf(*map.inputOf[i])]->name;
         if (!unit.empty() && !spellsAUnit(cell)) cell = unit;
     }
-    if (options.note) options.note(unitsNote(schedule.units, options));
+    if (options.note) options.note(unitsNote(map, schedule.units, options));
     return unitsRow;
 }
 

@@ -90,6 +90,35 @@ TEST_F(BatchTool, MalformedLineExitsTwoAfterTheRowsBefore)
     EXPECT_EQ(test::parseOutput(Success, r.out, "").rows.size(), 1u);
 }
 
+// Told once the units are known: the results' system, why, and the units of the defaults.
+TEST_F(BatchTool, SaysTheResultsSystem)
+{
+    struct Said {
+        const char* args;
+        const char* schedule;
+        const char* note;
+    };
+    for (const Said& s :
+         {Said{
+              "",
+              "Qu (kN),Nu,Fcu,Fy,Fyv,Fyh,a,y,t,te,cover,b,brV,brH,phiMain,phiV,phiH\n294.1995,6,250,3600,2400,3600,40,"
+              "10,70,40,5,35,2,2,16,8,10\n",
+              "corbel-batch: the results are in kN, mm, N/mm2, the units of the input's columns (--units t-cm gives t, "
+              "cm, kg/cm2)\n"},
+          Said{"--units si", "Qu\n30\n",
+               "corbel-batch: the results are in kN, mm, N/mm2 (--units); the defaults of the inputs that have no "
+               "column are in t, cm, kg/cm2\n"},
+          Said{"", "Qu (kN),a (cm)\n294.1995,40\n",
+               "corbel-batch: the results are in t, cm, kg/cm2: the input's marked columns mix the two systems "
+               "(--units si gives SI); the defaults of the inputs that have no column are in t, cm, kg/cm2\n"}}) {
+        const ToolRun r = run(s.args, s.schedule);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find(s.note), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(run("", "Qu (t)\n30\n").err.find("the results are in"), std::string::npos)
+        << "a run in t, cm and kg/cm2 alone says nothing new";
+}
+
 TEST_F(BatchTool, SaysTheSeparatorAndEndsWithASummary)
 {
     const ToolRun r = run("", "mark;Qu;Nu;Fcu;Fy;Fyv;Fyh;a;y;t;te;cover;b;brV;brH;phiMain;phiV;phiH\n"
