@@ -31,7 +31,7 @@ std::string wrapped(const std::string& text)
 // The defaults, from the input table.
 std::string defaults()
 {
-    std::string text = "A missing input column takes the window's default (";
+    std::string text = "A missing input column takes the window's default, in t, cm and kg/cm2 (";
     for (std::size_t i = 0; i < inputFields.size(); ++i)
         text += std::string(i ? ", " : "") + std::string(inputFields[i].symbol) + " " +
                 std::string(inputFields[i].defaultText);
