@@ -5,9 +5,11 @@
 // line (one the CSV grammar rejects, a header the column rules refuse, a record whose cells do not
 // match the header, a units row with a unit the tool does not read), and reports that line. Read
 // back with CsvReader, the output has the input's header followed by the result columns, a units
-// row where the input has one, and each row the input's cells as given, an allowed status, the
-// window's message (an input error naming its column and rule), numbers that read back to finite
-// doubles (the very doubles of a design run on the same texts, in the file's decimal mark), that
+// row where the input has one or the run converts (each input column's unit as read, each
+// quantity's in the results' system), and each row the input's cells as given, an allowed status,
+// the window's message (an input error naming its column and rule), numbers that read back to
+// finite doubles (the very doubles of a design run on the same texts, each read in its column's
+// unit, said in the results' system by one multiplication, in the file's decimal mark), that
 // run's lines, and as warnings the engine's words for each doubtful reading and broken check. The
 // bytes are those of three threads on tiny blocks, and of the runner of records.
 
@@ -47,12 +49,14 @@ const std::vector<std::string> addedColumns = [] {
 }();
 
 // What the run must do with these records: how many rows, whether the first is a units row,
-// and the line it must report.
+// the units of the run, and the line it must report.
 struct Expected {
     std::size_t rows = 0;
     bool unitsRow = false;
     std::optional<long long> badLine;
     std::optional<HeaderMap> map;
+    RunUnits units;
+    bool unitsRowOut = false; // the output has a units row
 };
 
 Expected expect(const fuzz::ReferenceCsv& csv)
@@ -66,23 +70,31 @@ Expected expect(const fuzz::ReferenceCsv& csv)
     }
     const std::vector<std::string>& header = csv.records[0].cells;
     try {
-        e.map = mapHeader(header, csv.records[0].line); // the column rules, tested by their own table
+        // The column rules, tested by their own table.
+        e.map = mapHeader(header, csv.records[0].line, ColumnUnits::Known);
     } catch (const CsvError&) {
         e.badLine = csv.records[0].line;
         return e;
     }
+    e.units = unitsOf(*e.map, RunOptions{});
+    // Written once the record under the header is taken, or the input ends at the header.
+    e.unitsRowOut = e.units.converted && !(csv.error && csv.records.size() == 1);
     for (std::size_t r = 1; r < csv.records.size(); ++r) {
         if (csv.records[r].cells.size() != header.size()) {
             e.badLine = csv.records[r].line;
+            if (r == 1) e.unitsRowOut = false;
             return e;
         }
         if (r == 1) {
             try {
-                e.unitsRow = isUnitsRow(csv.records[r].cells, *e.map, csv.records[r].line);
+                e.unitsRow = takeUnitsRow(csv.records[r].cells, *e.map, csv.records[r].line);
             } catch (const CsvError&) {
                 e.badLine = csv.records[r].line;
+                e.unitsRowOut = false;
                 return e;
             }
+            e.units = unitsOf(*e.map, RunOptions{});
+            e.unitsRowOut = e.unitsRow || e.units.converted;
             if (e.unitsRow) continue;
         }
         ++e.rows;
@@ -113,32 +125,50 @@ struct Columns {
     }
 };
 
-void checkUnitsRow(const std::vector<std::string>& header, const std::vector<std::string>& in,
+// `in`: the input's units row, or none.
+void checkUnitsRow(const Expected& expected, const std::vector<std::string>& header, const std::vector<std::string>* in,
                    const std::vector<std::string>& out)
 {
     FUZZ_CHECK(out.size() == header.size() + addedColumns.size());
-    for (std::size_t i = 0; i < in.size(); ++i) FUZZ_CHECK(out[i] == in[i]);
+    const HeaderMap& map = *expected.map;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string given = in ? (*in)[i] : std::string();
+        if (!expected.units.converted || !map.inputOf[i] || spellsAUnit(given)) {
+            FUZZ_CHECK(out[i] == given);
+            continue;
+        }
+        // An input column without a unit named: the one it was read in, but for a count.
+        const std::string_view unit = expected.units.inputs[indexOf(*map.inputOf[i])]->name;
+        FUZZ_CHECK(out[i] == (unit.empty() ? given : std::string(unit)));
+    }
     const Columns cell{header, out};
     for (const std::string& column : addedColumns) {
         const std::optional<Kept> kept = keptNamed(column);
-        FUZZ_CHECK(cell(column) == (kept ? unitOf(keptQuantity(*kept), UnitSystem::procedure()) : std::string_view()));
+        FUZZ_CHECK(cell(column) == (kept ? unitOf(keptQuantity(*kept), *expected.units.results) : std::string_view()));
     }
 }
 
-void checkRow(const HeaderMap& map, const Conventions& conventions, const std::vector<std::string>& header,
+void checkRow(const Expected& expected, const Conventions& conventions, const std::vector<std::string>& header,
               const std::vector<std::string>& in, const std::vector<std::string>& out)
 {
+    const HeaderMap& map = *expected.map;
+    const UnitSystem& results = *expected.units.results;
     FUZZ_CHECK(out.size() == header.size() + addedColumns.size());
     for (std::size_t i = 0; i < in.size(); ++i) FUZZ_CHECK(out[i] == in[i]);
     const Columns cell{header, out};
     const std::string_view separator = conventions.decimalSeparator();
 
-    // The same texts through the window's own design run.
+    // The same texts through the window's own design run, each read in its column's unit.
     FieldTexts fields = FieldTexts::defaults();
     for (std::size_t i = 0; i < header.size(); ++i)
         if (map.inputOf[i]) fields.set(*map.inputOf[i], in[i]);
+    DesignSettings settings;
+    settings.decimalSeparator = separator;
+    settings.mark = conventions.mark;
+    settings.units = &results;
+    settings.inputUnits = &expected.units.inputs;
     DesignState state;
-    const DesignOutcome outcome = designCommand(fields, state, separator, conventions.mark);
+    const DesignOutcome outcome = designCommand(fields, state, settings);
 
     // Each doubtful reading of a column the file has, then each broken check.
     std::string warnings;
@@ -157,7 +187,7 @@ void checkRow(const HeaderMap& map, const Conventions& conventions, const std::v
                  ", with a decimal point in a file of decimal commas");
     }
     if (outcome.checks)
-        for (const CheckResult& check : outcome.checks->results) warn(checkWords(check, separator));
+        for (const CheckResult& check : outcome.checks->results) warn(checkWords(check, separator, results));
     FUZZ_CHECK(cell("warnings") == warnings);
 
     FUZZ_CHECK(cell("status") == batch::statusName(outcome.status));
@@ -180,9 +210,10 @@ void checkRow(const HeaderMap& map, const Conventions& conventions, const std::v
         const std::optional<double> v = number(text);
         FUZZ_CHECK(v && std::isfinite(*v));
         if (isCount(q))
-            FUZZ_CHECK(text == std::to_string(state.*q.count));
+            FUZZ_CHECK(text == std::to_string(std::llround(
+                                   results.fromProcedure(q.dimension, static_cast<double>(state.*q.count)))));
         else
-            FUZZ_CHECK(sameBits(*v, state.*q.value));
+            FUZZ_CHECK(sameBits(*v, results.fromProcedure(q.dimension, state.*q.value)));
     }
     FUZZ_CHECK(cell("main_line") == outcome.lines.mainSteel);
     FUZZ_CHECK(cell("horizontal_line") == outcome.lines.horizontalStirrups);
@@ -255,15 +286,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> expectedHeader = inputHeader;
     expectedHeader.insert(expectedHeader.end(), addedColumns.begin(), addedColumns.end());
     FUZZ_CHECK(header == expectedHeader);
-    if (expected.unitsRow) {
+    if (expected.unitsRowOut) {
         FUZZ_CHECK(reader.next(cells));
-        checkUnitsRow(inputHeader, csv.records[1].cells, cells);
+        checkUnitsRow(expected, inputHeader, expected.unitsRow ? &csv.records[1].cells : nullptr, cells);
     }
     const std::size_t first = expected.unitsRow ? 2 : 1;
     std::size_t rows = 0;
     while (reader.next(cells)) {
         FUZZ_CHECK(rows < expected.rows);
-        checkRow(*expected.map, conventions, inputHeader, csv.records[first + rows].cells, cells);
+        checkRow(expected, conventions, inputHeader, csv.records[first + rows].cells, cells);
         ++rows;
     }
     FUZZ_CHECK(rows == expected.rows);
