@@ -242,9 +242,15 @@ StageResult validate(const DesignInputs& in)
 
 DesignInputs readInputs(const FieldTexts& fields, DecimalMark mark, const UnitSystem& units)
 {
+    return readInputs(fields, mark, inputUnitsOf(units));
+}
+
+DesignInputs readInputs(const FieldTexts& fields, DecimalMark mark, const InputUnits& units)
+{
     DesignInputs in;
     for (const InputField& field : inputFields)
-        in.*field.value = readInProcedureUnits(fields.text(field.input), mark, units.unit(field.dimension)).value_or(0);
+        in.*field.value =
+            readInProcedureUnits(fields.text(field.input), mark, *units[indexOf(field.input)]).value_or(0);
     return in;
 }
 

@@ -42,5 +42,7 @@ StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, const In
 // leading-number rule and none validated: what a standing design was made from (a field beyond
 // the range of numbers, which no standing design has, reads 0).
 DesignInputs readInputs(const FieldTexts& fields, DecimalMark mark, const UnitSystem& units);
+// The same, each field read in its own unit (a schedule's columns).
+DesignInputs readInputs(const FieldTexts& fields, DecimalMark mark, const InputUnits& units);
 
 } // namespace corbel

@@ -67,6 +67,10 @@ struct BatchRow {
     const DesignState* state = nullptr;
     const DesignOutcome* outcome = nullptr;
     long long line = 0;
+    // The unit each text was read in (its column's, the procedure's where it has none), and the
+    // system the quantities, lines and words are said in.
+    const InputUnits* inputUnits = nullptr;
+    const UnitSystem* results = &UnitSystem::procedure();
 };
 
 // Makes the rows of one schedule. Its words name each input by its column as the header wrote it,

@@ -144,8 +144,8 @@ bool takeFirstRecord(ScheduleColumns& schedule, const std::vector<std::string>* 
 
 RowDesigner::RowDesigner(const ScheduleColumns& schedule, const RunOptions& options)
     : map_(schedule.map), conventions_(options.conventions),
-      maker_(schedule.map, options.conventions, options.strict, *schedule.units.results), suggest_(options.suggest),
-      minimumNu_(options.minimumNu)
+      maker_(schedule.map, options.conventions, options.strict, *schedule.units.results),
+      inputUnits_(schedule.units.inputs), suggest_(options.suggest), minimumNu_(options.minimumNu)
 {
     settings_.decimalSeparator = conventions_.decimalSeparator();
     settings_.mark = conventions_.mark;
@@ -173,6 +173,8 @@ BatchRow RowDesigner::design(RowCells cells)
     row.fields = &fields_;
     row.state = &state_;
     row.outcome = &outcome_;
+    row.inputUnits = &inputUnits_;
+    row.results = settings_.units;
     return row;
 }
 

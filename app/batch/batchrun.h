@@ -147,6 +147,7 @@ private:
     Conventions conventions_;
     DesignSettings settings_; // the conventions' numbers, the run's units
     RowMaker maker_;
+    InputUnits inputUnits_; // each input's, as its column gives it
     const FieldTexts defaults_ = FieldTexts::defaults();
     FieldTexts fields_ = defaults_;                           // the row in hand's texts
     std::vector<std::pair<std::size_t, Input>> inputColumns_; // each column that gives an input, and which

@@ -130,11 +130,14 @@ void DrawingFiles::row(const BatchRow& row)
 {
     if (row.status != RunStatus::Designed || !row.fields || !row.state) return;
     const std::string path = folder_ + "/" + nameFor(row);
+    // The inputs as the run read them, each in its column's unit; the words in the results' system.
     output::DrawingStyle style;
+    style.units = row.results;
     style.decimalSeparator = std::string(conventions_.decimalSeparator());
-    const std::string dxf = output::dxfDrawing(output::corbelDrawing(
-        output::corbelGeometry(readInputs(*row.fields, conventions_.mark, UnitSystem::procedure()), *row.state),
-        style));
+    const DesignInputs inputs = row.inputUnits ? readInputs(*row.fields, conventions_.mark, *row.inputUnits)
+                                               : readInputs(*row.fields, conventions_.mark, UnitSystem::procedure());
+    const std::string dxf =
+        output::dxfDrawing(output::corbelDrawing(output::corbelGeometry(inputs, *row.state), style));
     OutputFile file(path);
     for (std::size_t done = 0; done < dxf.size();) {
         const ssize_t n = ::write(file.fd(), dxf.data() + done, dxf.size() - done);

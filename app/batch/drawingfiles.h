@@ -29,7 +29,7 @@ public:
     DrawingFiles(std::string folder, Conventions conventions, std::function<void(std::string_view)> say);
 
     void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) override;
-    void units(const std::vector<std::string>&) override {}
+    void units(const std::vector<std::string>&, const UnitSystem&) override {}
     // Writes the row's drawing when it is designed; throws std::runtime_error naming the file.
     void row(const BatchRow& row) override;
     void flush() override {}
@@ -56,9 +56,9 @@ public:
     {
         for (RowWriter* w : writers_) w->header(inputHeader, columns);
     }
-    void units(const std::vector<std::string>& inputUnits) override
+    void units(const std::vector<std::string>& inputUnits, const UnitSystem& results) override
     {
-        for (RowWriter* w : writers_) w->units(inputUnits);
+        for (RowWriter* w : writers_) w->units(inputUnits, results);
     }
     void row(const BatchRow& row) override
     {

@@ -202,7 +202,7 @@ int Program::run()
         }
         if (options_.report)
             package_ = std::make_unique<PackageRowsKept>(
-                PackageLines{options_.project, options_.designedBy, options_.checkedBy});
+                PackageLines{options_.project, options_.designedBy, options_.checkedBy}, conventions_);
         if (options_.drawings)
             drawings_ = std::make_unique<DrawingFiles>(*options_.drawings, conventions_,
                                                        [](std::string_view words) { say(std::string(words)); });

@@ -1,6 +1,7 @@
 #include "packagefile.h"
 
 #include "batch/drawingfiles.h"
+#include "design/unittexts.h"
 #include "output/report/package.h"
 #include "schedule/outputfile.h"
 
@@ -82,7 +83,17 @@ void PackageRowsKept::row(const BatchRow& row)
     Kept kept;
     if (mark_ && *mark_ < row.input.size) kept.mark = std::string(row.input[*mark_]);
     kept.line = row.line;
-    for (const InputField& field : inputFields) kept.texts[indexOf(field.input)] = row.fields->text(field.input);
+    for (const InputField& field : inputFields) {
+        std::string& text = kept.texts[indexOf(field.input)];
+        text = row.fields->text(field.input);
+        // In the procedure's units, in which the package designs and writes it.
+        const Unit* unit = row.inputUnits ? (*row.inputUnits)[indexOf(field.input)] : nullptr;
+        if (unit && !unit->isProcedures())
+            if (const std::optional<std::string> converted =
+                    convertedText(text, conventions_.mark, *unit, UnitSystem::procedure().unit(field.dimension),
+                                  conventions_.decimalSeparator()))
+                text = *converted;
+    }
     rows_.push_back(std::move(kept));
     const std::pair<std::optional<std::size_t>, std::optional<std::string>*> lines[] = {
         {project_, &lines_.project}, {designedBy_, &lines_.designedBy}, {checkedBy_, &lines_.checkedBy}};

@@ -5,6 +5,10 @@
 // package's two passes (the summary, then a page a row) and writes the PDF as every result file is,
 // whole or not at all. The PDF is drawn by libcorbel-package.so, loaded then, so that a run without
 // a package loads no Qt Gui.
+//
+// The package is in t, cm and kg/cm2, as the window's is: a row whose columns give other units
+// is kept as its texts converted into those (design/unittexts.h), which design the same corbel to
+// the bit.
 
 #include "batch/batchrow.h"
 
@@ -24,10 +28,13 @@ struct PackageLines {
 
 class PackageRowsKept : public RowWriter {
 public:
-    explicit PackageRowsKept(PackageLines given) : lines_(std::move(given)) {}
+    // `conventions`: how the schedule's numbers read, and how the converted texts are written.
+    PackageRowsKept(PackageLines given, Conventions conventions) : lines_(std::move(given)), conventions_(conventions)
+    {
+    }
 
     void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) override;
-    void units(const std::vector<std::string>&) override {}
+    void units(const std::vector<std::string>&, const UnitSystem&) override {}
     void row(const BatchRow& row) override;
     void flush() override {}
 
@@ -41,6 +48,7 @@ public:
 
 private:
     PackageLines lines_;
+    Conventions conventions_;
     std::optional<std::size_t> mark_, project_, designedBy_, checkedBy_;
     std::vector<Kept> rows_;
 };

@@ -143,6 +143,49 @@ TEST_F(BatchDrawings, WritesEachDesignedRowUnderItsMarkMadeSafe)
         EXPECT_EQ(readDxf(dir_ / "plans" / name, results.rows[row], row == 1), "ok") << name;
 }
 
+// A DXF file's text but for the handles that group 340 gives, one of which dxflib writes from
+// memory that differs between runs (the dimension style's text style).
+std::string withoutHandles(const std::string& dxf)
+{
+    std::istringstream lines(dxf);
+    std::string out;
+    bool handle = false;
+    for (std::string line; std::getline(lines, line);) {
+        out += handle ? "(handle)" : line;
+        out += '\n';
+        handle = line.find_first_not_of(' ') != std::string::npos && line.substr(line.find_first_not_of(' ')) == "340";
+    }
+    return out;
+}
+
+// A schedule in kN, mm and N/mm2 draws each row as its twin in t, cm and kg/cm2 does, in the same
+// results' system: the same drawing, word for word.
+TEST_F(BatchDrawings, OfASiScheduleAreThoseOfItsTwin)
+{
+    fs::create_directories(dir_ / "si");
+    fs::create_directories(dir_ / "tcm");
+    std::ofstream(dir_ / "tcm" / "schedule.csv") << "mark,Qu,Nu,Fcu,a,t,te,b,cover\n"
+                                                    "C1,30,6,250,40,70,40,35,5\n"
+                                                    "C2,40,8,300,45,80,45,40,5\n";
+    std::ofstream(dir_ / "si" / "schedule.csv") << "mark,Qu (kN),Nu,Fcu,a (mm),t,te,b (m),cover\n"
+                                                   ",,kN,N/mm2,,mm,mm,,mm\n"
+                                                   "C1,294.1995,58.8399,24.516625,400,700,400,0.35,50\n"
+                                                   "C2,392.266,78.4532,29.41995,450,800,450,0.4,50\n";
+    for (const char* units : {"si", "t-cm"}) {
+        for (const char* folder : {"si", "tcm"}) {
+            const ToolRun r = run(std::string("--units ") + units + " " + folder + "/schedule.csv --drawings " +
+                                  folder + "/plans-" + units);
+            ASSERT_EQ(r.status, 0) << r.err;
+        }
+        for (const char* mark : {"C1.dxf", "C2.dxf"}) {
+            const std::string si = slurp(dir_ / "si" / (std::string("plans-") + units) / mark);
+            EXPECT_FALSE(si.empty()) << mark;
+            EXPECT_EQ(withoutHandles(si), withoutHandles(slurp(dir_ / "tcm" / (std::string("plans-") + units) / mark)))
+                << units << ", " << mark;
+        }
+    }
+}
+
 // Drawings alone write no results; a folder that cannot be made stops the run before any row.
 TEST_F(BatchDrawings, WritesResultsOnlyWithDashO)
 {

@@ -130,6 +130,30 @@ TEST_F(BatchPackage, HoldsTheSummaryAndAPageARow)
     }
 }
 
+// A schedule in kN, mm and N/mm2 is packaged as its twin in t, cm and kg/cm2, the package's own
+// units: page for page the same words.
+TEST_F(BatchPackage, OfASiScheduleIsThatOfItsTwin)
+{
+    fs::create_directories(dir_ / "si");
+    fs::create_directories(dir_ / "tcm");
+    std::ofstream(dir_ / "tcm" / "schedule.csv") << "mark,Qu,Nu,Fcu,a,t,te,b\n"
+                                                    "C1,30,6,250,40,70,40,35\n"
+                                                    "C2,30,6,250,80,70,20,35\n"
+                                                    "C3,150,6,250,40,70,40,35\n";
+    std::ofstream(dir_ / "si" / "schedule.csv") << "mark,Qu (kN),Nu (kN),Fcu (MPa),a (mm),t (mm),te (mm),b (mm)\n"
+                                                   "C1,294.1995,58.8399,24.516625,400,700,400,350\n"
+                                                   "C2,294.1995,58.8399,24.516625,800,700,200,350\n"
+                                                   "C3,1470.9975,58.8399,24.516625,400,700,400,350\n";
+    for (const char* folder : {"si", "tcm"}) {
+        const ToolRun r = run(std::string(folder) + "/schedule.csv --report " + folder + "/package.pdf");
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    ASSERT_EQ(pages("si/package.pdf"), 4);
+    ASSERT_EQ(pages("tcm/package.pdf"), 4);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(page("si/package.pdf", n), page("tcm/package.pdf", n)) << "page " << n;
+    EXPECT_NE(page("si/package.pdf", 2).find("Qu = 30 t"), std::string::npos) << page("si/package.pdf", 2);
+}
+
 // A long schedule's summary goes on over pages, each numbered; the lines given on the command
 // line stand over the schedule's.
 TEST_F(BatchPackage, ContinuesTheSummaryOverPages)

@@ -136,13 +136,6 @@ std::string inSiWords(const std::string& words)
     return words;
 }
 
-std::string joined(const std::vector<std::string>& words)
-{
-    std::string all;
-    for (const std::string& w : words) all += (all.empty() ? "" : "; ") + inSiWords(w);
-    return all;
-}
-
 struct Twin {
     const char* name;
     UnitOf unitOf;
@@ -178,7 +171,6 @@ TEST_P(SiTwins, DesignAsTheirTwinInTheResultsSystem)
             const double expected = si.fromProcedure(q.dimension, parsed(a.at(name)));
             EXPECT_TRUE(sameBits(parsed(b.at(name)), expected)) << c.name << ", " << name << ": " << b.at(name);
         }
-        EXPECT_EQ(b.at("warnings"), joined(corbel::test::brokenWords(c))) << c.name;
 
         // The window, in SI, on the texts the schedule gives.
         const corbel::test::Texts texts(inSiTexts(c, "."));
@@ -189,6 +181,18 @@ TEST_P(SiTwins, DesignAsTheirTwinInTheResultsSystem)
         EXPECT_EQ(b.at("main_line"), window.lines.mainSteel) << c.name;
         EXPECT_EQ(b.at("horizontal_line"), window.lines.horizontalStirrups) << c.name;
         EXPECT_EQ(b.at("vertical_line"), window.lines.verticalStirrups) << c.name;
+
+        // The table's broken checks, said in SI as the window says them: a length with its mm.
+        std::string windowWords;
+        std::size_t broken = 0;
+        for (const CheckResult& check : window.checks->results)
+            if (!check.holds) windowWords += (broken++ > 0 ? "; " : "") + checkWords(check, ".", si);
+        EXPECT_EQ(broken, c.broken.size()) << c.name;
+        EXPECT_EQ(b.at("warnings"), windowWords) << c.name;
+        for (const std::string& words : corbel::test::brokenWords(c)) {
+            if (inSiWords(words) == words) continue; // the depths' words alone are known here in SI
+            EXPECT_NE(b.at("warnings").find(inSiWords(words)), std::string::npos) << c.name << ": " << words;
+        }
     }
     EXPECT_EQ(given.rows[0].at("main_line"), "As= 859 mm2   use 5 bars");
     EXPECT_EQ(given.rows[0].at("vertical_line"), "stirrup @ 150 mm");
@@ -330,11 +334,13 @@ TEST(SiWarnings, SayCellsAsTypedAndChecksInTheResultsSystem)
     ASSERT_EQ(given.rows.size(), 1u);
     EXPECT_EQ(given.rows[0].at("warnings"),
               "Qu (kN) \"294.1995 kN\" read as 294.1995; a/d = 1.23 is above 1: the member is not a short corbel; "
-              "te = 200 mm is below t/2 = 350 mm: the outer end is too shallow");
+              "te = 200 mm is below t/2 = 350 mm: the outer end is too shallow; 8 \u03c616 in one layer: clear spacing "
+              "19.71 mm is below 25 mm: use larger bars, two layers or a wider corbel");
     const DesignedRun tcmResults = run("mark,Qu (kN),te (mm),a (mm)\nA,294.1995,200,800\n", Asked::inUnits(tcm));
     EXPECT_EQ(tcmResults.rows[0].at("warnings"),
               "a/d = 1.23 is above 1: the member is not a short corbel; te = 20 is below t/2 = 35: the outer end is "
-              "too shallow");
+              "too shallow; 8 \u03c616 in one layer: clear spacing 1.97 cm is below 2.5 cm: use larger bars, two "
+              "layers or a wider corbel");
     const DesignedRun refused = run("mark,Fcu (N/mm2)\nA,0\n");
     EXPECT_EQ(refused.rows[0].at("message"), "input data error: Fcu (N/mm2) must be above 0");
 }
