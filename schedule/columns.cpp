@@ -322,6 +322,17 @@ bool takeUnitsRow(const std::vector<std::string>& cells, HeaderMap& map, long lo
     return true;
 }
 
+const UnitSystem* markedSystem(const HeaderMap& map)
+{
+    const UnitSystem* marked = nullptr;
+    for (const KnownUnit* known : map.unitOf) {
+        if (!known || !known->system) continue;
+        if (marked && marked != known->system) return nullptr;
+        marked = known->system;
+    }
+    return marked;
+}
+
 HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units)
 {
     if (in.recordCells() > maxColumns)

@@ -137,4 +137,9 @@ bool isUnitsRow(const std::vector<std::string>& cells, const HeaderMap& map, lon
 // The same, and when it is one, the units it gives taken into the map.
 bool takeUnitsRow(const std::vector<std::string>& cells, HeaderMap& map, long long line);
 
+// The system of the map's marked columns when they agree on one (a bar diameter's mm and a count
+// are of both, and N, m and MPa of SI); null when no column is marked in one, or they mix the two.
+// corbel-batch's results and the window's opened design are in it, else in t, cm and kg/cm2.
+const UnitSystem* markedSystem(const HeaderMap& map);
+
 } // namespace corbel::schedule

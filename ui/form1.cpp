@@ -555,8 +555,10 @@ bool Form1::openFile(const QString& path)
         if (!error.isEmpty()) dialogs_.message(error, QStringLiteral("open"), output::MessageIcon::Stop);
         return false;
     }
-    // As if typed: each field's edit step runs, and a standing design is cleared even where a
-    // text is as it was.
+    // In the file's units, which the window takes for this run (the remembered choice is the SI
+    // units action's); then as if typed: each field's edit step runs, and a standing design is
+    // cleared even where a text is as it was.
+    setUnits(*opened.design->units);
     for (const InputField& input : inputFields) field(input.input)->setText(opened.design->text(input.input));
     invalidate();
     project_ = opened.design->lines;
@@ -630,6 +632,7 @@ bool Form1::saveTo(const QString& path)
     DesignFile design;
     for (const InputField& input : inputFields) design.texts[indexOf(input.input)] = field(input.input)->text();
     design.lines = project_;
+    design.units = units_;
     const QString error = files_->save(path, design, output::localeNumbers().mark);
     if (!error.isEmpty()) {
         dialogs_.message(error, QStringLiteral("save"), output::MessageIcon::Stop);

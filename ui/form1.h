@@ -67,8 +67,10 @@ public:
     ~Form1() override;
 
     // Fills the fields from the design file or schedule at `path`, as the open command does with
-    // the name chosen: false, with the window unchanged, when the file is refused or the choice
-    // of its row cancelled.
+    // the name chosen, the window switched to the file's units (SI when its marked columns are,
+    // else t, cm and kg/cm2; the remembered choice stays the SI units action's): false, with the
+    // window unchanged, when the file is refused or the choice of its row cancelled. A save writes
+    // the file in the window's units.
     bool openFile(const QString& path);
     // The design file open in the window, the one the last open or save named; empty when none.
     const QString& filePath() const { return filePath_; }

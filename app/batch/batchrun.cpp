@@ -105,18 +105,14 @@ ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const Ru
 RunUnits unitsOf(const HeaderMap& map, const RunOptions& options)
 {
     RunUnits units;
-    const UnitSystem* marked = nullptr;
-    bool agree = true;
     for (const InputField& field : inputFields) {
         const KnownUnit* known = map.unitOf[indexOf(field.input)];
         const Unit* unit = known ? known->unit : &UnitSystem::procedure().unit(field.dimension);
         units.inputs[indexOf(field.input)] = unit;
         units.converted = units.converted || !unit->isProcedures();
-        if (!known || !known->system) continue;
-        agree = agree && (!marked || marked == known->system);
-        marked = known->system;
     }
-    units.results = options.units ? options.units : marked && agree ? marked : &UnitSystem::procedure();
+    const UnitSystem* marked = markedSystem(map);
+    units.results = options.units ? options.units : marked ? marked : &UnitSystem::procedure();
     units.converted = units.converted || !units.results->isProcedureUnits();
     return units;
 }

@@ -1,5 +1,6 @@
 #include "csvdesignfiles.h"
 
+#include "design/unittexts.h"
 #include "schedule/bytestream.h"
 #include "schedule/columns.h"
 #include "schedule/conventions.h"
@@ -36,6 +37,14 @@ constexpr std::string_view checkedByColumn = "checked_by";
 
 std::string bytesOf(const QString& text) { return text.toStdString(); }
 QString textOf(const std::string& bytes) { return QString::fromStdString(bytes); }
+
+// The units row a design file in `units` has under its header, for a column that gives `input`
+// or, with none, another of the file's columns: each input's unit by name ("kN", "mm"; nothing
+// for a count), nothing under the others.
+std::string_view unitCell(const std::optional<Input>& input, const UnitSystem& units)
+{
+    return input ? units.unitName(inputField(*input).dimension) : std::string_view();
+}
 
 // Where a schedule keeps the columns the window reads besides the inputs.
 struct LineColumns {
@@ -98,13 +107,29 @@ public:
     {
         schedule::Record header;
         if (!csv_.next(header, schedule::maxColumns)) throw schedule::CsvError(1, "the file is empty");
-        map_ = schedule::mapHeader(csv_, header);
+        map_ = schedule::mapHeader(csv_, header, schedule::ColumnUnits::Known);
         header_ = std::move(header.cells);
         lines_ = lineColumnsOf(header_, map_);
     }
     const LineColumns& lineColumns() const { return lines_; }
     DecimalMark mark() const { return csv_.conventions().mark; }
-    bool hadUnitsRow() const { return unitsRow_; }
+    bool hadUnitsRow() const { return !unitsRow_.empty(); }
+    // The system the file's texts open in: that of its marked columns when they agree on one,
+    // else t, cm and kg/cm2. Known once the first row is read.
+    const UnitSystem& units() const
+    {
+        const UnitSystem* marked = schedule::markedSystem(map_);
+        return marked ? *marked : UnitSystem::procedure();
+    }
+    // The file has no units row, or the one a save writes in its system (none in t, cm, kg/cm2).
+    bool unitsRowIsOwn() const
+    {
+        if (unitsRow_.empty()) return true;
+        if (units().isProcedureUnits()) return false;
+        for (std::size_t i = 0; i < unitsRow_.size(); ++i)
+            if (unitsRow_[i] != unitCell(map_.inputOf[i], units())) return false;
+        return true;
+    }
 
     // The next row of corbel data, a units row under the header skipped; false at the end.
     bool next(schedule::Record& row)
@@ -118,8 +143,8 @@ public:
                                              schedule::separatorHint(csv_.conventions().separator, false)));
             if (first_) {
                 first_ = false;
-                if (schedule::isUnitsRow(row.cells, map_, csv_.recordLine())) {
-                    unitsRow_ = true;
+                if (schedule::takeUnitsRow(row.cells, map_, csv_.recordLine())) {
+                    unitsRow_ = row.cells;
                     continue;
                 }
             }
@@ -129,16 +154,26 @@ public:
     }
     long long line() const { return csv_.recordLine(); }
 
-    // The corbel of `row`: its inputs' texts (the window's defaults where the file has no column),
-    // and its project lines.
-    ui::DesignFile designOf(const schedule::Record& row) const
+    // The corbel of `row` in `units`: its inputs' texts (the window's defaults, which are in t, cm
+    // and kg/cm2, where the file has no column), each converted from its column's unit where that
+    // is not the one of `units`; and its project lines. `converted`, when given, tells whether a
+    // column's text was converted.
+    ui::DesignFile designOf(const schedule::Record& row, const UnitSystem& units, bool* converted = nullptr) const
     {
         ui::DesignFile design;
+        design.units = &units;
+        const std::string_view separator = mark() == DecimalMark::PeriodOrComma ? "," : ".";
+        if (converted) *converted = false;
         for (const InputField& field : inputFields) {
             const std::optional<std::size_t> column = map_.columnOf[indexOf(field.input)];
-            design.texts[indexOf(field.input)] =
-                column ? textOf(row.cells[*column])
-                       : QString::fromUtf8(field.defaultText.data(), static_cast<qsizetype>(field.defaultText.size()));
+            const std::string text = column ? row.cells[*column] : std::string(field.defaultText);
+            const KnownUnit* known = column ? map_.unitOf[indexOf(field.input)] : nullptr;
+            const Unit& from = known ? *known->unit : UnitSystem::procedure().unit(field.dimension);
+            const Unit& to = units.unit(field.dimension);
+            std::optional<std::string> inUnits;
+            if (from.factor != to.factor) inUnits = convertedText(text, mark(), from, to, separator);
+            if (inUnits && column && converted) *converted = true;
+            design.texts[indexOf(field.input)] = textOf(inUnits.value_or(text));
         }
         auto line = [&](const std::optional<std::size_t>& column) {
             return column ? textOf(row.cells[*column]) : QString();
@@ -163,7 +198,7 @@ private:
     schedule::HeaderMap map_;
     LineColumns lines_;
     bool first_ = true;
-    bool unitsRow_ = false;
+    std::vector<std::string> unitsRow_; // the file's, or none
 };
 
 bool isSpreadsheet(const QString& path)
@@ -210,12 +245,14 @@ ui::OpenedFile CsvDesignFiles::open(const QString& path, const ChooseRow& choose
             Schedule schedule(path);
             opened.mark = schedule.mark();
             schedule::Record row;
+            bool converted = false;
             while (schedule.next(row)) {
-                if (!first) first = schedule.designOf(row);
+                if (!first) first = schedule.designOf(row, schedule.units(), &converted);
                 labels << schedule.labelOf(row);
                 lines.push_back(schedule.line());
             }
-            savedWhole = labels.size() == 1 && !schedule.hadUnitsRow() && schedule.lineColumns().onlyOwnColumns;
+            savedWhole =
+                labels.size() == 1 && !converted && schedule.unitsRowIsOwn() && schedule.lineColumns().onlyOwnColumns;
         }
         if (labels.isEmpty()) {
             opened.error = cannot + QStringLiteral("it holds a header and no corbel.");
@@ -234,7 +271,7 @@ ui::OpenedFile CsvDesignFiles::open(const QString& path, const ChooseRow& choose
         for (int i = 0; schedule.next(row); ++i) {
             if (i != *chosen) continue;
             if (schedule.line() == lines[static_cast<std::size_t>(i)] && schedule.labelOf(row) == labels[i])
-                opened.design = schedule.designOf(row);
+                opened.design = schedule.designOf(row, schedule.units());
             break;
         }
         if (!opened.design)
@@ -252,7 +289,8 @@ QString CsvDesignFiles::forEachRow(const QString& path, const std::function<void
     try {
         Schedule schedule(path);
         schedule::Record row;
-        while (schedule.next(row)) each(ui::ScheduleRow{schedule.designOf(row), schedule.line()});
+        while (schedule.next(row))
+            each(ui::ScheduleRow{schedule.designOf(row, UnitSystem::procedure()), schedule.line()});
     } catch (const std::runtime_error& error) {
         return cannot + QString::fromStdString(error.what()) + QLatin1Char('.');
     }
@@ -271,6 +309,13 @@ QString CsvDesignFiles::save(const QString& path, const ui::DesignFile& design, 
         for (const InputField& field : inputFields) csv.cell(field.symbol);
         for (const std::string_view column : {projectColumn, designedByColumn, checkedByColumn}) csv.cell(column);
         csv.endRecord();
+        // In t, cm and kg/cm2 the file is as it always was; in another system its units row tells it.
+        if (!design.units->isProcedureUnits()) {
+            csv.cell(unitCell(std::nullopt, *design.units));
+            for (const InputField& field : inputFields) csv.cell(unitCell(field.input, *design.units));
+            for (int line = 0; line < 3; ++line) csv.cell(unitCell(std::nullopt, *design.units));
+            csv.endRecord();
+        }
         csv.cell(bytesOf(design.lines.mark));
         for (const InputField& field : inputFields) csv.cell(bytesOf(design.text(field.input)));
         for (const QString* line : {&design.lines.project, &design.lines.designedBy, &design.lines.checkedBy})

@@ -4,10 +4,12 @@
 // left as it was, saves that fail told; and the shortcuts that reach them.
 
 #include "design/readnumber.h"
+#include "design/units.h"
 #include "designfile/csvdesignfiles.h"
 #include "installedsettings.h"
 #include "schedule/conventions.h"
 #include "schedule/csvreader.h"
+#include "settings/preferences.h"
 #include "testdialogs.h"
 #include "ui/form1.h"
 #include "uitestmain.h"
@@ -269,6 +271,165 @@ private slots:
                 QVERIFY2(warnings.contains(line), qPrintable(line + QStringLiteral(" not in: ") + warnings));
     }
 
+    // In t, cm and kg/cm2 a design file is as it always was: the header and one row. In SI it has the
+    // units row that corbel-batch reads between them; opened in a window of t, cm, it switches that
+    // window to SI with every text as typed, saves again to the same bytes, and the batch designs
+    // it as the window does, its results in SI.
+    void aDesignInSiKeepsItsUnits_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QByteArray>("unitsRow");
+        const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+        const QByteArray units = ",kN,kN,N/mm2,N/mm2,N/mm2,N/mm2,mm,mm,mm,mm,mm,mm,,,mm,mm,mm,,,\n";
+        QByteArray semicolons = units;
+        semicolons.replace(',', ';');
+        QTest::newRow("the defaults in SI") << english << QStringList() << units;
+        QTest::newRow("other sizes") << english << QStringList{"Qu", "300", "a", "450", "b", "400", "phiMain", "18"}
+                                     << units;
+        QTest::newRow("broken checks") << english << QStringList{"a", "800", "te", "200", "phiV", "4"} << units;
+        QTest::newRow("decimal commas") << german << QStringList{"Qu", "300,5", "Nu", "65,5", "Fcu", "24,5"}
+                                        << semicolons;
+    }
+    void aDesignInSiKeepsItsUnits()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, unitsRow);
+        QLocale::setDefault(locale);
+        const QString tcmFile = inFolder(QStringLiteral("tcm.csv")), siFile = inFolder(QStringLiteral("si.csv"));
+        dialogs_->saveAnswers = {tcmFile};
+        keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        const QByteArray tcm = contentOf(tcmFile);
+        QCOMPARE(tcm.count('\n'), 2);
+        const QByteArray header = tcm.left(tcm.indexOf('\n') + 1);
+        QCOMPARE(tcm.mid(header.size(), 4), unitsRow.contains(';') ? QByteArray(";30;") : QByteArray(",30,"));
+
+        window_->findChild<QAction*>(QStringLiteral("siUnitsAction"))->trigger();
+        QCOMPARE(&window_->units(), &UnitSystem::si());
+        setTexts(typed);
+        window_->designButton()->click();
+        QStringList told; // the code checks the window's box tells, one a line
+        for (const test::ShownMessage& m : dialogs_->messages)
+            if (m.title == QLatin1String("code checks")) told = m.text.split(u'\n');
+        dialogs_->messages.clear();
+        const QStringList texts = fieldTexts(), lines = resultLines();
+        const DesignState state = window_->designState();
+        QVERIFY(state.designed);
+        dialogs_->saveAnswers = {siFile};
+        keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_->messages.size(), 0u);
+        const QByteArray si = contentOf(siFile);
+        QCOMPARE(si.count('\n'), 3);
+        QVERIFY(si.startsWith(header + unitsRow));
+
+        // Another window, in t, cm, opens it in SI as typed, and saves it again to the same bytes.
+        newWindow();
+        QCOMPARE(&window_->units(), &UnitSystem::procedure());
+        openWithCtrlO(siFile);
+        for (const test::ShownMessage& m : dialogs_->messages) QFAIL(qPrintable(m.text));
+        QCOMPARE(&window_->units(), &UnitSystem::si());
+        QVERIFY(window_->findChild<QAction*>(QStringLiteral("siUnitsAction"))->isChecked());
+        QCOMPARE(fieldTexts(), texts);
+        QCOMPARE(label("Label6"), QStringLiteral("Qu = ") + window_->field(1)->text() + QStringLiteral(" kN"));
+        QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — si.csv"));
+        keys(Qt::Key_S);
+        QVERIFY(dialogs_->saveFilters.isEmpty());
+        QCOMPARE(contentOf(siFile), si);
+        window_->designButton()->click();
+        QCOMPARE(resultLines(), lines);
+
+        // corbel-batch reads its units row, and gives the window's design in SI.
+        const BatchResults batch = designByBatch(siFile, inFolder(QStringLiteral("results.csv")));
+        QVERIFY2(batch.error.isEmpty(), qPrintable(batch.error));
+        QCOMPARE(batch.rows.size(), 2u); // the units row, then the corbel
+        QCOMPARE(batch.rows[0].at("As"), std::string("mm2"));
+        QCOMPARE(batch.rows[0].at("Qu"), std::string("kN"));
+        const auto& row = batch.rows[1];
+        QCOMPARE(row.at("status"), std::string("designed"));
+        QCOMPARE(QString::fromStdString(row.at("main_line")), lines[0]);
+        QCOMPARE(QString::fromStdString(row.at("vertical_line")), lines[1]);
+        QCOMPARE(QString::fromStdString(row.at("horizontal_line")), lines[2]);
+        QCOMPARE(readNumber(row.at("As"), batch.conventions.mark),
+                 std::optional<double>(UnitSystem::si().fromProcedure(Dimension::Area, state.As)));
+        QCOMPARE(row.at("nMain"), std::to_string(state.nMain));
+        QCOMPARE(row.at("sV"), std::to_string(10 * state.sV));
+        const QString warnings = QString::fromStdString(row.at("warnings"));
+        for (const QString& line : told)
+            QVERIFY2(warnings.contains(line), qPrintable(line + QStringLiteral(" not in: ") + warnings));
+    }
+
+    // A file opens in its own units whatever the window's, the remembered choice left as it was: SI
+    // where its marked columns agree on SI (N and m among them, converted to kN and mm), t, cm and
+    // kg/cm2 where they are unmarked or mix the two, a column in the other system converted. A
+    // converted file is not saved over.
+    void aFileOpensInItsOwnUnits_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("siBefore");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("inSi");
+        QTest::addColumn<QStringList>("texts"); // symbol, text, ...
+        QTest::addColumn<bool>("savedOver");
+        const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("unmarked, in an SI window") << english << true << QByteArray("mark,Qu,a\nC1,33,40\n") << false
+                                                   << QStringList{"Qu", "33", "a", "40", "Nu", "6"} << true;
+        QTest::newRow("marked in t, cm, in an SI window")
+            << english << true << QByteArray("mark,Qu (t),a\n,,cm\nC1,33,40\n") << false
+            << QStringList{"Qu", "33", "a", "40"} << false;
+        QTest::newRow("in kN by brackets")
+            << english << false << QByteArray("mark,Qu (kN),a (mm)\nC1,300,400\n") << true
+            << QStringList{"Qu", "300", "a", "400", "Nu", "58.8399", "Fcu", "24.516625", "cover", "50"} << true;
+        QTest::newRow("in kN, the other columns unmarked")
+            << english << false << QByteArray("mark,Qu (kN),Nu,a\nC1,300,6,40\n") << true
+            << QStringList{"Qu", "300", "Nu", "58.8399", "a", "400"} << false;
+        QTest::newRow("in N and m") << english << false << QByteArray("mark,Qu (N),b (m)\nC1,294199.5,0.35\n") << true
+                                    << QStringList{"Qu", "294.1995", "b", "350"} << false;
+        QTest::newRow("mixed, in an SI window")
+            << english << true << QByteArray("mark,Qu (kN),Nu (t),a\nC1,294.1995,6,40\n") << false
+            << QStringList{"Qu", "30", "Nu", "6", "a", "40"} << false;
+        QTest::newRow("decimal commas in kN")
+            << german << false << QByteArray("mark;Qu;Nu\n;kN;kN\nC1;300,5;60,25\n") << true
+            << QStringList{"Qu", "300,5", "Nu", "60,25", "a", "400", "Fcu", "24,516625"} << true;
+    }
+    void aFileOpensInItsOwnUnits()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, siBefore);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, inSi);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, savedOver);
+        QLocale::setDefault(locale);
+        const QString remembered = inFolder(QStringLiteral("preferences.conf"));
+        Preferences preferences(remembered);
+        window_.reset();
+        window_ = std::make_unique<ui::Form1>(settings_, *dialogs_, &files_, &preferences);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        if (siBefore) window_->findChild<QAction*>(QStringLiteral("siUnitsAction"))->trigger();
+        QCOMPARE(preferences.siUnits(), siBefore);
+
+        const QString file = inFolder(QStringLiteral("c1.csv"));
+        write(file, content);
+        openWithCtrlO(file);
+        QCOMPARE(dialogs_->messages.size(), 0u);
+        QCOMPARE(window_->filePath(), file);
+        QCOMPARE(&window_->units(), inSi ? &UnitSystem::si() : &UnitSystem::procedure());
+        QCOMPARE(window_->findChild<QAction*>(QStringLiteral("siUnitsAction"))->isChecked(), inSi);
+        for (qsizetype i = 0; i + 1 < texts.size(); i += 2)
+            QCOMPARE(window_->field(*inputNamed(texts[i].toStdString()))->text(), texts[i + 1]);
+        QCOMPARE(label("Label6"), QStringLiteral("Qu = ") + window_->field(1)->text() +
+                                      (inSi ? QStringLiteral(" kN") : QStringLiteral(" ton")));
+        QCOMPARE(preferences.siUnits(), siBefore);
+        QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — c1.csv"));
+
+        dialogs_->saveAnswers = {std::nullopt};
+        keys(Qt::Key_S);
+        QCOMPARE(dialogs_->saveFilters.size(), savedOver ? 0 : 1);
+        if (!savedOver) QCOMPARE(contentOf(file), content);
+    }
+
     // A schedule of several corbels offers their marks; the row picked opens with the window's
     // defaults where the schedule has no column, and designs as corbel-batch designs it. Saving
     // it asks for a name of its own: the schedule is never written over with one row.
@@ -391,8 +552,11 @@ private slots:
         QTest::newRow("a near miss of an input")
             << "near.csv" << QByteArray("mark,QU\nC1,30\n") << "line 1: the column \"QU\" names no input";
         QTest::newRow("a unit the tool does not read")
-            << "kn.csv" << QByteArray("Qu (kN)\n300\n")
-            << "line 1: the column \"Qu (kN)\" gives \"kN\" as the unit of Qu";
+            << "kip.csv" << QByteArray("Qu (kip)\n300\n")
+            << "line 1: the column \"Qu (kip)\" gives \"kip\" as the unit of Qu, which the tool reads in t, kN or N";
+        QTest::newRow("a units row the tool does not read")
+            << "psi.csv" << QByteArray("mark,Qu,Fcu\n,kN,psi\nC1,300,3600\n")
+            << "line 2: the units row gives \"psi\" as the unit of Fcu";
         QTest::newRow("corbel-batch's results") << "results.csv" << QByteArray("Qu,status\n30,designed\n")
                                                 << "line 1: the column \"status\" is one that the tool writes";
         QTest::newRow("a header alone") << "header.csv" << QByteArray("mark,Qu\n")
@@ -511,6 +675,38 @@ private slots:
         for (const char* said :
              {"Calculation package", "Depot hall 2", "3: 1 designed, 2 not", "summary, page 1 of 4", "C1, page 2 of 4",
               "C2, page 3 of 4", "line 4, page 4 of 4", "input data error: b must be above 0", "32,5"})
+            QVERIFY2(windows.contains(QString::fromUtf8(said)),
+                     qPrintable(QString::fromUtf8(said) + QStringLiteral(" not in:\n") + windows));
+        QCOMPARE(windows, text(inFolder(QStringLiteral("batch.pdf"))));
+    }
+
+    // A schedule in SI is packaged as corbel-batch packages it, in t, cm and kg/cm2 from the same
+    // numbers.
+    void thePackageOfAnSiScheduleIsTheBatchs()
+    {
+        const QString schedule = inFolder(QStringLiteral("si.csv"));
+        write(schedule, "mark,Qu,Nu,Fcu,a,t,te,b,project\n"
+                        ",kN,kN,N/mm2,mm,mm,mm,mm,\n"
+                        "C1,294.1995,58.8399,24.516625,400,700,400,350,Depot\n"
+                        "C2,300,60,25,800,700,200,350,Depot\n");
+        dialogs_->choiceAnswers = {1};
+        QVERIFY(window_->openFile(schedule));
+        QCOMPARE(&window_->units(), &UnitSystem::si());
+        dialogs_->messages.clear();
+        dialogs_->saveAnswers = {inFolder(QStringLiteral("window"))};
+        window_->findChild<QAction*>(QStringLiteral("packageAction"))->trigger();
+        QCOMPARE(dialogs_->messages.size(), 0u);
+
+        QProcess tool;
+        tool.start(QStringLiteral(CORBEL_BATCH_PATH), {schedule, QStringLiteral("--report"), inFolder("batch.pdf")});
+        QVERIFY(tool.waitForFinished(60000) && tool.exitCode() == 0);
+        auto text = [](const QString& path) {
+            QProcess poppler;
+            poppler.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+            return poppler.waitForFinished(30000) ? QString::fromUtf8(poppler.readAllStandardOutput()) : QString();
+        };
+        const QString windows = text(inFolder(QStringLiteral("window.pdf")));
+        for (const char* said : {"Calculation package", "Depot", "2: 2 designed", "Qu = 30 t", "C2, page 3 of 3"})
             QVERIFY2(windows.contains(QString::fromUtf8(said)),
                      qPrintable(QString::fromUtf8(said) + QStringLiteral(" not in:\n") + windows));
         QCOMPARE(windows, text(inFolder(QStringLiteral("batch.pdf"))));
