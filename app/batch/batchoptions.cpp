@@ -165,7 +165,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
         app.add_option("--report", report,
                        "write the calculation package, one PDF: the project lines and a summary of every row, "
                        "then each row's page (the window's design report for a designed row, the stop and its "
-                       "numbers for the others)")
+                       "numbers for the others), in t, cm and kg/cm2 whatever the columns' units")
             ->type_name("PDF")
             ->group("Drawings and the calculation package");
     CLI::Option* projectOption =
