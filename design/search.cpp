@@ -225,7 +225,7 @@ std::optional<Choice> suggestAtTypedDepth(const DesignInputs& typed)
     return bestAt(typed, typed.t, none);
 }
 
-std::string noChoiceWords(const std::vector<NoChoice>& failing, std::string_view separator)
+std::string noChoiceWords(const std::vector<NoChoice>& failing, std::string_view separator, const UnitSystem& units)
 {
     const auto checkWords = [](CodeCheck check) -> std::string {
         switch (check) {
@@ -268,8 +268,12 @@ std::string noChoiceWords(const std::vector<NoChoice>& failing, std::string_view
         if (i == 0 && j + 1 == failing.size()) {
             words += reason + " at every depth";
         } else {
-            words += "t = " + formatGeneral(failing[i].t, separator);
-            if (j > i) words += " to " + formatGeneral(failing[j].t, separator);
+            const auto depth = [&](double t) {
+                return formatGeneral(units.fromProcedure(Dimension::Length, t), separator);
+            };
+            words += "t = " + depth(failing[i].t);
+            if (j > i) words += " to " + depth(failing[j].t);
+            if (!units.isProcedureUnits()) (words += ' ') += units.unitName(Dimension::Length);
             words += ": " + reason;
         }
         i = j + 1;

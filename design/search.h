@@ -12,6 +12,7 @@
 #include "codechecks.h"
 #include "designdata.h"
 #include "stopreason.h"
+#include "units.h"
 
 #include <array>
 #include <cstdint>
@@ -80,7 +81,9 @@ std::vector<double> depthsFor(double typedT);
 
 // What stops every choice, in words, from the depths that have none: the check every depth's
 // choices break ("Nu/Qu lies outside 0.2 to 1 at every depth"), else the stop or first check of
-// each run of depths. Numbers with `decimalSeparator`.
-std::string noChoiceWords(const std::vector<NoChoice>& failing, std::string_view decimalSeparator);
+// each run of depths. Numbers with `decimalSeparator`, the depths in `units` (bare in the
+// procedure's cm, as the code checks' lengths are: "t = 30 to 45"; "t = 300 to 450 mm" in SI).
+std::string noChoiceWords(const std::vector<NoChoice>& failing, std::string_view decimalSeparator,
+                          const UnitSystem& units = UnitSystem::procedure());
 
 } // namespace corbel::search

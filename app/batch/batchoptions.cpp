@@ -123,8 +123,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
                  "add the columns suggest_t, suggest_te, suggest_phiMain, suggest_nMain, suggest_phiH, "
                  "suggest_brH, suggest_nH, suggest_phiV, suggest_brV and suggest_sV: the choice of bars and "
                  "depth with the least steel that breaks no check, at the typed depth when one passes there, "
-                 "else at the least depth that passes; empty, with a warning naming the check that stops "
-                 "every choice, when none does")
+                 "else at the least depth that passes, in the results' units; empty, with a warning naming the "
+                 "check that stops every choice, when none does")
         ->group("Checks");
     app.add_option("-o,--output", options.output,
                    "write the results to FILE (\"-\": standard output, the default, but with --drawings "

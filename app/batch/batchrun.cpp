@@ -11,6 +11,7 @@
 #include "schedulenames.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace corbel::batch {
@@ -183,8 +184,12 @@ const Unit& RowDesigner::unitOf(Input input) const
 void RowDesigner::designWithMinimumNu()
 {
     if (outcome_.stop || !outcome_.checks) return;
-    const std::optional<std::string> nu = minimumNuText(*outcome_.checks, fields_.text(Input::Qu), settings_.mark,
-                                                        unitOf(Input::Qu), settings_.decimalSeparator);
+    std::optional<std::string> nu = minimumNuText(*outcome_.checks, fields_.text(Input::Qu), settings_.mark,
+                                                  unitOf(Input::Qu), settings_.decimalSeparator);
+    // In Nu's own unit, which need not be Qu's (a schedule of mixed columns, or Nu at its default,
+    // in t, beside Qu in kN): the same number, so the same ratio.
+    if (nu && unitOf(Input::Nu).factor != unitOf(Input::Qu).factor)
+        nu = convertedText(*nu, settings_.mark, unitOf(Input::Qu), unitOf(Input::Nu), settings_.decimalSeparator);
     if (!nu) return;
     const double ratio = (*outcome_.checks)[CodeCheck::LoadRatio].value;
     nuText_ = *nu;
@@ -208,13 +213,24 @@ std::array<ResultValue, suggestColumns.size()> RowDesigner::suggested()
     if (!c) {
         if (!notes_.empty()) notes_ += "; ";
         notes_ += "no choice of bars and depth passes: ";
-        notes_ += search::noChoiceWords(failing, settings_.decimalSeparator);
+        notes_ += search::noChoiceWords(failing, settings_.decimalSeparator, *settings_.units);
         return values;
     }
     const auto number = [](double x) { return ResultValue{ResultValue::Kind::Number, x, 0}; };
     const auto count = [](std::int64_t n) { return ResultValue{ResultValue::Kind::Count, 0, n}; };
     values = {number(c->t),   number(c->te), number(c->phiMain), count(c->nMain), number(c->phiH),
               number(c->brH), count(c->nH),  number(c->phiV),    number(c->brV),  count(c->sV)};
+    // In the results' system, as the quantities are: one multiplication each (sV, a whole number
+    // of cm, is one of mm).
+    const UnitSystem& units = *settings_.units;
+    if (units.isProcedureUnits()) return values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const Unit& unit = units.unit(suggestDimensions[i]);
+        if (values[i].kind == ResultValue::Kind::Number)
+            values[i].number = unit.fromProcedure(values[i].number);
+        else
+            values[i].count = std::llround(unit.fromProcedure(static_cast<double>(values[i].count)));
+    }
     return values;
 }
 

@@ -404,5 +404,76 @@ INSTANTIATE_TEST_SUITE_P(
                     DesignFile{"DecimalCommas", ';', ",", {{"Qu", "32.5"}, {"Nu", "6.5"}, {"t", "75.5"}}}),
     [](const testing::TestParamInfo<DesignFile>& p) { return std::string(p.param.name); });
 
+// --suggest on a schedule in kN, mm and N/mm2: its twin's choice, said in SI (a depth and the
+// spacing in mm, the bars as they are), the units row naming each; a row where nothing passes
+// names its depths in mm.
+TEST(SiSuggest, IsTheTwinsChoiceInSi)
+{
+    Asked asked;
+    asked.suggest = true;
+    const DesignedRun twin = run("mark,Qu,Nu,Fcu,t,te,b\n"
+                                 "defaults,30,6,250,70,40,35\n"
+                                 "crowded,80,16,300,80,40,30\n"
+                                 "deep,60,12,250,40,20,35\n"
+                                 "none,300,60,250,40,20,35\n",
+                                 asked);
+    const DesignedRun given = run("mark,Qu (kN),Nu (kN),Fcu (N/mm2),t (mm),te (mm),b (mm)\n"
+                                  "defaults,294.1995,58.8399,24.516625,700,400,350\n"
+                                  "crowded,784.532,156.9064,29.41995,800,400,300\n"
+                                  "deep,588.399,117.6798,24.516625,400,200,350\n"
+                                  "none,2941.995,588.399,24.516625,400,200,350\n",
+                                  asked);
+    ASSERT_EQ(twin.rows.size(), 4u);
+    ASSERT_EQ(given.rows.size(), 4u);
+    ASSERT_TRUE(given.units);
+    for (const char* column :
+         {"suggest_t", "suggest_te", "suggest_phiMain", "suggest_phiH", "suggest_phiV", "suggest_sV"})
+        EXPECT_EQ(given.units->at(column), "mm") << column;
+    for (const char* column : {"suggest_nMain", "suggest_brH", "suggest_nH", "suggest_brV"})
+        EXPECT_EQ(given.units->at(column), "") << column;
+    for (std::size_t r = 0; r < 3; ++r) {
+        const auto& a = twin.rows[r];
+        const auto& b = given.rows[r];
+        ASSERT_NE(a.at("suggest_t"), "") << r;
+        for (const char* column : {"suggest_t", "suggest_te"})
+            EXPECT_TRUE(sameBits(parsed(b.at(column)), si.fromProcedure(Dimension::Length, parsed(a.at(column)))))
+                << r << ", " << column << ": " << b.at(column);
+        EXPECT_EQ(b.at("suggest_sV"), std::to_string(10 * std::stoi(a.at("suggest_sV")))) << r;
+        for (const char* column : {"suggest_phiMain", "suggest_nMain", "suggest_phiH", "suggest_brH", "suggest_nH",
+                                   "suggest_phiV", "suggest_brV"})
+            EXPECT_EQ(b.at(column), a.at(column)) << r << ", " << column;
+    }
+    EXPECT_EQ(given.rows[3].at("suggest_t"), "");
+    const std::string& none = twin.rows[3].at("warnings");
+    ASSERT_NE(none.find("no choice of bars and depth passes: "), std::string::npos) << none;
+    const std::string& siWords = given.rows[3].at("warnings");
+    EXPECT_NE(siWords.find("no choice of bars and depth passes: "), std::string::npos) << siWords;
+    if (none.find("t = ") != std::string::npos) {
+        EXPECT_NE(siWords.find(" mm: "), std::string::npos) << siWords;
+    }
+}
+
+// --minimum-nu with Qu in kN: the least Nu in Nu's own unit, kN when its column is in kN, t when it
+// has none and takes its default; either designs as the twin with that Nu typed.
+TEST(SiMinimumNu, TakesTheLeastNuInNusOwnUnit)
+{
+    Asked asked;
+    asked.minimumNu = true;
+    const DesignedRun inKn = run("mark,Qu (kN),Nu (kN)\nlow,318.7161,29.41995\n", asked);
+    ASSERT_EQ(inKn.rows.size(), 1u);
+    EXPECT_EQ(inKn.rows[0].at("warnings"), "Nu taken as 0.2 Qu = 63.74322 kN (--minimum-nu): Nu/Qu was 0.09");
+    const DesignedRun typed = run("mark,Qu (kN),Nu (kN)\nlow,318.7161,63.74322\n");
+    for (const char* column : {"status", "Mu", "As", "nMain", "nH", "sV", "main_line"})
+        EXPECT_EQ(inKn.rows[0].at(column), typed.rows[0].at(column)) << column;
+
+    // Nu has no column: its default, 6 t, is below 0.2 of Qu = 31 t.
+    const DesignedRun byDefault = run("mark,Qu (kN)\nlow,304.00615\n", asked);
+    ASSERT_EQ(byDefault.rows.size(), 1u);
+    EXPECT_EQ(byDefault.rows[0].at("warnings"), "Nu taken as 0.2 Qu = 6.2 t (--minimum-nu): Nu/Qu was 0.19");
+    const DesignedRun twin = run("mark,Qu,Nu\nlow,31,6.2\n", Asked::inUnits(si));
+    for (const char* column : {"status", "Mu", "As", "nMain", "nH", "sV", "main_line"})
+        EXPECT_EQ(byDefault.rows[0].at(column), twin.rows[0].at(column)) << column;
+}
+
 } // namespace
 } // namespace corbel::batch

@@ -4,6 +4,7 @@
 #include "checkcases.h"
 #include "design/core.h"
 #include "design/ecp203/detailing.h"
+#include "design/numberformat.h"
 #include "design/search.h"
 #include "design/validation.h"
 #include "designtexts.h"
@@ -156,6 +157,22 @@ TEST(Search, SaysWhatStopsEveryChoice)
 
     const Suggestions shallow = suggest(inputsOf({{"t", "30"}}));
     EXPECT_EQ(noChoiceWords(shallow.failing, ".").rfind("t = 15 to ", 0), 0u) << noChoiceWords(shallow.failing, ".");
+    // In SI the depths are in mm, and say so; the words are otherwise the same.
+    std::string inMm = noChoiceWords(shallow.failing, ".");
+    for (std::size_t at = 0; (at = inMm.find("t = ", at)) != std::string::npos;) {
+        const std::size_t colon = inMm.find(": ", at);
+        std::string depths = inMm.substr(at + 4, colon - at - 4), mm;
+        for (std::size_t from = 0; from <= depths.size();) {
+            const std::size_t to = std::min(depths.find(" to ", from), depths.size());
+            if (!mm.empty()) mm += " to ";
+            mm += formatGeneral(10 * std::stod(depths.substr(from, to - from)), ".");
+            from = to + 4;
+        }
+        inMm.replace(at + 4, colon - at - 4, mm + " mm");
+        at = inMm.find(": ", at) + 2;
+    }
+    EXPECT_EQ(noChoiceWords(shallow.failing, ".", UnitSystem::si()), inMm);
+    EXPECT_EQ(inMm.rfind("t = 150 to ", 0), 0u) << inMm;
 }
 
 } // namespace
