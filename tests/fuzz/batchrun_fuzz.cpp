@@ -7,11 +7,12 @@
 // back with CsvReader, the output has the input's header followed by the result columns, a units
 // row where the input has one or the run converts (each input column's unit as read, each
 // quantity's in the results' system), and each row the input's cells as given, an allowed status,
-// the window's message (an input error naming its column and rule), numbers that read back to
-// finite doubles (the very doubles of a design run on the same texts, each read in its column's
-// unit, said in the results' system by one multiplication, in the file's decimal mark), that
-// run's lines, and as warnings the engine's words for each doubtful reading and broken check. The
-// bytes are those of three threads on tiny blocks, and of the runner of records.
+// the window's message (an input error naming its column and rule, a stop of the procedure with
+// its value and limit in the results' system), numbers that read back to finite doubles (the very
+// doubles of a design run on the same texts, each read in its column's unit, said in the results'
+// system by one multiplication, in the file's decimal mark), that run's lines, and as warnings the
+// engine's words for each doubtful reading and broken check. The bytes are those of three threads
+// on tiny blocks, and of the runner of records.
 
 #include "batch/batchrun.h"
 #include "batch/csvrowwriter.h"
@@ -192,6 +193,10 @@ void checkRow(const Expected& expected, const Conventions& conventions, const st
 
     FUZZ_CHECK(cell("status") == batch::statusName(outcome.status));
     std::string message = outcome.stop ? stopMessage(*outcome.stop) : std::string();
+    // A stop of the procedure gives the value and the limit that stopped it, in the results' system.
+    if (outcome.stop)
+        if (const std::string numbers = stopNumbers(*outcome.stop, separator, results); !numbers.empty())
+            message += "; " + numbers;
     if (outcome.stop && outcome.stop->cause == StopReason::Cause::InputRule) {
         const Input broken = outcome.stop->input;
         const std::optional<std::size_t> column = map.columnOf[indexOf(broken)];
