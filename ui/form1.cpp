@@ -384,7 +384,7 @@ void Form1::suggestBars()
     if (found.passing.empty())
         return dialogs_.message(
             QStringLiteral("No choice of the bars and the depth passes: %1.")
-                .arg(QString::fromStdString(search::noChoiceWords(found.failing, numbers.decimalSeparator))),
+                .arg(QString::fromStdString(search::noChoiceWords(found.failing, numbers.decimalSeparator, *units_))),
             title, output::MessageIcon::Information);
 
     // The table in the window's units.
