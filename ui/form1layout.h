@@ -2,6 +2,7 @@
 // The main window's layout as tables, in twips from the top-left corner of the client area, or
 // of the enclosing frame for a control inside a frame.
 
+#include "design/inputcaptions.h"
 #include "design/inputfields.h"
 
 #include <QRgb>
@@ -51,26 +52,30 @@ struct Field {
     const char* tooltip; // null when the field has none
 };
 
-// One row for each input field of the engine's table.
+// One row for each input field of the engine's table; the captions are the engine's
+// (design/inputcaptions.h), which a schedule's header may copy.
 inline constexpr std::array<Field, inputCount> fields{{
-    {1, "Frame2", "Label10", "Qu (%1)", 120, 240, 840, 240, 495, " vertival ultimate load Qu (%1) "},
-    {2, "Frame2", "Label11", "Nu (%1)", 120, 600, 840, 600, 495, " horizontal ultimate load Nu (%1) "},
-    {3, "Frame4", "Label13", "Fcu", 120, 525, 600, 480, 495, " concrete Fcu "},
-    {4, "Frame4", "Label14", "Fy ", 120, 885, 600, 840, 495, " yield stress for main steel "},
-    {5, "Frame4", "Label15", "Fy vl.s", 1560, 525, 2160, 480, 495, " yield stress for vertical stirrups  "},
-    {6, "Frame4", "Label16", "Fy hl.s", 1560, 885, 2160, 840, 495, " yield stress for horizontal stirrups  "},
-    {7, "Frame3", "Label17", "a (%1)", 120, 285, 600, 240, 495, nullptr},
-    {8, "Frame3", "Label19", "y (%1)", 120, 645, 600, 600, 495, nullptr},
-    {9, "Frame3", "Label18", "t (%1)", 1320, 285, 2160, 240, 495, nullptr},
-    {17, "Frame3", "Label32", "te (%1)", 1320, 645, 2160, 600, 495, nullptr},
-    {10, "Frame3", "Label20", "cover (%1)", 1320, 1005, 2160, 960, 495, nullptr},
-    {11, "Frame3", "Label21", "b (%1)", 120, 1005, 600, 960, 495, nullptr},
-    {12, "Frame5", "Label22", "main steel dim (%1).", 60, 240, 1540, 195, 495, " bar diameter for main steel "},
-    {13, "Frame5", "Label23", "VL. stirrups dim (%1)", 60, 600, 1540, 555, 495, " bar diameter for vertical stirrups "},
-    {14, "Frame5", "Label24", "HL. stirrups dim (%1)", 60, 960, 1540, 915, 495,
+    {1, "Frame2", "Label10", inputCaption(Input::Qu), 120, 240, 840, 240, 495, " vertival ultimate load Qu (%1) "},
+    {2, "Frame2", "Label11", inputCaption(Input::Nu), 120, 600, 840, 600, 495, " horizontal ultimate load Nu (%1) "},
+    {3, "Frame4", "Label13", inputCaption(Input::Fcu), 120, 525, 600, 480, 495, " concrete Fcu "},
+    {4, "Frame4", "Label14", inputCaption(Input::Fy), 120, 885, 600, 840, 495, " yield stress for main steel "},
+    {5, "Frame4", "Label15", inputCaption(Input::Fyv), 1560, 525, 2160, 480, 495,
+     " yield stress for vertical stirrups  "},
+    {6, "Frame4", "Label16", inputCaption(Input::Fyh), 1560, 885, 2160, 840, 495,
+     " yield stress for horizontal stirrups  "},
+    {7, "Frame3", "Label17", inputCaption(Input::a), 120, 285, 600, 240, 495, nullptr},
+    {8, "Frame3", "Label19", inputCaption(Input::y), 120, 645, 600, 600, 495, nullptr},
+    {9, "Frame3", "Label18", inputCaption(Input::t), 1320, 285, 2160, 240, 495, nullptr},
+    {17, "Frame3", "Label32", inputCaption(Input::te), 1320, 645, 2160, 600, 495, nullptr},
+    {10, "Frame3", "Label20", inputCaption(Input::cover), 1320, 1005, 2160, 960, 495, nullptr},
+    {11, "Frame3", "Label21", inputCaption(Input::b), 120, 1005, 600, 960, 495, nullptr},
+    {12, "Frame5", "Label22", inputCaption(Input::phiMain), 60, 240, 1540, 195, 495, " bar diameter for main steel "},
+    {13, "Frame5", "Label23", inputCaption(Input::phiV), 60, 600, 1540, 555, 495,
+     " bar diameter for vertical stirrups "},
+    {14, "Frame5", "Label24", inputCaption(Input::phiH), 60, 960, 1540, 915, 495,
      " bar diameter for horizontal stirrups "},
-    {15, "Frame5", "Label28", "branches", 2160, 600, 2880, 555, 375, nullptr},
-    {16, "Frame5", "Label29", "branches", 2160, 960, 2880, 915, 375, nullptr},
+    {15, "Frame5", "Label28", inputCaption(Input::brV), 2160, 600, 2880, 555, 375, nullptr},
+    {16, "Frame5", "Label29", inputCaption(Input::brH), 2160, 960, 2880, 915, 375, nullptr},
 }};
 
 // A label of fixed place and size: its text is cut off when longer than the box.
