@@ -2,7 +2,10 @@
 
 #include "csvreader.h"
 
+#include "design/inputcaptions.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <unordered_set>
 
 namespace corbel::schedule {
@@ -123,19 +126,170 @@ std::size_t editsUpToTwo(std::string_view a, std::string_view b)
     return d[a.size()][b.size()];
 }
 
-std::vector<Input> nearMissesOf(std::string_view symbol)
+// One slip of a letter, or one swap of two neighbours, between keys of the same length.
+bool oneSlipOrSwap(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    std::size_t first = 0, differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && differ++ == 0) first = i;
+    if (differ == 1) return true;
+    return differ == 2 && first + 1 < a.size() && a[first] == b[first + 1] && a[first + 1] == b[first];
+}
+
+// The inputs whose symbol the name spells but for case, blanks, underscores and the like; and
+// with `slips`, failing those, the inputs of two letters and more it misses by a slip of one
+// letter or a swap of neighbours ("Fuc", "Qy"), or, for the symbols of four letters and more, by
+// a letter left out or put in ("covr"). A single letter slips into another word too easily.
+std::vector<Input> nearMissesOf(std::string_view symbol, bool slips = true)
 {
     const std::string key = nameKey(symbol);
     std::vector<Input> found;
     for (const InputField& field : inputFields)
         if (nameKey(field.symbol) == key) found.push_back(field.input);
-    if (!found.empty() || key.size() < 3) return found;
-    // One slip of spelling, only in the longer symbols: a slip from a short one is another word.
+    if (!found.empty() || !slips || key.size() < 2) return found;
     for (const InputField& field : inputFields) {
         const std::string symbolKey = nameKey(field.symbol);
-        if (symbolKey.size() >= 4 && editsUpToTwo(key, symbolKey) <= 1) found.push_back(field.input);
+        if (symbolKey.size() < 2) continue;
+        if (oneSlipOrSwap(key, symbolKey) ||
+            (key.size() >= 3 && symbolKey.size() >= 4 && editsUpToTwo(key, symbolKey) <= 1))
+            found.push_back(field.input);
     }
     return found;
+}
+
+// The code point of the UTF-8 sequence at `at`, and its length; a byte that begins none as itself.
+char32_t codePointAt(std::string_view s, std::size_t at, std::size_t& length)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = byte(at);
+    length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (length == 1 || at + length > s.size()) {
+        length = 1;
+        return c;
+    }
+    char32_t code = c & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            length = 1;
+            return c;
+        }
+        code = code << 6 | (byte(at + i) & 0x3F);
+    }
+    return code;
+}
+
+bool isLineBreakOrTab(char32_t c) { return c == '\t' || c == '\n' || c == '\r'; }
+
+// Characters that show nothing, or move the text about, where a name is read: the controls, the
+// zero-width spaces and joiners, the marks of direction, the soft hyphen and a byte-order mark.
+bool isInvisible(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x180E ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+           c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+struct Invisible {
+    char32_t code;
+    std::size_t at; // its first byte
+};
+
+// The first invisible character of a name; with `lineBreaks` false, line breaks and tabs (which
+// a spreadsheet's cell may hold, and show) pass.
+std::optional<Invisible> invisibleIn(std::string_view name, bool lineBreaks)
+{
+    for (std::size_t i = 0, length = 1; i < name.size(); i += length) {
+        const char32_t code = codePointAt(name, i, length);
+        if (isInvisible(code) && (lineBreaks || !isLineBreakOrTab(code))) return Invisible{code, i};
+    }
+    return std::nullopt;
+}
+
+std::string codePointWords(char32_t code)
+{
+    char words[16];
+    std::snprintf(words, sizeof words, "U+%04X", static_cast<unsigned>(code));
+    return words;
+}
+
+// A name as a message shows it: each invisible character as <U+200B>.
+std::string shown(std::string_view name)
+{
+    std::string text;
+    for (std::size_t i = 0, length = 1; i < name.size(); i += length) {
+        const char32_t code = codePointAt(name, i, length);
+        if (isInvisible(code))
+            text += "<" + codePointWords(code) + ">";
+        else
+            text += name.substr(i, length);
+    }
+    return text;
+}
+
+// A name with its invisible characters gone, line breaks and tabs as spaces.
+std::string withoutInvisible(std::string_view name)
+{
+    std::string text;
+    for (std::size_t i = 0, length = 1; i < name.size(); i += length) {
+        const char32_t code = codePointAt(name, i, length);
+        if (isLineBreakOrTab(code))
+            text += ' ';
+        else if (!isInvisible(code))
+            text += name.substr(i, length);
+    }
+    return text;
+}
+
+// The input whose window caption the name is, with the unit its brackets give ("VL. stirrups
+// dim (mm)", "Fy vl.s"). The two fields of branches share theirs, which names neither.
+std::optional<Input> inputCaptioned(std::string_view name, std::optional<std::string_view>& unit)
+{
+    for (const InputCaption& row : inputCaptions) {
+        const std::string_view caption = trimmed(row.caption);
+        if (std::count_if(inputCaptions.begin(), inputCaptions.end(),
+                          [&](const InputCaption& other) { return trimmed(other.caption) == caption; }) > 1)
+            continue;
+        std::string_view header = name;
+        // "main steel dim (%1)." ends in a period after its bracket.
+        if (caption.back() == '.' && header.size() > 1 && header.back() == '.' && header[header.size() - 2] == ')')
+            header.remove_suffix(1);
+        const ColumnName column = splitColumnName(header);
+        if (caption.find("%1") == std::string_view::npos) {
+            if (column.symbol != caption) continue;
+        } else if (column.symbol != trimmed(caption.substr(0, caption.find('(')))) {
+            continue;
+        }
+        unit = column.unit;
+        return row.input;
+    }
+    return std::nullopt;
+}
+
+// The input a name gives: by its symbol, or by the window's caption, and the unit it is marked in.
+std::optional<Input> inputOfName(const ColumnName& column, std::optional<std::string_view>& unit)
+{
+    unit = column.unit;
+    if (const std::optional<Input> input = inputNamed(column.symbol)) return input;
+    return inputCaptioned(column.name, unit);
+}
+
+// Whether a name would give an input, or be refused as a near miss of one, once written as meant.
+bool resemblesAnInput(std::string_view name)
+{
+    const ColumnName column = splitColumnName(name);
+    std::optional<std::string_view> unit;
+    return inputOfName(column, unit) || !nearMissesOf(column.symbol).empty();
+}
+
+// The part of a name before a bracket it opens and never closes ("Fcu (kg/cm2"); empty when none.
+std::optional<std::string_view> beforeOpenBracket(std::string_view name)
+{
+    const std::size_t at = name.find_last_of("([");
+    if (at == std::string_view::npos) return std::nullopt;
+    const char close = name[at] == '(' ? ')' : ']';
+    if (name.find(close, at) != std::string_view::npos) return std::nullopt;
+    return trimmed(name.substr(0, at));
 }
 
 std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
@@ -245,40 +399,66 @@ std::optional<Input> nearMissOf(std::string_view symbol)
     return found.front();
 }
 
-HeaderMap mapHeader(const std::vector<std::string>& header, long long line, ColumnUnits units)
+HeaderMap mapHeader(const std::vector<std::string>& header, long long line, ColumnUnits units,
+                    const std::vector<std::string>& keep)
 {
     HeaderMap map;
     map.units = units;
     std::unordered_set<std::string_view> seen;
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string& raw = header[i];
-        if (!seen.insert(raw).second) throw CsvError(line, "the column " + quoted(raw) + " appears twice");
+        if (!seen.insert(raw).second) throw CsvError(line, "the column " + quoted(shown(raw)) + " appears twice");
         const ColumnName column = splitColumnName(raw);
         map.names.emplace_back(column.name);
-        const std::optional<Input> input = inputNamed(column.symbol);
+        // Copied, a name with a character that shows nothing would leave an input it spells at its
+        // default in every row: "Qu" with a zero-width space after it is not Qu.
+        if (const std::optional<Invisible> invisible = invisibleIn(column.name, false);
+            invisible || (invisibleIn(column.name, true) && resemblesAnInput(withoutInvisible(column.name)))) {
+            const Invisible at = invisible ? *invisible : *invisibleIn(column.name, true);
+            const std::string_view before = column.name.substr(0, at.at);
+            std::size_t length = 1;
+            codePointAt(column.name, at.at, length);
+            const std::string_view after = column.name.substr(at.at + length);
+            throw CsvError(
+                line, "the column " + quoted(shown(column.name)) + " holds an invisible character, " +
+                          codePointWords(at.code) +
+                          (before.empty() ? " before " + quoted(shown(after)) : " after " + quoted(shown(before))) +
+                          "; retype its name");
+        }
+        std::optional<std::string_view> marked;
+        const std::optional<Input> input = inputOfName(column, marked);
         if (input) {
-            const KnownUnit* unit = column.unit ? unitSpelled(*input, *column.unit, units) : nullptr;
-            if (column.unit && !unit)
-                throw CsvError(line, "the column " + quoted(raw) + " gives " + quoted(*column.unit) +
-                                         " as the unit of " + std::string(column.symbol) + ", which the tool reads " +
-                                         unitWords(*input, units));
+            const std::string symbol(inputField(*input).symbol);
+            const KnownUnit* unit = marked ? unitSpelled(*input, *marked, units) : nullptr;
+            if (marked && !unit)
+                throw CsvError(line, "the column " + quoted(raw) + " gives " + quoted(*marked) + " as the unit of " +
+                                         symbol + ", which the tool reads " + unitWords(*input, units));
             if (const std::optional<std::size_t> before = map.columnOf[indexOf(*input)])
                 throw CsvError(line, "the columns " + quoted(header[*before]) + " and " + quoted(raw) + " both give " +
-                                         std::string(column.symbol));
+                                         symbol);
             map.columnOf[indexOf(*input)] = i;
             map.unitOf[indexOf(*input)] = unit;
             map.inputOf.push_back(input);
             continue;
         }
-        const std::vector<Input> nearMisses = nearMissesOf(column.symbol);
-        if (isResultColumn(column.symbol) || isResultColumn(column.name))
+        if (isResultColumn(column.symbol) || isResultColumn(column.name)) {
+            const std::vector<Input> sameName = nearMissesOf(column.symbol, false);
             throw CsvError(line, "the column " + quoted(raw) + " is one that the tool writes; rename or remove it" +
-                                     (nearMisses.empty() ? "" : " (" + suggestion(nearMisses) + ")"));
-        if (!nearMisses.empty())
+                                     (sameName.empty() ? "" : " (" + suggestion(sameName) + ")"));
+        }
+        if (const std::optional<std::string_view> before = beforeOpenBracket(column.name);
+            before && resemblesAnInput(*before))
+            throw CsvError(line, "the column " + quoted(raw) + " opens a bracket that it does not close");
+        const bool kept = std::find(keep.begin(), keep.end(), column.name) != keep.end();
+        if (const std::vector<Input> nearMisses = nearMissesOf(column.symbol); !nearMisses.empty() && !kept)
             throw CsvError(line, "the column " + quoted(raw) + " names no input; " + suggestion(nearMisses) +
-                                     " (inputs are named exactly as the tool spells them)");
+                                     " (inputs are named exactly as the tool spells them; --keep-column " +
+                                     std::string(column.name) + " copies it as it is)");
         map.inputOf.push_back(std::nullopt);
     }
+    for (const std::string& name : keep)
+        if (std::find(map.names.begin(), map.names.end(), name) == map.names.end())
+            throw CsvError(line, "--keep-column " + name + " names no column of the header");
     if (std::none_of(map.columnOf.begin(), map.columnOf.end(), [](const auto& c) { return c.has_value(); }))
         throw CsvError(line, "the header names none of the inputs (" + allSymbols() +
                                  "), so every row would be the window's default corbel");
@@ -333,13 +513,14 @@ const UnitSystem* markedSystem(const HeaderMap& map)
     return marked;
 }
 
-HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units)
+HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units,
+                    const std::vector<std::string>& keep)
 {
     if (in.recordCells() > maxColumns)
         throw CsvError(in.recordLine(), "the header has " + std::to_string(in.recordCells()) +
                                             " columns, more than the " + std::to_string(maxColumns) +
                                             " the tool takes");
-    return mapHeader(header.cells, in.recordLine(), units);
+    return mapHeader(header.cells, in.recordLine(), units, keep);
 }
 
 std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint)

@@ -9,9 +9,10 @@
 // the reader takes for the input: the procedure's own, or any known unit of its dimension
 // (design/knownunits.h: "Qu (kN)", "a [mm]", "Fcu (MPa)"), whose numbers are then converted. A
 // units row under the header may mark the columns so too. A name that is an input's symbol but
-// for case, spaces, underscores or one slip of spelling ("QU", "phi_main", "cover ") is refused
-// with the input it resembles: copied, it would leave that input at its default in every row
-// without a word.
+// for case, spaces, underscores, a slip of one letter or a swap of two neighbours ("QU",
+// "phi_main", "Fuc", "Qy") is refused with the input it resembles: copied, it would leave that
+// input at its default in every row without a word. So is a name with an invisible character in
+// it, and one that opens a bracket after an input's name and never closes it.
 
 #include "design/inputfields.h"
 #include "design/keptquantities.h"
@@ -119,13 +120,18 @@ struct HeaderMap {
 };
 
 // Maps a header. Throws CsvError at `line` for a column named twice, an input given twice, one of
-// the tool's own columns, a near miss of an input, a unit that `units` does not take the input
-// in, and a header that names no input at all (every row would be the window's default corbel).
-HeaderMap mapHeader(const std::vector<std::string>& header, long long line,
-                    ColumnUnits units = ColumnUnits::Procedures);
+// the tool's own columns, a near miss of an input (unless `keep` names it: a column the user means
+// to copy, "No" beside "Nu"), a name holding an invisible character, a bracket left open after an
+// input's name, a unit that `units` does not take the input in, a name of `keep` that the header
+// has not, and a header that names no input at all (every row would be the window's default
+// corbel). A column headed by the window's caption of an input ("VL. stirrups dim (mm)", "Fy
+// vl.s") gives that input.
+HeaderMap mapHeader(const std::vector<std::string>& header, long long line, ColumnUnits units = ColumnUnits::Procedures,
+                    const std::vector<std::string>& keep = {});
 // The same for the header just read from `in` (at most maxColumns cells kept), which is refused
 // when it has more columns than that.
-HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units = ColumnUnits::Procedures);
+HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units = ColumnUnits::Procedures,
+                    const std::vector<std::string>& keep = {});
 
 // The words of a record whose cells are not as many as the header's, with the separator's hint.
 std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint);

@@ -132,6 +132,13 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
                    "makes a spreadsheet, any other a CSV file")
         ->type_name("FILE")
         ->group("Output");
+    app.add_option("--keep-column", options.keepColumns,
+                   "copy the column NAME as it is, though its name is a near miss of an input's "
+                   "(\"No\" beside \"Nu\"); may be given more than once")
+        ->type_name("NAME")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->group("Reading");
     std::string columns;
     CLI::Option* columnsOption =
         app.add_option("--columns", columns,

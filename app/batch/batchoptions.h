@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace corbel::batch {
 
@@ -21,6 +22,7 @@ struct BatchOptions {
     bool suggest = false;   // the suggestion's columns
     bool keepPartial = false;
     std::optional<std::string> columns;
+    std::vector<std::string> keepColumns; // --keep-column: near misses of an input's name copied as they are
     std::optional<int> digits;
     std::optional<unsigned> jobs;        // the threads that design a CSV schedule's rows; empty: one a processor
     std::optional<std::string> drawings; // the folder of the rows' DXF drawings

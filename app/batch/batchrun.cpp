@@ -90,7 +90,8 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
 ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options)
 {
     ScheduleColumns schedule{
-        mapHeader(in, header, ColumnUnits::Known), allColumns(header.cells.size(), options.suggest), {}, {}};
+        mapHeader(in, header, ColumnUnits::Known, options.keepColumns), allColumns(header.cells.size(), options.suggest),
+        {}, {}};
     if (options.columns) {
         try {
             schedule.columns = chosenColumns(*options.columns, schedule.map, options.suggest);

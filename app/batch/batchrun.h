@@ -37,11 +37,13 @@ namespace corbel::batch {
 enum ExitStatus { Success = 0, OutputFailed = 1, BadInput = 2, Interrupted = 130 };
 
 struct RunOptions {
-    Conventions conventions;            // how the cells read, and the words' numbers
-    bool strict = false;                // a row with a warning is an input error
-    bool suggest = false;               // the choice of bars and depth that passes, in columns of its own
-    bool minimumNu = false;             // a row with Nu below 0.2 Qu designed with Nu = 0.2 Qu
-    std::optional<std::string> columns; // --columns: the output's columns, by name
+    Conventions conventions;              // how the cells read, and the words' numbers
+    bool strict = false;                  // a row with a warning is an input error
+    bool suggest = false;                 // the choice of bars and depth that passes, in columns of its own
+    bool minimumNu = false;               // a row with Nu below 0.2 Qu designed with Nu = 0.2 Qu
+    std::optional<std::string> columns;   // --columns: the output's columns, by name
+    std::vector<std::string> keepColumns; // --keep-column: near misses of an input's name, copied
+    bool markForced = false;              // --decimal-point or --decimal-comma was given
     // Said after a cell count that differs from the header's: how the cells were separated.
     std::string separatorHint;
     // Told once the header is mapped: which inputs take the window's default.

@@ -218,6 +218,8 @@ int Program::run()
     run.suggest = options_.suggest;
     run.minimumNu = options_.minimumNu;
     run.columns = options_.columns;
+    run.keepColumns = options_.keepColumns;
+    run.markForced = options_.mark.has_value();
     if (input_.fd >= 0) run.separatorHint = separatorHint(conventions_.separator, options_.separator.has_value());
     run.note = [](std::string_view note) { say(std::string(note)); };
     std::optional<ProgressMeter> meter;

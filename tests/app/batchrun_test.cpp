@@ -267,16 +267,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Copied, each of these would leave an input at its default in every row without a word.
         BadSchedule{"CaseNearMiss", "mark,QU\nA,150\n", 0,
                     "line 1: the column \"QU\" names no input; did you mean Qu? (inputs are named exactly as the "
-                    "tool spells them)"},
+                    "tool spells them; --keep-column QU copies it as it is)"},
         BadSchedule{"SpellingNearMiss", "phimain,Qu\n16,30\n", 0,
                     "line 1: the column \"phimain\" names no input; did you mean phiMain? (inputs are named "
-                    "exactly as the tool spells them)"},
+                    "exactly as the tool spells them; --keep-column phimain copies it as it is)"},
         BadSchedule{"SlipOfSpelling", "Qu,covr\n30,5\n", 0,
                     "line 1: the column \"covr\" names no input; did you mean cover? (inputs are named exactly as "
-                    "the tool spells them)"},
+                    "the tool spells them; --keep-column covr copies it as it is)"},
         BadSchedule{"AmbiguousNearMiss", "Qu,phi\n30,8\n", 0,
                     "line 1: the column \"phi\" names no input; did you mean phiV or phiH? (inputs are named "
-                    "exactly as the tool spells them)"},
+                    "exactly as the tool spells them; --keep-column phi copies it as it is)"},
         // qu is the shear stress the tool writes, not the load.
         BadSchedule{"ResultColumnForAnInput", "mark,qu\nA,150\n", 0,
                     "line 1: the column \"qu\" is one that the tool writes; rename or remove it (did you mean Qu?)"},

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HeaderName,
                                          Name{"phiMain (mm)", Input::phiMain}, Name{"brV (-)", Input::brV},
                                          Name{"brH (no.)", Input::brH}, Name{"\xC2\xA0te", Input::te},
                                          // Marks, ids and notes are copied: none of them is an input misspelt.
-                                         Name{"mark", std::nullopt}, Name{"No", std::nullopt}, Name{"id", std::nullopt},
+                                         Name{"mark", std::nullopt}, Name{"id", std::nullopt},
                                          Name{"Type", std::nullopt}, Name{"level", std::nullopt},
                                          Name{"notes (site)", std::nullopt}, Name{"", std::nullopt},
                                          Name{"Qu2", std::nullopt}, Name{"axis", std::nullopt}),
@@ -60,8 +60,127 @@ INSTANTIATE_TEST_SUITE_P(
                     Miss{"phi_main", "did you mean phiMain?"}, Miss{"Phi-H", "did you mean phiH?"},
                     Miss{"\xCF\x86V", "did you mean phiV?"}, Miss{"phiMian", "did you mean phiMain?"},
                     Miss{"Cover", "did you mean cover?"}, Miss{"brv", "did you mean brV?"},
-                    Miss{"qu", "one that the tool writes; rename or remove it (did you mean Qu?)"}),
+                    Miss{"qu", "one that the tool writes; rename or remove it (did you mean Qu?)"},
+                    // A swap of neighbours, and a slip of one letter in a name of two.
+                    Miss{"Fuc", "did you mean Fcu?"}, Miss{"Qy", "did you mean Qu or Fy?"},
+                    Miss{"No", "did you mean Nu? (inputs are named exactly as the tool spells them; --keep-column No "
+                               "copies it as it is)"},
+                    Miss{"Fy (kg/cm2", "opens a bracket that it does not close"},
+                    Miss{"Fcu [MPa", "opens a bracket that it does not close"},
+                    Miss{"Fuc (kg/cm2", "opens a bracket that it does not close"}),
     [](const testing::TestParamInfo<Miss>& p) { return "Row" + std::to_string(p.index); });
+
+TEST(KeepColumn, CopiesANearMissItNamesAndNoOther)
+{
+    const HeaderMap map = mapHeader({"mark", "No", "Nu", "Qy"}, 1, ColumnUnits::Known, {"No", "Qy"});
+    EXPECT_EQ(map.inputOf[1], std::nullopt);
+    EXPECT_EQ(map.inputOf[2], Input::Nu);
+    EXPECT_EQ(map.inputOf[3], std::nullopt);
+    EXPECT_THROW(mapHeader({"mark", "No", "Nu", "Qy"}, 1, ColumnUnits::Known, {"No"}), CsvError) << "Qy not kept";
+    try {
+        mapHeader({"mark", "Nu"}, 1, ColumnUnits::Known, {"Mark"});
+        FAIL() << "accepted";
+    } catch (const CsvError& error) {
+        EXPECT_EQ(error.reason(), "--keep-column Mark names no column of the header");
+    }
+}
+
+// Bracketed words that are no unit of an input, and brackets closed, stay as they were: copied.
+TEST(OpenBracket, IsRefusedOnlyAfterAnInputsName)
+{
+    const HeaderMap map = mapHeader({"mark (A", "notes [site", "Qu", "b (cm)"}, 1);
+    EXPECT_EQ(map.inputOf[0], std::nullopt);
+    EXPECT_EQ(map.inputOf[1], std::nullopt);
+    EXPECT_EQ(map.inputOf[3], Input::b);
+}
+
+struct HiddenCharacter {
+    const char* name;
+    std::string header;
+    const char* reason; // empty: taken, the column copied
+};
+
+class HiddenCharacters : public testing::TestWithParam<HiddenCharacter> {};
+
+TEST_P(HiddenCharacters, AreRefusedNamingTheColumnAndTheCharacter)
+{
+    const HiddenCharacter& c = GetParam();
+    try {
+        const HeaderMap map = mapHeader({"Nu", c.header}, 1, ColumnUnits::Known);
+        EXPECT_STREQ(c.reason, "") << "taken";
+        EXPECT_EQ(map.inputOf[1], std::nullopt);
+    } catch (const CsvError& error) {
+        EXPECT_EQ(error.reason(), c.reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HiddenCharacters,
+    testing::Values(
+        HiddenCharacter{"ZeroWidthSpaceAfter", "Qu\xE2\x80\x8B",
+                        "the column \"Qu<U+200B>\" holds an invisible character, U+200B after \"Qu\"; retype its name"},
+        HiddenCharacter{"ByteOrderMarkBefore", "\xEF\xBB\xBFQu",
+                        "the column \"<U+FEFF>Qu\" holds an invisible character, U+FEFF before \"Qu\"; retype its "
+                        "name"},
+        HiddenCharacter{"NulInside", std::string("N\0u", 3),
+                        "the column \"N<U+0000>u\" holds an invisible character, U+0000 after \"N\"; retype its name"},
+        HiddenCharacter{"RightToLeftMarkInAUnit", "Fcu (kg/cm2\xE2\x80\x8F)",
+                        "the column \"Fcu (kg/cm2<U+200F>)\" holds an invisible character, U+200F after \"Fcu "
+                        "(kg/cm2\"; retype its name"},
+        HiddenCharacter{"SoftHyphenInACopiedColumn", "re\xC2\xADmarks",
+                        "the column \"re<U+00AD>marks\" holds an invisible character, U+00AD after \"re\"; retype "
+                        "its name"},
+        HiddenCharacter{"LineBreakInAnInput", "Qu\n(t)",
+                        "the column \"Qu<U+000A>(t)\" holds an invisible character, U+000A after \"Qu\"; retype its "
+                        "name"},
+        // A spreadsheet's cell may show a line break: a copied column's name may hold one.
+        HiddenCharacter{"LineBreakInACopiedColumn", "site\nnotes", ""},
+        HiddenCharacter{"ArabicName", "\xD9\x85\xD9\x84\xD8\xA7\xD8\xAD\xD8\xB8\xD8\xA9", ""}),
+    [](const testing::TestParamInfo<HiddenCharacter>& p) { return std::string(p.param.name); });
+
+// The window's captions as headers, each giving its input, its unit checked as a bracketed one.
+struct Caption {
+    const char* name;
+    const char* header;
+    std::optional<Input> input; // none: refused
+    const char* unit;           // the unit's name, null where none is given
+};
+
+class Captions : public testing::TestWithParam<Caption> {};
+
+TEST_P(Captions, GiveTheFieldTheyCaption)
+{
+    const Caption& c = GetParam();
+    try {
+        const HeaderMap map = mapHeader({"mark", c.header}, 1, ColumnUnits::Known);
+        ASSERT_TRUE(c.input) << "taken";
+        EXPECT_EQ(map.inputOf[1], c.input);
+        const KnownUnit* unit = map.unitOf[indexOf(*c.input)];
+        if (c.unit) {
+            ASSERT_NE(unit, nullptr);
+            EXPECT_EQ(unit->unit->name, c.unit);
+        } else {
+            EXPECT_EQ(unit, nullptr);
+        }
+    } catch (const CsvError& error) {
+        EXPECT_FALSE(c.input) << error.reason();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Captions,
+    testing::Values(Caption{"VerticalStirrupsSteel", "Fy vl.s", Input::Fyv, nullptr},
+                    Caption{"HorizontalStirrupsSteel", "Fy hl.s", Input::Fyh, nullptr},
+                    Caption{"StirrupsSteelWithItsUnit", "Fy hl.s (MPa)", Input::Fyh, "MPa"},
+                    Caption{"Span", "a (cm)", Input::a, "cm"}, Caption{"LoadInTons", "Qu (ton)", Input::Qu, "t"},
+                    Caption{"VerticalStirrups", "VL. stirrups dim (mm)", Input::phiV, "mm"},
+                    Caption{"HorizontalStirrupsBare", "HL. stirrups dim", Input::phiH, nullptr},
+                    Caption{"MainSteelWithItsPeriod", "main steel dim (mm).", Input::phiMain, "mm"},
+                    Caption{"MainSteelWithoutIt", "main steel dim (mm)", Input::phiMain, "mm"},
+                    Caption{"BarsInCentimetres", "VL. stirrups dim (cm)", std::nullopt, nullptr},
+                    // The two fields of branches share their caption, which names neither.
+                    Caption{"Branches", "branches", std::nullopt, nullptr}),
+    [](const testing::TestParamInfo<Caption>& p) { return std::string(p.param.name); });
 
 TEST(UnitsRow, IsTheRowOfUnitsOnlyAndChecksThem)
 {
