@@ -30,10 +30,23 @@ char separatorOfHeader(std::string_view start)
     return seen[most] > 0 ? separators[most] : ',';
 }
 
+std::optional<char> separatorLineOf(std::string_view start)
+{
+    if (start.substr(0, 3) == "\xEF\xBB\xBF") start.remove_prefix(3);
+    if (start.size() < 5 || start.substr(0, 4) != "sep=") return std::nullopt;
+    const char named = start[4];
+    if (std::find(separators.begin(), separators.end(), named) == separators.end()) return std::nullopt;
+    const std::string_view rest = start.substr(5);
+    if (!rest.empty() && rest != "\r" && rest.substr(0, 1) != "\n" && rest.substr(0, 2) != "\r\n") return std::nullopt;
+    return named;
+}
+
 Conventions conventionsOf(std::string_view start, std::optional<char> separator, std::optional<DecimalMark> mark)
 {
     Conventions c;
-    c.separator = separator ? *separator : separatorOfHeader(start);
+    const std::optional<char> named = separatorLineOf(start);
+    c.separatorLine = named.has_value();
+    c.separator = separator ? *separator : named ? *named : separatorOfHeader(start);
     c.mark = mark ? *mark : (c.separator == ',' ? DecimalMark::Period : DecimalMark::PeriodOrComma);
     return c;
 }

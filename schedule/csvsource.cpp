@@ -7,13 +7,18 @@ namespace corbel::schedule {
 CsvSource::CsvSource(ByteSource& source, std::optional<char> separator, std::optional<DecimalMark> mark,
                      std::optional<std::uint64_t> size, std::size_t limit)
     : counted_(source), ahead_(counted_, limit), conventions_(conventionsOf(ahead_.start(), separator, mark)),
-      size_(size), reader_(ahead_, CsvFormat{conventions_.separator, limit})
+      size_(size), byteOrderMark_(ahead_.start().substr(0, 3) == "\xEF\xBB\xBF"),
+      separatorLineLeft_(conventions_.separatorLine), reader_(ahead_, CsvFormat{conventions_.separator, limit})
 {
 }
 
 bool CsvSource::next(Record& record, std::size_t keep)
 {
     record.numbers.clear();
+    if (separatorLineLeft_) {
+        separatorLineLeft_ = false;
+        if (!reader_.next(record.cells, 1)) return false;
+    }
     return reader_.next(record.cells, keep);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The records of a CSV schedule, with its conventions found from the header line (or forced).
+// The records of a CSV schedule, with its conventions found from the header line (or forced). A
+// first line of "sep=;" names the separator and is passed over: the header is the line after it.
 
 #include "conventions.h"
 #include "csvreader.h"
@@ -21,6 +22,9 @@ public:
               std::optional<std::uint64_t> size = std::nullopt, std::size_t limit = lineLimit);
 
     const Conventions& conventions() const { return conventions_; }
+    // Whether the input begins with a UTF-8 byte-order mark, which results written for the same
+    // readers begin with too (Excel reads UTF-8 without one as the locale's code page).
+    bool byteOrderMark() const { return byteOrderMark_; }
 
     bool next(Record& record, std::size_t keep) override;
     long long recordLine() const override { return reader_.recordLine(); }
@@ -55,6 +59,8 @@ private:
     HeaderAheadSource ahead_;
     Conventions conventions_;
     std::optional<std::uint64_t> size_;
+    bool byteOrderMark_;     // told before the reader takes the bytes read ahead
+    bool separatorLineLeft_; // the sep= line, not yet passed over
     CsvReader reader_;
 };
 
