@@ -523,6 +523,20 @@ HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits un
     return mapHeader(header.cells, in.recordLine(), units, keep);
 }
 
+bool isBlankRecord(const std::string_view* cells, std::size_t kept, std::size_t count)
+{
+    if (count > kept) return false;
+    for (std::size_t i = 0; i < kept; ++i)
+        if (!trimmed(cells[i]).empty()) return false;
+    return true;
+}
+
+bool isBlankRecord(const std::vector<std::string>& cells, std::size_t count)
+{
+    if (count > cells.size()) return false;
+    return std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return trimmed(cell).empty(); });
+}
+
 std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint)
 {
     return std::to_string(cells) + " cells where the header has " + std::to_string(width) + hint;

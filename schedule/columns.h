@@ -133,6 +133,12 @@ HeaderMap mapHeader(const std::vector<std::string>& header, long long line, Colu
 HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units = ColumnUnits::Procedures,
                     const std::vector<std::string>& keep = {});
 
+// Whether a record is blank: every cell of it empty or blanks (a line of spaces, a row of empty
+// cells ";;", a spreadsheet's empty row), which a schedule holds between its rows and a run skips.
+// `count`: the record's cells, kept or not; one not kept is not known to be blank.
+bool isBlankRecord(const std::string_view* cells, std::size_t kept, std::size_t count);
+bool isBlankRecord(const std::vector<std::string>& cells, std::size_t count);
+
 // The words of a record whose cells are not as many as the header's, with the separator's hint.
 std::string cellCountWords(std::size_t cells, std::size_t width, const std::string& hint);
 

@@ -136,8 +136,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
                    "copy the column NAME as it is, though its name is a near miss of an input's "
                    "(\"No\" beside \"Nu\"); may be given more than once")
         ->type_name("NAME")
-        ->expected(1)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->allow_extra_args(false)
         ->group("Reading");
     std::string columns;
     CLI::Option* columnsOption =

@@ -55,10 +55,33 @@ quantitiesIn(const UnitSystem& units, const KeptSet& written, const DesignState&
     return values;
 }
 
+// The digits of `text` when it is a whole number with its thousands separated by `separator`:
+// one to three digits, not beginning with 0, then groups of a separator and exactly three digits
+// ("3.600", "12.500.000"); empty for any other text ("3.6", "0.500", "3.6000").
+std::optional<std::string> thousandsWritten(std::string_view text, char separator)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t lead = 0;
+    while (lead < text.size() && isDigit(text[lead])) ++lead;
+    if (lead == 0 || lead > 3 || text[0] == '0' || lead == text.size()) return std::nullopt;
+    std::string digits(text.substr(0, lead));
+    for (std::size_t at = lead; at < text.size(); at += 4) {
+        if (text[at] != separator || at + 4 > text.size()) return std::nullopt;
+        for (std::size_t k = at + 1; k < at + 4; ++k)
+            if (!isDigit(text[k])) return std::nullopt;
+        digits += text.substr(at + 1, 3);
+    }
+    return digits;
+}
+
 } // namespace
 
-RowMaker::RowMaker(const HeaderMap& map, Conventions conventions, bool strict, const UnitSystem& results)
-    : map_(map), conventions_(conventions), strict_(strict), results_(results), present_(!results.isProcedureUnits())
+RowMaker::RowMaker(const HeaderMap& map, Conventions conventions, bool strict, const UnitSystem& results,
+                   bool markGiven)
+    : map_(map), conventions_(conventions), strict_(strict), markGiven_(markGiven), results_(results),
+      present_(!results.isProcedureUnits())
 {
     for (std::size_t i = 0; i < map.inputOf.size(); ++i)
         if (map.inputOf[i]) inputColumns_.emplace_back(i, indexOf(*map.inputOf[i]));
@@ -79,8 +102,27 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
     static const ResultLines noLines;
     const std::string_view separator = conventions_.decimalSeparator();
 
-    // Each doubtful reading of a column the file has; a missing column takes the default.
     warnings_.clear();
+    if (!markGiven_) {
+        const char thousands = conventions_.decimalComma() ? '.' : ',';
+        for (const auto& [i, k] : inputColumns_) {
+            if (i >= input.size || input.numberAt(i) || input[i].find(thousands) == std::string_view::npos) continue;
+            if (const std::optional<std::string> whole = thousandsWritten(input[i], thousands)) {
+                static const ResultLines noLines;
+                message_ = "input data error: ";
+                message_ += map_.names[i];
+                message_ += " \"";
+                message_ += input[i];
+                message_ += "\" looks like ";
+                message_ += *whole;
+                message_ += " written with a thousands separator (--decimal-comma or --decimal-point tells how to "
+                            "read it)";
+                return BatchRow{input, RunStatus::InputError, message_, warnings_, {}, noLines};
+            }
+        }
+    }
+
+    // Each doubtful reading of a column the file has; a missing column takes the default.
     const bool doubtful = (outcome.blank | outcome.notReadWhole).any();
     for (const auto& column : inputColumns_) {
         const std::size_t i = column.first, k = column.second; // named, so that the lambdas can take them

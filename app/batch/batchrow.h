@@ -75,11 +75,15 @@ struct BatchRow {
 
 // Makes the rows of one schedule. Its words name each input by its column as the header wrote it,
 // with numbers in the file's own decimal separator; the code checks' values and the quantities
-// are in `results`. Strict, a row with any warning becomes an input error, not designed.
+// are in `results`. Strict, a row with any warning becomes an input error, not designed. Unless
+// the decimal mark was given (`markGiven`), a cell that reads as a whole number written with a
+// thousands separator other than the file's decimal mark ("3.600" in a file of decimal commas,
+// "3,600" in one of decimal points) makes the row an input error: read as a decimal, it would
+// design a corbel a thousand times off.
 class RowMaker {
 public:
     RowMaker(const HeaderMap& map, Conventions conventions, bool strict,
-             const UnitSystem& results = UnitSystem::procedure());
+             const UnitSystem& results = UnitSystem::procedure(), bool markGiven = false);
 
     // The row of one design run on `input`; valid until the next call. Once its words have
     // been as long, it allocates nothing. `notes` are said in the warnings after what the
@@ -94,6 +98,7 @@ private:
     const HeaderMap& map_;
     Conventions conventions_;
     bool strict_;
+    bool markGiven_;
     const UnitSystem& results_;
     bool present_; // the quantities said in other units than the procedure's
     std::vector<std::pair<std::size_t, std::size_t>> inputColumns_; // each column that gives an input, and which

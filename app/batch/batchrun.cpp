@@ -60,6 +60,7 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
     Record record;
     // A row is kept up to the header's width: a longer one is an error whatever it holds.
     bool more = in.next(record, width);
+    for (; more && isBlankRecord(record.cells, in.recordCells()); more = in.next(record, width)) ++result.counts.blank;
     if (more && in.recordCells() != width)
         throw CsvError(in.recordLine(), cellCountWords(in.recordCells(), width, options.separatorHint));
     const bool unitsRow = takeFirstRecord(schedule, more ? &record.cells : nullptr, in.recordLine(), options);
@@ -70,6 +71,10 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
     RowDesigner designer(schedule, options);
     std::vector<std::string_view> views;
     for (; more; more = in.next(record, width)) {
+        if (isBlankRecord(record.cells, in.recordCells())) {
+            ++result.counts.blank;
+            continue;
+        }
         if (in.recordCells() != width)
             throw CsvError(in.recordLine(), cellCountWords(in.recordCells(), width, options.separatorHint));
         views.assign(record.cells.begin(), record.cells.end());
@@ -142,7 +147,7 @@ bool takeFirstRecord(ScheduleColumns& schedule, const std::vector<std::string>* 
 
 RowDesigner::RowDesigner(const ScheduleColumns& schedule, const RunOptions& options)
     : map_(schedule.map), conventions_(options.conventions),
-      maker_(schedule.map, options.conventions, options.strict, *schedule.units.results),
+      maker_(schedule.map, options.conventions, options.strict, *schedule.units.results, options.markGiven),
       inputUnits_(schedule.units.inputs), suggest_(options.suggest), minimumNu_(options.minimumNu)
 {
     settings_.decimalSeparator = conventions_.decimalSeparator();

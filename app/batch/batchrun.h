@@ -43,7 +43,7 @@ struct RunOptions {
     bool minimumNu = false;               // a row with Nu below 0.2 Qu designed with Nu = 0.2 Qu
     std::optional<std::string> columns;   // --columns: the output's columns, by name
     std::vector<std::string> keepColumns; // --keep-column: near misses of an input's name, copied
-    bool markForced = false;              // --decimal-point or --decimal-comma was given
+    bool markGiven = false;               // --decimal-point or --decimal-comma was given
     // Said after a cell count that differs from the header's: how the cells were separated.
     std::string separatorHint;
     // Told once the header is mapped: which inputs take the window's default.
@@ -67,6 +67,7 @@ struct RunCounts {
     long long rows = 0;
     std::array<long long, 5> byStatus{}; // by RunStatus
     long long withWarnings = 0;
+    long long blank = 0; // blank rows skipped, which are not rows
 
     long long of(RunStatus status) const { return byStatus[static_cast<std::size_t>(status)]; }
 };
@@ -90,7 +91,8 @@ struct RunResult {
     }
 };
 
-// Designs every row of `in` and hands the rows to `out`. A malformed line, a header the tool
+// Designs every row of `in` and hands the rows to `out`; blank rows (isBlankRecord) are skipped
+// and counted. A malformed line, a header the tool
 // refuses or --columns naming what is not there stops the run (BadInput) after the rows before it
 // are handed on; a failing output stops it at once (OutputFailed); so does `stop` (Interrupted).
 RunResult runBatch(RecordSource& in, RowWriter& out, const RunOptions& options);

@@ -72,6 +72,7 @@ void tally(RunCounts& counts, const RunCounts& block, const RunOptions& options,
     counts.rows += block.rows;
     for (std::size_t i = 0; i < counts.byStatus.size(); ++i) counts.byStatus[i] += block.byStatus[i];
     counts.withWarnings += block.withWarnings;
+    counts.blank += block.blank;
     if (!options.progress) return;
     const long long every = options.progressEvery;
     if (counts.rows / every > before / every) options.progress(counts.rows / every * every, in.fractionRead());
@@ -105,6 +106,10 @@ public:
                     // A block not cut is longer than a record may be: its scan fails first.
                     throw std::logic_error("a block of the schedule ends inside a record");
                 case CsvScanner::Result::Record: break;
+                }
+                if (isBlankRecord(fields_.cells.data(), fields_.cells.size(), fields_.count)) {
+                    ++slot.counts.blank;
+                    continue;
                 }
                 if (fields_.count != width_)
                     throw CsvError(fields_.line, cellCountWords(fields_.count, width_, options_.separatorHint));
@@ -533,12 +538,16 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
 
     // The header, and the first record (a units row, perhaps), as the run that reads records has them.
     OutBuffer start;
+    // Results for the readers of a file that begins with a byte-order mark begin with one too: Excel
+    // reads UTF-8 without it as the locale's code page, and shows the Arabic of a mark garbled.
+    if (in.byteOrderMark()) start.append("\xEF\xBB\xBF");
     format.header(start, header.cells);
     result.headerWritten = true;
     Record first;
     bool any = false;
     try {
         any = in.next(first, width);
+        for (; any && isBlankRecord(first.cells, in.recordCells()); any = in.next(first, width)) ++result.counts.blank;
         if (any && in.recordCells() != width)
             throw CsvError(in.recordLine(), cellCountWords(in.recordCells(), width, o.separatorHint));
         const bool units = takeFirstRecord(schedule, any ? &first.cells : nullptr, in.recordLine(), options);

@@ -173,8 +173,10 @@ int Program::run()
                     (conventions_.decimalComma() ? ", a comma read as the decimal point"
                                                  : ", a period as the decimal point") +
                     (options_.separator ? ""
-                                        : " (found from the header line; --separator, --decimal-point and "
-                                          "--decimal-comma set them)"));
+                     : conventions_.separatorLine
+                         ? " (named by its sep= line; --separator, --decimal-point and --decimal-comma set them)"
+                         : " (found from the header line; --separator, --decimal-point and "
+                           "--decimal-comma set them)"));
             source_ = std::move(csv);
         }
 
@@ -219,7 +221,7 @@ int Program::run()
     run.minimumNu = options_.minimumNu;
     run.columns = options_.columns;
     run.keepColumns = options_.keepColumns;
-    run.markForced = options_.mark.has_value();
+    run.markGiven = options_.mark.has_value();
     if (input_.fd >= 0) run.separatorHint = separatorHint(conventions_.separator, options_.separator.has_value());
     run.note = [](std::string_view note) { say(std::string(note)); };
     std::optional<ProgressMeter> meter;

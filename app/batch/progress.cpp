@@ -43,7 +43,10 @@ std::string summaryLine(const RunCounts& counts)
         line += between + std::to_string(counts.of(status)) + " " + std::string(statusName(status));
         between = ", ";
     }
-    return line + "; " + std::to_string(counts.withWarnings) + " with warnings";
+    line += "; " + std::to_string(counts.withWarnings) + " with warnings";
+    if (counts.blank > 0)
+        line += "; " + std::to_string(counts.blank) + (counts.blank == 1 ? " blank row" : " blank rows") + " skipped";
+    return line;
 }
 
 std::string progressLine(long long rows, double seconds, std::optional<double> fraction)

@@ -51,7 +51,8 @@ bool SheetSource::next(Record& record, std::size_t keep)
         const std::size_t row = static_cast<std::size_t>(nextRow_ - blockFirst_);
         const int sheetRow = area_.firstRow + nextRow_ + 1;
         ++nextRow_;
-        if (rowIsEmpty(row)) continue;
+        // An empty row under the header is a blank record, which the run skips and counts.
+        if (width_ == 0 && rowIsEmpty(row)) continue;
 
         const office::CellValue* cells = &block_[row * columns];
         if (width_ == 0) {

@@ -2,7 +2,8 @@
 // The records of a spreadsheet schedule: the first sheet's used cells, read from the office a
 // block of rows at a time (so that a sheet of a million rows costs no more memory than a block).
 // A numeric cell gives its number, and as its text the shortest that reads back as that number;
-// a text cell gives its text. Empty rows are skipped, as empty lines are in a CSV file.
+// a text cell gives its text. Empty rows before the header are skipped, as empty lines are in a CSV
+// file; those under it are blank records, which the run skips and counts.
 
 #include "batch/schedulenames.h"
 #include "design/readnumber.h"

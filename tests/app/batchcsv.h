@@ -138,6 +138,7 @@ inline RawRun runRaw(std::string_view input, const Asked& asked, std::size_t lin
     options.strict = asked.strict;
     options.suggest = asked.suggest;
     options.minimumNu = asked.minimumNu;
+    options.markGiven = asked.mark.has_value();
     options.columns = asked.columns;
     options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
     options.jobs = asked.jobs;
@@ -167,6 +168,7 @@ inline RawRun runRecords(std::string_view input, const Asked& asked)
     options.strict = asked.strict;
     options.suggest = asked.suggest;
     options.minimumNu = asked.minimumNu;
+    options.markGiven = asked.mark.has_value();
     options.columns = asked.columns;
     options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
     options.units = asked.units;

@@ -233,7 +233,7 @@ private slots:
         QTest::newRow("the defaults") << english << QStringList();
         QTest::newRow("other sizes") << english << QStringList{"Qu", "45.5", "a", "30", "phiMain", "18", "b", "40"};
         QTest::newRow("broken checks") << english << QStringList{"a", "80", "te", "20", "phiV", "4"};
-        QTest::newRow("a comma a period locale does not read") << english << QStringList{"Nu", "6,5", "Fy", "3,600 "};
+        QTest::newRow("a comma a period locale does not read") << english << QStringList{"Nu", "6,5", "Fy", "3,6 "};
         QTest::newRow("decimal commas") << german
                                         << QStringList{"Qu", "32,5", "Nu", "6,5", "t", "75,5", "Fy", "3600.5"};
         QTest::newRow("a depth that stops the design") << english << QStringList{"t", "30"};
