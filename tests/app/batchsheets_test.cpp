@@ -63,7 +63,7 @@ std::vector<std::vector<CellValue>> scheduleCells()
         {t("C1"), n(30.5), n(6), n(3600), n(16)},
         {t("C2"), n(30.1234567890123), n(7.5), t("3600"), n(16)},
         {t("C3"), n(30), n(6), t("3,600"), n(16)},
-        {}, // an empty row is skipped
+        {}, // an empty row is skipped, and counted
         {t("C4"), CellValue{}, n(6), n(3600), n(16)},
         {t("C5"), n(150), n(6), n(3600), n(16)},
     };
@@ -119,7 +119,9 @@ TEST_P(SpreadsheetSchedule, GivesTheRowsOfTheSameCellsAsCsv)
     writeSpreadsheet(input, scheduleCells());
     const ToolRun run = runTool(quoted(input) + QStringLiteral(" -o ") + quoted(path("results.csv")));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("5 rows: 4 designed, 1 shear-friction-unsafe; 3 with warnings"), std::string::npos)
+    EXPECT_NE(run.err.find("5 rows: 3 designed, 1 shear-friction-unsafe, 1 input-error; 2 with warnings; 1 blank "
+                           "row skipped"),
+              std::string::npos)
         << run.err;
 
     const test::BatchResult fromSheet = test::parseOutput(Success, slurp(path("results.csv")), "");
@@ -128,7 +130,8 @@ TEST_P(SpreadsheetSchedule, GivesTheRowsOfTheSameCellsAsCsv)
     EXPECT_EQ(fromSheet.header, fromCsv.header);
     for (std::size_t r = 0; r < fromCsv.rows.size(); ++r) EXPECT_EQ(fromSheet.rows[r], fromCsv.rows[r]) << "row " << r;
     EXPECT_EQ(fromSheet.cell(2, "Qu (t)"), "30.1234567890123") << "the cell's own double";
-    EXPECT_EQ(fromSheet.cell(3, "warnings").rfind("Fy \"3,600\" read as 3; 5125 φ16 in one layer", 0), 0u);
+    EXPECT_EQ(fromSheet.cell(3, "message"), "input data error: Fy \"3,600\" looks like 3600 written with a thousands "
+                                            "separator (--decimal-comma or --decimal-point tells how to read it)");
     EXPECT_EQ(fromSheet.cell(4, "warnings").rfind("Qu (t) blank, read as 0", 0), 0u);
 }
 
@@ -136,6 +139,47 @@ INSTANTIATE_TEST_SUITE_P(Formats, SpreadsheetSchedule, testing::Values("schedule
                          [](const testing::TestParamInfo<const char*>& p) {
                              return std::string(std::strchr(p.param, '.') + 1);
                          });
+
+// As spreadsheets write schedules: the window's captions as the header, rows left empty or of
+// blanks between the corbels, a number typed as text with a thousands separator, and a header
+// that misspells an input.
+class SpreadsheetReadings : public BatchSheets, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SpreadsheetReadings, AreReadAsTheSheetSaysOrRefused)
+{
+    const auto n = [](double v) { return CellValue::ofNumber(v); };
+    const auto t = [](const char* s) { return CellValue::ofText(s); };
+    const QString input = path((std::string("readings.") + GetParam()).c_str());
+    writeSpreadsheet(input, {
+                                {t("mark"), t("Fy vl.s"), t("Qu (ton)"), t("VL. stirrups dim (mm)"), t("Fy")},
+                                {t("C1"), n(2400), n(30), n(8), n(3600)},
+                                {},
+                                {t(" "), t(" "), CellValue{}, CellValue{}, t("  ")},
+                                {t("C2"), n(2400), n(30), n(8), t("3,600")},
+                            });
+    ToolRun run = runTool(quoted(input) + QStringLiteral(" -o ") + quoted(path("results.csv")));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("2 rows: 1 designed, 1 input-error; 0 with warnings; 2 blank rows skipped"),
+              std::string::npos)
+        << run.err;
+    const test::BatchResult results = test::parseOutput(Success, slurp(path("results.csv")), "");
+    const test::BatchResult symbols = test::runOn("mark,Fyv,Qu,phiV,Fy\nC1,2400,30,8,3600\n");
+    ASSERT_EQ(results.rows.size(), 2u);
+    for (const char* column : {"status", "As", "main_line", "vertical_line"})
+        EXPECT_EQ(results.cell(0, column), symbols.cell(0, column)) << column;
+    EXPECT_EQ(results.cell(1, "message"), "input data error: Fy \"3,600\" looks like 3600 written with a thousands "
+                                          "separator (--decimal-comma or --decimal-point tells how to read it)");
+
+    const QString misspelt = path((std::string("misspelt.") + GetParam()).c_str());
+    writeSpreadsheet(misspelt, {{t("mark"), t("Qu"), t("Fuc")}, {t("A"), n(30), n(400)}});
+    run = runTool(quoted(misspelt));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("row 1: the column \"Fuc\" names no input; did you mean Fcu?"), std::string::npos)
+        << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SpreadsheetReadings, testing::Values("xlsx", "ods"),
+                         [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 class SpreadsheetResults : public BatchSheets, public testing::WithParamInterface<const char*> {};
 
@@ -166,7 +210,9 @@ TEST_P(SpreadsheetResults, HoldNumbersAsNumbers)
     EXPECT_EQ(at(3, "Qu (t)").kind, CellValue::Kind::Number);
     EXPECT_EQ(at(3, "Qu (t)").number, 30.1234567890123);
     EXPECT_EQ(at(4, "Fy").kind, CellValue::Kind::Text) << "\"3,600\" is no number: kept as it was written";
-    for (int row : {2, 3, 4, 5}) {
+    EXPECT_EQ(at(4, "status").text, "input-error") << "\"3,600\" looks like 3600 written with a thousands separator";
+    EXPECT_EQ(at(4, "Mu").kind, CellValue::Kind::Empty);
+    for (int row : {2, 3, 5}) {
         for (const char* q : {"Mu", "As", "AvReq"}) {
             ASSERT_EQ(at(row, q).kind, CellValue::Kind::Number) << row << " " << q;
             // The office writes a number to 15 significant digits, in every format it stores.
