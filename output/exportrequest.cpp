@@ -11,7 +11,7 @@ ExportRequest exportRequestFor(const Settings& settings)
     request.templatePath = settings.templatePath;
     request.templatePassword = settings.templatePassword;
     request.sheetPassword = settings.sheetPassword;
-    const LocaleNumbers numbers = localeNumbers();
+    const LocaleNumbers numbers = localeNumbers(QLocale(), settings.decimalSeparator);
     request.mark = numbers.mark;
     request.decimalSeparator = numbers.decimalSeparator;
     return request;

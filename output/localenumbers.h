@@ -2,13 +2,15 @@
 // The numbers of the user's locale: the decimal separator the window and the outputs write, and
 // the matching way of reading a field, so that what the window writes reads back as written. A
 // locale that writes a decimal comma reads a comma as the decimal point too; any other locale
-// reads the period alone, as ever.
+// reads the period alone, as ever. The user's preferences may choose "." or "," instead of the
+// locale's separator (settings/preferences.h); the reading then follows the one chosen.
 
 #include "design/readnumber.h"
 #include "design/units.h"
 
 #include <QLocale>
 
+#include <optional>
 #include <string>
 
 namespace corbel::output {
@@ -21,9 +23,12 @@ struct LocaleNumbers {
     const UnitSystem* units = &UnitSystem::procedure();
 };
 
-inline LocaleNumbers localeNumbers(const QLocale& locale = QLocale())
+// The numbers the window and the outputs write where the user prefers `decimalSeparator` ('.' or
+// ','; empty for the locale's).
+inline LocaleNumbers localeNumbers(const QLocale& locale = QLocale(), std::optional<char> decimalSeparator = {})
 {
-    LocaleNumbers numbers{locale.decimalPoint().toStdString(), DecimalMark::Period, &UnitSystem::procedure()};
+    LocaleNumbers numbers{decimalSeparator ? std::string(1, *decimalSeparator) : locale.decimalPoint().toStdString(),
+                          DecimalMark::Period, &UnitSystem::procedure()};
     if (numbers.decimalSeparator == ",") numbers.mark = DecimalMark::PeriodOrComma;
     return numbers;
 }

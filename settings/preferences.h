@@ -1,8 +1,20 @@
 #pragma once
-// What the user chooses in the window and the program remembers between runs: in the user's own
-// settings file, never the installed one (settings.h), which an upgrade puts back.
+// The user's own preferences, apart from the settings supplied with the installation (settings.h),
+// which an upgrade puts back: a file of lines "name = value" in the user's configuration folder;
+// lines that begin with # or ; are comments, and a [section] line is passed over. Two names:
+//
+//   units = si                 the window reads and writes kN, mm and N/mm2 (Ctrl+I writes the
+//                              line); "t-cm", or no such line, t, cm and kg/cm2
+//   decimal-separator = .      the window and the report write "." (or ",") whatever the locale;
+//                              "locale", or no such line, writes the locale's own (an Arabic
+//                              locale's "٫", a German one's ",")
+//
+// A file that is not there is no preference at all; a line the program does not understand is
+// told, and the rest still taken.
 
 #include <QString>
+
+#include <optional>
 
 namespace corbel {
 
@@ -15,8 +27,13 @@ public:
 
     // The window reads and writes in SI units (kN, mm, N/mm2) instead of t, cm and kg/cm2.
     bool siUnits() const;
-    // Written at once; false, with nothing remembered, when the file cannot be written.
+    // Written at once, the file's other lines kept; false, with nothing remembered, when the file
+    // cannot be written.
     bool setSiUnits(bool on);
+
+    // '.' or ','; empty for the locale's. What of the file could not be read is said in `error`
+    // ("FILE:LINE: why", a line each; empty when all was).
+    std::optional<char> decimalSeparator(QString* error = nullptr) const;
 
     const QString& path() const { return path_; }
 

@@ -16,6 +16,9 @@ struct Settings {
     QString templatePassword; // opens the calculation-sheet template
     QString sheetPassword;    // protects its first sheet
     QString templatePath;     // the calculation-sheet template, beside the settings file
+    // The decimal separator of the user's own preferences (preferences.h: '.' or ','; empty for
+    // the locale's), which the program reads apart from this file.
+    std::optional<char> decimalSeparator;
 
     // The settings file's name, looked for in the program's data folder (app/corbel-design/datafolder.h).
     static constexpr const char* fileName = "corbel-design.conf";

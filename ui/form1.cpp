@@ -321,7 +321,7 @@ void Form1::createActions()
 void Form1::runDesign()
 {
     const FieldTextCopy copy(*this);
-    output::LocaleNumbers numbers = output::localeNumbers();
+    output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
     numbers.units = units_;
     DesignSettings settings;
     settings.decimalSeparator = numbers.decimalSeparator;
@@ -368,7 +368,7 @@ void Form1::showLinesTelling(const QString& told)
 void Form1::suggestBars()
 {
     const QString title = QStringLiteral("suggest bars and depth");
-    output::LocaleNumbers numbers = output::localeNumbers();
+    output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
     numbers.units = units_;
     const FieldTextCopy copy(*this);
     // The typed inputs as a design reads them: one that breaks its rule is told as DESIGN tells it.
@@ -455,7 +455,7 @@ void Form1::setUnits(const UnitSystem& units)
         units_ = &units;
         // Each number as the same number in the new units; a blank field stays blank, and a
         // number beyond the range of doubles as it was typed.
-        const output::LocaleNumbers numbers = output::localeNumbers();
+        const output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
         for (const InputField& input : inputFields) {
             const Unit &was = from.unit(input.dimension), &now = units.unit(input.dimension);
             QLineEdit* f = field(input.input);
@@ -576,7 +576,7 @@ void Form1::tellNumbersReadOtherwise(const QString& name, DecimalMark fileMark)
 {
     // A file of decimal commas opened where the locale writes a period, or the other way round:
     // a field whose number the window reads otherwise than corbel-batch would design otherwise.
-    const output::LocaleNumbers numbers = output::localeNumbers();
+    const output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
     if (fileMark == numbers.mark) return;
     auto shown = [&](const std::optional<double>& value) {
         return value ? QString::fromStdString(formatGeneral(*value, numbers.decimalSeparator))
@@ -633,13 +633,13 @@ bool Form1::saveTo(const QString& path)
     for (const InputField& input : inputFields) design.texts[indexOf(input.input)] = field(input.input)->text();
     design.lines = project_;
     design.units = units_;
-    const QString error = files_->save(path, design, output::localeNumbers().mark);
+    const QString error = files_->save(path, design, output::localeNumbers(QLocale(), settings_.decimalSeparator).mark);
     if (!error.isEmpty()) {
         dialogs_.message(error, QStringLiteral("save"), output::MessageIcon::Stop);
         return false;
     }
     filePath_ = QFileInfo(path).absoluteFilePath();
-    fileMark_ = output::localeNumbers().mark;
+    fileMark_ = output::localeNumbers(QLocale(), settings_.decimalSeparator).mark;
     savesOverFile_ = true;
     keepAsInFile();
     return true;
@@ -691,7 +691,7 @@ output::ReportRequest Form1::reportRequest(const FieldTexts& fields, const QStri
     request.state = &state_;
     request.fields = fields;
     request.project = project_;
-    request.numbers = output::localeNumbers();
+    request.numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
     request.numbers.units = units_;
     request.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     request.dialogs = &dialogs_;

@@ -34,16 +34,19 @@ int main(int argc, char** argv)
     const QString settingsFile = QLatin1String(corbel::Settings::fileName);
     const QString path =
         QDir(corbel::app::dataFolder(QCoreApplication::applicationDirPath(), settingsFile)).filePath(settingsFile);
-    const std::optional<corbel::Settings> settings = corbel::Settings::load(path, error);
+    std::optional<corbel::Settings> settings = corbel::Settings::load(path, error);
     if (!settings) {
         std::fprintf(stderr, "corbel-design: %s\n", qPrintable(error));
         QMessageBox::critical(nullptr, QStringLiteral("Corbel Design"), error);
         return 1;
     }
+    // The user's preferences: what cannot be read of them is told, and the rest taken.
+    corbel::Preferences preferences(corbel::Preferences::defaultPath());
+    settings->decimalSeparator = preferences.decimalSeparator(&error);
+    if (!error.isEmpty()) std::fprintf(stderr, "corbel-design: %s\n", qPrintable(error));
 
     corbel::output::QtDialogs dialogs;
     corbel::designfile::CsvDesignFiles files;
-    corbel::Preferences preferences(corbel::Preferences::defaultPath());
     corbel::ui::Form1 form1(*settings, dialogs, &files, &preferences);
     dialogs.setParentWindow(&form1);
     QObject::connect(&form1, &corbel::ui::Form1::exitRequested, &app, [] { QCoreApplication::exit(0); });

@@ -382,6 +382,45 @@ private slots:
         QCOMPARE(text("Label25"), QStringLiteral("As= 8,59 cm2   use 5 bars"));
     }
 
+    // The locale's separator, an Arabic one's too, unless the user's preferences choose "." or ",";
+    // what the window writes, its fields read.
+    void resultsUseTheSeparatorThePreferencesChoose_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("chosen"); // empty: none
+        QTest::addColumn<QString>("Qu");
+        QTest::addColumn<QString>("mainSteel");
+        const QLocale arabic(QLocale::Arabic, QLocale::Egypt), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("the Arabic locale's own") << arabic << ""
+                                                 << "30" << QStringLiteral("As= 8\u066B59 cm2   use 5 bars");
+        QTest::newRow("a period chosen in the Arabic locale") << arabic << "."
+                                                              << "32.5"
+                                                              << "As= 9.11 cm2   use 5 bars";
+        QTest::newRow("a comma chosen in the Arabic locale, and read") << arabic << ","
+                                                                       << "32,5"
+                                                                       << "As= 9,11 cm2   use 5 bars";
+        QTest::newRow("a period chosen in a comma locale") << german << "."
+                                                           << "30"
+                                                           << "As= 8.59 cm2   use 5 bars";
+    }
+    void resultsUseTheSeparatorThePreferencesChoose()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, chosen);
+        QFETCH(QString, Qu);
+        QFETCH(QString, mainSteel);
+        Settings settings = settings_;
+        if (!chosen.isEmpty()) settings.decimalSeparator = chosen.at(0).toLatin1();
+        test::TestDialogs dialogs;
+        ui::Form1 window(settings, dialogs);
+        window.field(1)->setText(Qu);
+        QLocale::setDefault(locale);
+        window.designButton()->click();
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(window.designState().designed);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label25"))->text(), mainSteel);
+    }
+
     // A field reads the decimal separator that the window writes: in a locale of the decimal
     // comma, "32,5" designs 32.5 (and a period still reads as the decimal point); elsewhere a
     // comma ends the number, as ever.
