@@ -71,9 +71,15 @@ header, is converted from it exactly (1 t = 9.80665 kN, 1 kg/cm2 = 0.0980665
 N/mm2, 1 cm = 10 mm): loads in kN, N or t (ton, tonne), lengths in mm, cm or m,
 stresses in N/mm2, MPa or kg/cm2; bar diameters are in mm, branches counted.
 The columns of one file may mix the two systems.
-A name that differs from an input's only in case, blanks or one slip of spelling
-(QU, phi_main) is refused, as are a unit the input cannot be given in (the
-message names those it can) and a header that names no input at all.
+The window's captions name the inputs they caption too ("Fy vl.s", "a (cm)",
+"VL. stirrups dim (mm)"). A name that differs from an input's only in case or
+blanks, by a slip of one letter or a swap of two neighbours (QU, phi_main, Fuc,
+Qy) is refused with the input it resembles; --keep-column NAME copies such a
+column when it is meant (No beside Nu). So are a name holding an invisible
+character (a zero-width space, a byte-order mark, a control character: the
+message names it, U+200B), a bracket left open after an input's name
+("Fcu (kg/cm2"), a unit the input cannot be given in (the message names those
+it can) and a header that names no input at all.
 )help" + defaults() +
            R"help(
 
@@ -81,11 +87,17 @@ Each cell of an input column is read as the window reads its field: a leading
 number (12abc reads 12, letters alone and a blank cell read 0); a spreadsheet's
 numeric cell is read as the number it holds. The separator is the one of comma,
 semicolon and tab that the header line holds most (said on standard error when
-it is not a comma). In a file separated by semicolons or tabs a comma is a
-decimal point ("30,5" is 30.5). A units row right under the header (t, kN, cm,
-mm...) marks the columns, and is not designed. Empty lines and rows are skipped;
-every other line must have as many cells as the header, which names at most
-10000 columns.
+it is not a comma), unless the first line is Excel's "sep=;" (or "sep=," or a
+tab), which names it and is no row. In a file separated by semicolons or tabs a
+comma is a decimal point ("30,5" is 30.5). A number that looks written with a
+thousands separator other than the file's decimal mark ("3.600" in a file of
+decimal commas, "3,600" in one of decimal points: one to three digits, then
+groups of exactly three) makes its row an input error, unless --decimal-comma
+or --decimal-point says how to read it. A units row right under the header (t,
+kN, cm, mm...) marks the columns, and is not designed. Empty lines are skipped;
+so are blank rows (every cell empty or blanks, a spreadsheet's empty row), which
+the summary counts ("2 blank rows skipped"). Every other line must have as many
+cells as the header, which names at most 10000 columns.
 No line may be longer than 4 MB (4194304 bytes): a longer one (a quote that is
 never closed, say) is reported at its line as soon as it passes that limit.
 
@@ -109,9 +121,10 @@ in SI when the input's marked columns are all in SI (kN, N, mm, m, N/mm2, MPa),
 else in t, cm and kg/cm2; --units chooses. The output has a units row when the
 input has one or a unit is converted: each input column's unit as read, each
 quantity's as written.
-A CSV output is separated as its input was, and writes decimal commas when its
-input read them. A spreadsheet output holds numbers as numbers, to the 15
-significant digits that LibreOffice stores (a CSV output keeps every digit).
+A CSV output is separated as its input was, writes decimal commas when its
+input read them, and begins with a byte-order mark when its input did. A
+spreadsheet output holds numbers as numbers, to the 15 significant digits that
+LibreOffice stores (a CSV output keeps every digit).
 Spreadsheets are read and written by a LibreOffice of the tool's own (headless,
 on a private pipe, macros never run).
 
