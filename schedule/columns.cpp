@@ -179,15 +179,17 @@ char32_t codePointAt(std::string_view s, std::size_t at, std::size_t& length)
     return code;
 }
 
-bool isLineBreakOrTab(char32_t c) { return c == '\t' || c == '\n' || c == '\r'; }
+bool isLineBreak(char32_t c) { return c == '\n' || c == '\r'; }
 
-// Characters that show nothing, or move the text about, where a name is read: the controls, the
-// zero-width spaces and joiners, the marks of direction, the soft hyphen and a byte-order mark.
+// Characters that show nothing, or move the text about, where a name is read: the controls (but
+// the tab, a blank as a space is), the zero-width spaces and joiners, the marks of direction, the
+// soft hyphen and a byte-order mark.
 bool isInvisible(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x180E ||
-           (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
-           c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
+    return (c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x34F || c == 0x61C ||
+           c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFB) ||
+           (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
 struct Invisible {
@@ -195,13 +197,13 @@ struct Invisible {
     std::size_t at; // its first byte
 };
 
-// The first invisible character of a name; with `lineBreaks` false, line breaks and tabs (which
-// a spreadsheet's cell may hold, and show) pass.
+// The first invisible character of a name; with `lineBreaks` false, line breaks (which a
+// spreadsheet's cell may hold, and show) pass.
 std::optional<Invisible> invisibleIn(std::string_view name, bool lineBreaks)
 {
     for (std::size_t i = 0, length = 1; i < name.size(); i += length) {
         const char32_t code = codePointAt(name, i, length);
-        if (isInvisible(code) && (lineBreaks || !isLineBreakOrTab(code))) return Invisible{code, i};
+        if (isInvisible(code) && (lineBreaks || !isLineBreak(code))) return Invisible{code, i};
     }
     return std::nullopt;
 }
@@ -227,13 +229,13 @@ std::string shown(std::string_view name)
     return text;
 }
 
-// A name with its invisible characters gone, line breaks and tabs as spaces.
+// A name with its invisible characters gone, line breaks as spaces.
 std::string withoutInvisible(std::string_view name)
 {
     std::string text;
     for (std::size_t i = 0, length = 1; i < name.size(); i += length) {
         const char32_t code = codePointAt(name, i, length);
-        if (isLineBreakOrTab(code))
+        if (isLineBreak(code))
             text += ' ';
         else if (!isInvisible(code))
             text += name.substr(i, length);

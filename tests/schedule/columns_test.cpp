@@ -22,19 +22,18 @@ TEST_P(HeaderName, IsAnInputOrCopied)
     EXPECT_EQ(map.inputOf[0], GetParam().input);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HeaderName,
-                         testing::Values(Name{"Qu", Input::Qu}, Name{" Qu\t", Input::Qu}, Name{"Qu (t)", Input::Qu},
-                                         Name{"Qu(t)", Input::Qu}, Name{"Qu (tonnes)", Input::Qu},
-                                         Name{"Fcu [kg/cm2]", Input::Fcu}, Name{"Fcu (kg/cm\xC2\xB2)", Input::Fcu},
-                                         Name{"Fy (KGF/CM^2)", Input::Fy}, Name{"cover (cm)", Input::cover},
-                                         Name{"phiMain (mm)", Input::phiMain}, Name{"brV (-)", Input::brV},
-                                         Name{"brH (no.)", Input::brH}, Name{"\xC2\xA0te", Input::te},
-                                         // Marks, ids and notes are copied: none of them is an input misspelt.
-                                         Name{"mark", std::nullopt}, Name{"id", std::nullopt},
-                                         Name{"Type", std::nullopt}, Name{"level", std::nullopt},
-                                         Name{"notes (site)", std::nullopt}, Name{"", std::nullopt},
-                                         Name{"Qu2", std::nullopt}, Name{"axis", std::nullopt}),
-                         [](const testing::TestParamInfo<Name>& p) { return "Row" + std::to_string(p.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeaderName,
+    testing::Values(Name{"Qu", Input::Qu}, Name{" Qu\t", Input::Qu}, Name{"Qu (t)", Input::Qu},
+                    Name{"Qu(t)", Input::Qu}, Name{"Qu (tonnes)", Input::Qu}, Name{"Fcu [kg/cm2]", Input::Fcu},
+                    Name{"Fcu (kg/cm\xC2\xB2)", Input::Fcu}, Name{"Fy (KGF/CM^2)", Input::Fy},
+                    Name{"Qu\t(t)", Input::Qu}, Name{"cover (cm)", Input::cover}, Name{"phiMain (mm)", Input::phiMain},
+                    Name{"brV (-)", Input::brV}, Name{"brH (no.)", Input::brH}, Name{"\xC2\xA0te", Input::te},
+                    // Marks, ids and notes are copied: none of them is an input misspelt.
+                    Name{"mark", std::nullopt}, Name{"id", std::nullopt}, Name{"Type", std::nullopt},
+                    Name{"level", std::nullopt}, Name{"notes (site)", std::nullopt}, Name{"", std::nullopt},
+                    Name{"Qu2", std::nullopt}, Name{"axis", std::nullopt}),
+    [](const testing::TestParamInfo<Name>& p) { return "Row" + std::to_string(p.index); });
 
 struct Miss {
     const char* header;
@@ -135,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "name"},
         // A spreadsheet's cell may show a line break: a copied column's name may hold one.
         HiddenCharacter{"LineBreakInACopiedColumn", "site\nnotes", ""},
+        // A tab is a blank, as before: "Qu\t(t)" is Qu in t, and another copied column.
+        HiddenCharacter{"TabInACopiedColumn", "site\tnotes", ""},
         HiddenCharacter{"ArabicName", "\xD9\x85\xD9\x84\xD8\xA7\xD8\xAD\xD8\xB8\xD8\xA9", ""}),
     [](const testing::TestParamInfo<HiddenCharacter>& p) { return std::string(p.param.name); });
 
