@@ -4,6 +4,7 @@
 #include "design/readingwords.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace corbel::batch {
@@ -83,8 +84,27 @@ RowMaker::RowMaker(const HeaderMap& map, Conventions conventions, bool strict, c
     : map_(map), conventions_(conventions), strict_(strict), markGiven_(markGiven), results_(results),
       present_(!results.isProcedureUnits())
 {
-    for (std::size_t i = 0; i < map.inputOf.size(); ++i)
-        if (map.inputOf[i]) inputColumns_.emplace_back(i, indexOf(*map.inputOf[i]));
+    for (std::size_t i = 0; i < map.inputOf.size(); ++i) {
+        if (!map.inputOf[i]) continue;
+        inputColumns_.emplace_back(i, indexOf(*map.inputOf[i]));
+        if (i < 64)
+            inputsOf64_ |= std::uint64_t(1) << i;
+        else
+            inputBeyond64_ = true;
+    }
+}
+
+bool RowMaker::mayLookLikeThousands(const RowCells& input) const
+{
+    // Looked for in the whole record at once where it can be: a cell at a time, the search cost
+    // some 800 instructions a row of seventeen inputs, 8 % of a row's design (callgrind).
+    const char thousands = conventions_.decimalComma() ? '.' : ',';
+    if (thousands == conventions_.separator) // a cell that holds the separator was quoted: not plain
+        return inputBeyond64_ || (inputsOf64_ & ~input.plain) != 0;
+    if (!input.inRecord || input.size == 0) return true;
+    const char* first = input[0].data();
+    const char* last = input[input.size - 1].data() + input[input.size - 1].size();
+    return std::memchr(first, thousands, static_cast<std::size_t>(last - first)) != nullptr;
 }
 
 template <class Write>
@@ -103,7 +123,7 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
     const std::string_view separator = conventions_.decimalSeparator();
 
     warnings_.clear();
-    if (!markGiven_) {
+    if (!markGiven_ && mayLookLikeThousands(input)) {
         const char thousands = conventions_.decimalComma() ? '.' : ',';
         for (const auto& [i, k] : inputColumns_) {
             if (i >= input.size || input.numberAt(i) || input[i].find(thousands) == std::string_view::npos) continue;

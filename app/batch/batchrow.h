@@ -91,6 +91,8 @@ public:
     BatchRow rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state, std::string_view notes = {});
 
 private:
+    // Whether a cell of an input column may hold the thousands separator looked for.
+    bool mayLookLikeThousands(const RowCells& input) const;
     // Appends the words `write` adds to the warnings, after "; " when there are some before.
     template <class Write>
     void addWarning(Write write);
@@ -102,6 +104,8 @@ private:
     const UnitSystem& results_;
     bool present_; // the quantities said in other units than the procedure's
     std::vector<std::pair<std::size_t, std::size_t>> inputColumns_; // each column that gives an input, and which
+    std::uint64_t inputsOf64_ = 0;                                  // the input columns among the first 64
+    bool inputBeyond64_ = false;                                    // an input column after them
     std::string message_, warnings_;
 };
 

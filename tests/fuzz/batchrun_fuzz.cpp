@@ -113,6 +113,28 @@ std::optional<double> number(std::string cell)
     return v;
 }
 
+// Blanks around, then digits in groups: one to three (not beginning with 0), then each group a
+// separator and three.
+bool looksLikeThousands(std::string cell, char separator)
+{
+    const std::size_t from = cell.find_first_not_of(" \t"), to = cell.find_last_not_of(" \t");
+    if (from == std::string::npos) return false;
+    cell = cell.substr(from, to - from + 1);
+    std::vector<std::string> groups(1);
+    for (char c : cell) {
+        if (c == separator)
+            groups.emplace_back();
+        else if (c >= '0' && c <= '9')
+            groups.back() += c;
+        else
+            return false;
+    }
+    if (groups.size() < 2 || groups[0].empty() || groups[0].size() > 3 || groups[0][0] == '0') return false;
+    for (std::size_t g = 1; g < groups.size(); ++g)
+        if (groups[g].size() != 3) return false;
+    return true;
+}
+
 bool sameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
 struct Columns {
@@ -158,6 +180,20 @@ void checkRow(const Expected& expected, const Conventions& conventions, const st
     for (std::size_t i = 0; i < in.size(); ++i) FUZZ_CHECK(out[i] == in[i]);
     const Columns cell{header, out};
     const std::string_view separator = conventions.decimalSeparator();
+
+    // A cell that looks written with a thousands separator, the first of them, makes the row an
+    // input error before anything is designed.
+    const char thousands = conventions.decimalComma() ? '.' : ',';
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!map.inputOf[i] || !looksLikeThousands(in[i], thousands)) continue;
+        FUZZ_CHECK(cell("status") == "input-error");
+        FUZZ_CHECK(cell("message").rfind("input data error: " + std::string(splitColumnName(header[i]).name) + " \"" +
+                                             in[i] + "\" looks like ",
+                                         0) == 0);
+        FUZZ_CHECK(cell("warnings").empty());
+        FUZZ_CHECK(cell("main_line").empty());
+        return;
+    }
 
     // The same texts through the window's own design run, each read in its column's unit.
     FieldTexts fields = FieldTexts::defaults();
@@ -233,7 +269,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The conventions by the rule that separatorOfHeader's own table tests; the input is shorter
     // than the tool reads ahead.
     const Conventions conventions = conventionsOf(bytes, std::nullopt, std::nullopt);
-    const fuzz::ReferenceCsv csv = fuzz::readReference(bytes, conventions.separator);
+    fuzz::ReferenceCsv csv = fuzz::readReference(bytes, conventions.separator);
+    // A sep= line is no record; blank records under the header (as many cells as it or fewer, each
+    // empty or blanks) are skipped.
+    if (conventions.separatorLine && !csv.records.empty()) csv.records.erase(csv.records.begin());
+    if (!csv.records.empty()) {
+        const std::size_t width = csv.records[0].cells.size();
+        csv.records.erase(std::remove_if(csv.records.begin() + 1, csv.records.end(),
+                                         [&](const auto& record) {
+                                             return record.cells.size() <= width &&
+                                                    std::all_of(record.cells.begin(), record.cells.end(),
+                                                                [](const std::string& cell) {
+                                                                    return splitColumnName(cell).name.empty();
+                                                                });
+                                         }),
+                          csv.records.end());
+    }
     const Expected expected = expect(csv);
 
     StringSource source(bytes);
@@ -268,7 +319,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const RunResult byRecords = runBatch(records, writer, options);
         FUZZ_CHECK(byRecords.status == status);
         FUZZ_CHECK(byRecords.diagnostic == diagnostic);
-        FUZZ_CHECK(recorded.text == sink.text);
+        // A CSV schedule's results begin with a byte-order mark where it did: the road of CSV into
+        // CSV writes it, the records' road (a spreadsheet's) has none to copy.
+        const bool mark = records.byteOrderMark();
+        FUZZ_CHECK(mark == (bytes.substr(0, 3) == "\xEF\xBB\xBF"));
+        FUZZ_CHECK(!mark || sink.text.empty() || sink.text.rfind("\xEF\xBB\xBF", 0) == 0);
+        FUZZ_CHECK(recorded.text == (mark && !sink.text.empty() ? sink.text.substr(3) : sink.text));
     }
 
     if (expected.badLine) {

@@ -183,6 +183,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Caption{"Branches", "branches", std::nullopt, nullptr}),
     [](const testing::TestParamInfo<Caption>& p) { return std::string(p.param.name); });
 
+// A blank record is skipped by the run: every cell of it empty or blanks, and all of them kept.
+TEST(BlankRecord, IsEveryCellEmptyOrBlanks)
+{
+    EXPECT_TRUE(isBlankRecord({"", "", ""}, 3)) << "a row of empty cells";
+    EXPECT_TRUE(isBlankRecord({"   "}, 1)) << "a line of spaces";
+    EXPECT_TRUE(isBlankRecord({"\t", "\xC2\xA0", " "}, 3)) << "tabs and no-break spaces";
+    EXPECT_FALSE(isBlankRecord({"", "", "0"}, 3));
+    EXPECT_FALSE(isBlankRecord({"", "-", ""}, 3));
+    EXPECT_FALSE(isBlankRecord({"", ""}, 5)) << "cells not kept are not known to be blank";
+    const std::string_view views[] = {"", " ", "x"};
+    EXPECT_TRUE(isBlankRecord(views, 2, 2));
+    EXPECT_FALSE(isBlankRecord(views, 3, 3));
+}
+
 TEST(UnitsRow, IsTheRowOfUnitsOnlyAndChecksThem)
 {
     const HeaderMap map = mapHeader({"mark", "Qu", "Fcu", "brV"}, 1);
