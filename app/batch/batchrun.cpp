@@ -94,9 +94,10 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
 
 ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options)
 {
-    ScheduleColumns schedule{
-        mapHeader(in, header, ColumnUnits::Known, options.keepColumns), allColumns(header.cells.size(), options.suggest),
-        {}, {}};
+    ScheduleColumns schedule{mapHeader(in, header, ColumnUnits::Known, options.keepColumns),
+                             allColumns(header.cells.size(), options.suggest),
+                             {},
+                             {}};
     if (options.columns) {
         try {
             schedule.columns = chosenColumns(*options.columns, schedule.map, options.suggest);

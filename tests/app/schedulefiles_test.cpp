@@ -132,17 +132,28 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleFile{
             "ThousandsSeparatorsWithTheMarkGiven",
             "mark,Fy,Qu\nA,\"3,600\",30\n",
-            {{{{"mark", "A"}, {"status", "designed"}, {"nMain", "5125"}, {"warnings", "Fy \"3,600\" read as 3"}},
+            {{{{"mark", "A"},
+               {"status", "designed"},
+               {"nMain", "5125"},
+               {"warnings",
+                "Fy \"3,600\" read as 3; 5125 φ16 in one layer: clear spacing -1.6 cm is below 2.5 cm: use larger "
+                "bars, two layers or a wider "
+                "corbel; 2549 φ10 stirrups over 2/3 d: clear spacing -0.98 cm is below 2.5 cm: use larger stirrups "
+                "with more branches, or a deeper corbel; Fy = 3 kg/cm2 is below any steel grade"}},
               {{I::Fy, "3"}}}},
             test::Asked::conventions(',', DecimalMark::Period)},
         // Where decimal commas are written, a period is the thousands separator of "3.600".
-        ScheduleFile{"DecimalPointsWithDecimalCommas",
-                     "mark;Fy\nA;3.60\nB;3600\n",
-                     {{{{"mark", "A"},
-                        {"warnings", "Fy \"3.60\" read as 3,6, with a decimal point in a file of "
-                                     "decimal commas"}},
-                       {{I::Fy, "3.6"}}},
-                      {{{"mark", "B"}, {"warnings", ""}}, {{I::Fy, "3600"}}}}},
+        ScheduleFile{
+            "DecimalPointsWithDecimalCommas",
+            "mark;Fy\nA;3.60\nB;3600\n",
+            {{{{"mark", "A"},
+               {"warnings", "Fy \"3.60\" read as 3,6, with a decimal point in a file of decimal commas; "
+                            "4271 φ16 in one layer: clear spacing -1,59 cm is below 2,5 cm: use larger bars, "
+                            "two layers or a wider corbel; 2124 φ10 stirrups over 2/3 d: clear spacing -0,98 cm "
+                            "is below 2,5 cm: use larger stirrups with more branches, or a deeper corbel; Fy = "
+                            "3,6 kg/cm2 is below any steel grade"}},
+              {{I::Fy, "3.6"}}},
+             {{{"mark", "B"}, {"warnings", ""}}, {{I::Fy, "3600"}}}}},
         // Read as 3.6, "3.600" would design a corbel a thousand times off.
         ScheduleFile{"ThousandsSeparatorsWithDecimalCommas",
                      "mark;Fy\nA;3.600\nB;3600\n",
@@ -182,16 +193,25 @@ INSTANTIATE_TEST_SUITE_P(
             {{{{"status", "input-error"}, {"message", "input data error: Fcu (kg/cm2) must be above 0"}, {"Mu", ""}}},
              {{{"status", "input-error"}, {"message", "input data error: cover must not be negative"}}}}},
         // Strict, a doubtful reading is an input error, with nothing designed.
-        ScheduleFile{"StrictRefusesDoubtfulReadings",
-                     "mark,Fy,Qu\nA,\"3,6\",30\nB,3600,\nC,3600,30\n",
-                     {{{{"status", "input-error"},
-                        {"message", "input data error: Fy \"3,6\" read as 3 (--strict)"},
-                        {"warnings", "Fy \"3,6\" read as 3"},
-                        {"Mu", ""},
-                        {"main_line", ""}}},
-                      {{{"status", "input-error"}, {"As", ""}}},
-                      {{{"status", "designed"}, {"warnings", ""}}, {{I::Qu, "30"}}}},
-                     test::Asked::strictly()},
+        ScheduleFile{
+            "StrictRefusesDoubtfulReadings",
+            "mark,Fy,Qu\nA,\"3,6\",30\nB,3600,\nC,3600,30\n",
+            {{{{"status", "input-error"},
+               {"message",
+                "input data error: Fy \"3,6\" read as 3; 5125 φ16 in one layer: clear spacing -1.6 cm is below 2.5 cm: "
+                "use larger bars, two layers or a wider "
+                "corbel; 2549 φ10 stirrups over 2/3 d: clear spacing -0.98 cm is below 2.5 cm: use larger stirrups "
+                "with more branches, or a deeper corbel; Fy = 3 kg/cm2 is below any steel grade (--strict)"},
+               {"warnings",
+                "Fy \"3,6\" read as 3; 5125 φ16 in one layer: clear spacing -1.6 cm is below 2.5 cm: use larger bars, "
+                "two layers or a wider "
+                "corbel; 2549 φ10 stirrups over 2/3 d: clear spacing -0.98 cm is below 2.5 cm: use larger stirrups "
+                "with more branches, or a deeper corbel; Fy = 3 kg/cm2 is below any steel grade"},
+               {"Mu", ""},
+               {"main_line", ""}}},
+             {{{"status", "input-error"}, {"As", ""}}},
+             {{{"status", "designed"}, {"warnings", ""}}, {{I::Qu, "30"}}}},
+            test::Asked::strictly()},
         // For a reviewer: the columns chosen, in their order, the quantities rounded.
         ScheduleFile{"ChosenColumnsRounded",
                      "mark,Qu\nA,30\n",
