@@ -41,27 +41,8 @@ QString writeDrawing(const ReportRequest& request, const QString& path)
 
 void drawingCommand(const ReportRequest& request)
 {
-    Dialogs& dialogs = *request.dialogs;
-    if (!request.state->designed) {
-        dialogs.message(QStringLiteral("  design first then print  "), QStringLiteral("print aborted"),
-                        MessageIcon::Information);
-        return;
-    }
-    const std::optional<SaveChoice> chosen = dialogs.saveFileName(QLatin1String(drawingFilter), request.startName);
-    if (!chosen || chosen->path.isEmpty()) return;
-    const QString path = QFileInfo(drawingName(chosen->path)).absoluteFilePath();
-    if (const QString error = writeDrawing(request, path); !error.isEmpty()) {
-        dialogs.message(QStringLiteral("The drawing cannot be written as \"%1\": %2. The file on disk is as it was.")
-                            .arg(path, error),
-                        title, MessageIcon::Stop);
-        return;
-    }
-    if (request.chosenName) *request.chosenName = path;
-    if (!dialogs.openWithDefaultApplication(path))
-        dialogs.message(QStringLiteral("The drawing was saved as \"%1\". No program to show DXF files is installed, "
-                                       "so it was not opened.")
-                            .arg(path),
-                        title, MessageIcon::Information);
+    writeDesignFile(request, {drawingFilter, &drawingName, &writeDrawing, QStringLiteral("The drawing"),
+                              QStringLiteral("DXF files"), title});
 }
 
 } // namespace corbel::output

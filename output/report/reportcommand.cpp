@@ -50,7 +50,7 @@ QString writeReport(const ReportRequest& request, const QString& path)
     return {};
 }
 
-void reportCommand(const ReportRequest& request)
+void writeDesignFile(const ReportRequest& request, const DesignFileKind& kind)
 {
     Dialogs& dialogs = *request.dialogs;
     if (!request.state->designed) {
@@ -58,23 +58,27 @@ void reportCommand(const ReportRequest& request)
                         MessageIcon::Information);
         return;
     }
-    const std::optional<SaveChoice> chosen = dialogs.saveFileName(QLatin1String(reportFilter), request.startName);
+    const std::optional<SaveChoice> chosen = dialogs.saveFileName(QLatin1String(kind.filter), request.startName);
     if (!chosen || chosen->path.isEmpty()) return;
-    const QString path = QFileInfo(reportName(chosen->path)).absoluteFilePath();
-    if (const QString error = writeReport(request, path); !error.isEmpty()) {
-        dialogs.message(
-            QStringLiteral("The design report cannot be written as \"%1\": %2. The file on disk is as it was.")
-                .arg(path, error),
-            title, MessageIcon::Stop);
+    const QString path = QFileInfo(kind.nameFor(chosen->path)).absoluteFilePath();
+    if (const QString error = kind.write(request, path); !error.isEmpty()) {
+        dialogs.message(QStringLiteral("%1 cannot be written as \"%2\": %3. The file on disk is as it was.")
+                            .arg(kind.what, path, error),
+                        kind.title, MessageIcon::Stop);
         return;
     }
     if (request.chosenName) *request.chosenName = path;
     if (!dialogs.openWithDefaultApplication(path))
-        dialogs.message(
-            QStringLiteral("The design report was saved as \"%1\". No program to show PDF files is installed, "
-                           "so it was not opened.")
-                .arg(path),
-            title, MessageIcon::Information);
+        dialogs.message(QStringLiteral("%1 was saved as \"%2\". No program to show %3 is installed, so it was not "
+                                       "opened.")
+                            .arg(kind.what, path, kind.shownBy),
+                        kind.title, MessageIcon::Information);
+}
+
+void reportCommand(const ReportRequest& request)
+{
+    writeDesignFile(request, {reportFilter, &reportName, &writeReport, QStringLiteral("The design report"),
+                              QStringLiteral("PDF files"), title});
 }
 
 } // namespace corbel::output

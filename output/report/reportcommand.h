@@ -43,6 +43,20 @@ QString reportName(const QString& chosen);
 
 void reportCommand(const ReportRequest& request);
 
+// What a command that writes the standing design to a file of its own kind asks and says.
+struct DesignFileKind {
+    const char* filter;                                          // the save dialog's
+    QString (*nameFor)(const QString&);                          // the name written for the one chosen
+    QString (*write)(const ReportRequest&, const QString& path); // what went wrong, or nothing
+    QString what;                                                // "The design report", "The drawing"
+    QString shownBy;                                             // "PDF files": the kind of program that shows it
+    QString title;                                               // of the messages
+};
+
+// Refuses without a design, asks for the name, writes, and opens what was written with the
+// desktop's program for it, telling each failure with the file's name.
+void writeDesignFile(const ReportRequest& request, const DesignFileKind& kind);
+
 // Writes the report of `request`'s design as a PDF under `path`, whole or not at all; what went
 // wrong, or an empty text.
 QString writeReport(const ReportRequest& request, const QString& path);
