@@ -45,17 +45,45 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
+// The file a symbolic link names, through every link of a chain, whether that file exists or not
+// (a dangling link names the file to make). Empty after too many links.
+std::string linkedFile(std::string path)
+{
+    for (int links = 0; links < 40; ++links) {
+        struct stat seen {};
+        if (::lstat(path.c_str(), &seen) != 0 || !S_ISLNK(seen.st_mode)) return path;
+        char to[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), to, sizeof to - 1);
+        if (n < 0) return path;
+        const std::string named(to, static_cast<std::size_t>(n));
+        path = named.front() == '/' ? named : folderOf(path) + "/" + named;
+    }
+    return {};
+}
+
 } // namespace
 
 OutputFile::OutputFile(const std::string& target, bool unnamedIfPossible) : target_(target)
 {
+    make(unnamedIfPossible);
+}
+
+void OutputFile::make(bool unnamedIfPossible)
+{
     const auto fail = [&](const std::string& why) { throw std::runtime_error("cannot write " + target_ + ": " + why); };
-    // A symbolic link stays one: the file it names is the one replaced.
-    std::string real = target;
+    // A symbolic link stays one: the file it names is the one replaced, or made when it names
+    // none yet.
+    std::string real = target_;
     struct stat seen {};
-    if (::lstat(target.c_str(), &seen) == 0 && S_ISLNK(seen.st_mode)) {
+    if (::lstat(target_.c_str(), &seen) == 0 && S_ISLNK(seen.st_mode)) {
         char resolved[PATH_MAX];
-        if (::realpath(target.c_str(), resolved)) real = resolved;
+        if (::realpath(target_.c_str(), resolved))
+            real = resolved;
+        else if (errno == ENOENT)
+            real = linkedFile(target_);
+        else
+            fail(std::strerror(errno));
+        if (real.empty()) fail(std::strerror(ELOOP));
     }
     real_ = real;
     folder_ = folderOf(real);

@@ -41,6 +41,7 @@ public:
     void discard();
 
 private:
+    void make(bool unnamedIfPossible);
     void linkUnnamed();
 
     std::string target_; // as given, for messages

@@ -259,6 +259,48 @@ TEST_F(OutputSafety, ALinkStaysALinkAndADeviceIsWrittenAsItIs)
     ended = run({"-o", "/dev/null", input("mark,Qu\nA,30\n").string()});
     EXPECT_EQ(ended.status, 0) << ended.err;
     EXPECT_TRUE(fs::is_character_file("/dev/null")) << "never renamed over";
+
+    // A pipe the user names is written as it is, for a reader at its other end.
+    const fs::path pipe = dir_ / "out" / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ended = run({"-o", pipe.string(), input("mark,Qu\nA,30\n").string()});
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    char got[16] = {};
+    EXPECT_EQ(::read(reader, got, 8), 8);
+    EXPECT_EQ(std::string(got), "mark,Qu,");
+    ::close(reader);
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+}
+
+// A link that names no file yet (or a chain of links ending so) stays a link, and the file it
+// names is made: it used to be replaced by a regular file.
+TEST_F(OutputSafety, ADanglingLinkStaysALinkAndItsFileIsMade)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links; // name, what it names
+        const char* made;
+    } table[] = {
+        {"relative", {{"latest.csv", "next.csv"}}, "next.csv"},
+        {"absolute", {{"latest.csv", (dir_ / "out" / "next.csv").string()}}, "next.csv"},
+        {"a chain", {{"latest.csv", "middle.csv"}, {"middle.csv", "sub/next.csv"}}, "sub/next.csv"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir_ / "out");
+        fs::create_directories(dir_ / "out" / "sub");
+        for (const auto& [name, to] : row.links) fs::create_symlink(to, dir_ / "out" / name);
+        const fs::path link = dir_ / "out" / "latest.csv";
+        const Ended ended = run({"-o", link.string(), input("mark,Qu\nA,30\n").string()});
+        EXPECT_EQ(ended.status, 0) << ended.err;
+        for (const auto& [name, to] : row.links) EXPECT_TRUE(fs::is_symlink(dir_ / "out" / name)) << name;
+        EXPECT_EQ(slurp(dir_ / "out" / row.made).rfind("mark,Qu,status,", 0), 0u) << "the file the link names";
+        EXPECT_EQ(slurp(link).rfind("mark,Qu,status,", 0), 0u) << "read through the link";
+    }
+    fs::create_directories(dir_ / "out");
+    std::ofstream(target_, std::ios::binary) << earlier;
 }
 
 class OutputSafetyOnSignal : public OutputSafety, public testing::WithParamInterface<int> {};
