@@ -61,14 +61,25 @@ std::string linkedFile(std::string path)
     return {};
 }
 
+std::string notRegular(mode_t mode)
+{
+    const char* kind = S_ISFIFO(mode)                   ? "a named pipe"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                                                        : nullptr;
+    return kind ? std::string("it is ") + kind + ", not a regular file" : "it is not a regular file";
+}
+
 } // namespace
 
 OutputFile::OutputFile(const std::string& target, bool unnamedIfPossible) : target_(target)
 {
-    make(unnamedIfPossible);
+    make(unnamedIfPossible, false);
 }
 
-void OutputFile::make(bool unnamedIfPossible)
+OutputFile::OutputFile(const std::string& target, RegularOnly) : target_(target) { make(true, true); }
+
+void OutputFile::make(bool unnamedIfPossible, bool regularOnly)
 {
     const auto fail = [&](const std::string& why) { throw std::runtime_error("cannot write " + target_ + ": " + why); };
     // A symbolic link stays one: the file it names is the one replaced, or made when it names
@@ -90,6 +101,7 @@ void OutputFile::make(bool unnamedIfPossible)
     if (::stat(real.c_str(), &seen) == 0) {
         if (S_ISDIR(seen.st_mode)) fail("it is a folder");
         if (!S_ISREG(seen.st_mode)) {
+            if (regularOnly) fail(notRegular(seen.st_mode));
             fd_ = ::open(real.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
             if (fd_ < 0) fail(std::strerror(errno));
             direct_ = true;

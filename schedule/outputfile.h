@@ -6,7 +6,8 @@
 // Where the file system has it the temporary file has no name at all (O_TMPFILE) until it is
 // linked in, so not even SIGKILL leaves one behind; elsewhere it is a hidden file beside the
 // target, which discard() and the stop signals' handler remove. A target that exists and is not
-// a regular file (/dev/null, a pipe, a terminal) is written directly. A spreadsheet, which the
+// a regular file (/dev/null, a pipe, a terminal) is written directly, unless the caller asks for a
+// regular file only (the window, which must never wait on a pipe). A spreadsheet, which the
 // office writes by name, is stored inside the office's own profile (which goes with the office,
 // however the program ends) and copied in here.
 
@@ -20,6 +21,10 @@ public:
     // `unnamedIfPossible` false makes the temporary file a named one even where an unnamed one
     // could be had (for the tests of that path).
     explicit OutputFile(const std::string& target, bool unnamedIfPossible = true);
+    // The same, but a target that exists and is not a regular file (a pipe, a device, a socket)
+    // is refused at once, by name: opened, a pipe would hold the caller until a reader came.
+    struct RegularOnly {};
+    OutputFile(const std::string& target, RegularOnly);
     // Discards the file unless it was committed.
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
@@ -41,7 +46,7 @@ public:
     void discard();
 
 private:
-    void make(bool unnamedIfPossible);
+    void make(bool unnamedIfPossible, bool regularOnly);
     void linkUnnamed();
 
     std::string target_; // as given, for messages

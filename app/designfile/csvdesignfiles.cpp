@@ -302,7 +302,8 @@ QString CsvDesignFiles::save(const QString& path, const ui::DesignFile& design, 
     const char separator = mark == DecimalMark::PeriodOrComma ? ';' : ',';
     const std::string name = QFile::encodeName(path).toStdString();
     try {
-        schedule::OutputFile file(name);
+        // Only a regular file: a pipe would hold the window until a reader came.
+        schedule::OutputFile file(name, schedule::OutputFile::RegularOnly{});
         schedule::FdSink sink(file.fd(), name);
         schedule::CsvWriter csv(sink, separator);
         csv.cell(markColumn);

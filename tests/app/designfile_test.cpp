@@ -27,6 +27,10 @@
 #include <map>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace corbel;
 
 namespace {
@@ -621,14 +625,32 @@ private slots:
                                             << "No such file or directory";
         QTest::newRow("a folder of that name") << "taken.csv"
                                                << "it is a folder";
+        // Opened, these held the window until a reader came, or took the design's bytes.
+        QTest::newRow("a named pipe") << "pipe.csv"
+                                      << "it is a named pipe, not a regular file";
+        QTest::newRow("a link to a named pipe") << "pipe-link.csv"
+                                                << "it is a named pipe, not a regular file";
+        QTest::newRow("a device, through a link") << "null.csv"
+                                                  << "it is a device, not a regular file";
     }
     void aFailedSaveIsTold()
     {
         QFETCH(QString, chosen);
         QFETCH(QString, told);
         QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("taken.csv")));
+        // A reader holds the pipe open, so that a save that opens it writes instead of waiting.
+        const QByteArray pipe = QFile::encodeName(inFolder(QStringLiteral("pipe.csv")));
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        QVERIFY(QFile::link(inFolder(QStringLiteral("pipe.csv")), inFolder(QStringLiteral("pipe-link.csv"))));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), inFolder(QStringLiteral("null.csv"))));
+        const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
         dialogs_->saveAnswers = {inFolder(chosen)};
         keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        char got[8];
+        const ssize_t read = ::read(reader, got, sizeof got);
+        ::close(reader);
+        QVERIFY(read <= 0); // nothing was written into the pipe (no writer: 0, or one still there: -1)
         QCOMPARE(dialogs_->messages.size(), 1u);
         const test::ShownMessage& m = dialogs_->messages[0];
         QVERIFY2(m.text.startsWith(QStringLiteral("The design cannot be saved as \"%1\": ").arg(inFolder(chosen))),
@@ -638,8 +660,36 @@ private slots:
         QCOMPARE(m.icon, output::MessageIcon::Stop);
         QCOMPARE(window_->windowTitle(), mainTitle);
         QVERIFY(window_->filePath().isEmpty());
-        QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{QStringLiteral("taken.csv")});
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 (QStringList{QStringLiteral("null.csv"), QStringLiteral("pipe-link.csv"), QStringLiteral("pipe.csv"),
+                              QStringLiteral("taken.csv")}));
+    }
+
+    // Ctrl+S onto a design file that has become a named pipe since it was saved: refused by name
+    // at once, the pipe left a pipe.
+    void aSaveOntoAFileThatBecameAPipeIsRefused()
+    {
+        const QString file = inFolder(QStringLiteral("C1.csv"));
+        dialogs_->saveAnswers = {file};
+        keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->filePath(), file);
+        QVERIFY(QFile::remove(file));
+        const QByteArray pipe = QFile::encodeName(file);
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        window_->field(1)->setText(QStringLiteral("31"));
+        keys(Qt::Key_S);
+        char got[8];
+        const ssize_t read = ::read(reader, got, sizeof got);
+        ::close(reader);
+        QVERIFY(read <= 0);
+        QCOMPARE(dialogs_->messages.size(), 1u);
+        QVERIFY2(dialogs_->messages[0].text.contains(QStringLiteral("it is a named pipe, not a regular file")),
+                 qPrintable(dialogs_->messages[0].text));
+        struct stat seen {};
+        QCOMPARE(::lstat(pipe.constData(), &seen), 0);
+        QVERIFY(S_ISFIFO(seen.st_mode));
     }
 
     // The commands answer their shortcuts from a field; exit and Esc still end the program at
