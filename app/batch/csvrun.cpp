@@ -201,13 +201,30 @@ public:
     // The calling thread's part where a read may keep it waiting (a pipe): it only reads, and the
     // designers take the blocks it reads.
     void read();
-    // A thread that could not start its part.
+    // A thread that failed outside its blocks.
     void failed(std::exception_ptr failure)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!crewFailure_) crewFailure_ = failure;
         ending_ = true;
         changed_.notify_all();
+    }
+    // The threads that design, or may: one that cannot make its designer (no memory) leaves, and
+    // the run goes on with the others; false when none is left, and then `failure`, if any, ends
+    // the run.
+    void join()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++designers_;
+    }
+    bool leave(std::exception_ptr failure)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (--designers_ > 0) return true;
+        }
+        if (failure) this->failed(failure);
+        return false;
     }
     // Once every thread is done: the run's end, as the first block in order to end it tells it.
     void finish();
@@ -257,7 +274,8 @@ private:
     bool reading_ = false;
     bool writing_ = false;
     bool inputEnded_ = false;
-    bool ending_ = false;  // no more blocks are read or placed
+    bool ending_ = false; // no more blocks are read or placed
+    unsigned designers_ = 0;
     bool aborted_ = false; // the stop flag was seen: nothing more is done
 
     std::exception_ptr readFailure_, crewFailure_;
@@ -503,25 +521,49 @@ void designOnThreads(CsvSource& in, ByteSink& out, const DesignerMaker& makeDesi
     // signals come and end such a wait; any other, by the designers in turn.
     const bool designersRead = !in.readsMayWait();
     const auto part = [&crew, &makeDesigner](bool reads) {
+        // Each thread makes its own designer, so that what it writes row by row lies in memory
+        // of its own.
+        std::unique_ptr<BlockDesigner> designer;
         try {
-            // Each thread makes its own designer, so that what it writes row by row lies in memory
-            // of its own.
-            const std::unique_ptr<BlockDesigner> designer = makeDesigner();
+            designer = makeDesigner();
+        } catch (...) {
+            crew.leave(std::current_exception());
+            return;
+        }
+        try {
             crew.work(*designer, reads);
         } catch (...) {
             crew.failed(std::current_exception());
         }
     };
+    // A thread that cannot be made (no memory for its stack, a limit of threads) is done without:
+    // the run goes on with those it has, which give the same bytes.
     std::vector<std::thread> threads;
+    crew.join(); // the calling thread
     {
         // The stop signals come to the calling thread.
         BlockedStopSignals blocked;
-        for (unsigned i = designersRead ? 1 : 0; i < jobs; ++i) threads.emplace_back(part, designersRead);
+        try {
+            threads.reserve(jobs);
+        } catch (const std::bad_alloc&) {
+        }
+        for (unsigned i = designersRead ? 1 : 0; i < jobs && threads.size() == i - (designersRead ? 1 : 0); ++i) {
+            crew.join();
+            try {
+                threads.emplace_back(part, designersRead);
+            } catch (const std::exception&) {
+                crew.leave(nullptr);
+            }
+        }
     }
-    if (designersRead)
+    if (designersRead) {
         part(true);
-    else
+    } else if (crew.leave(nullptr)) {
         crew.read();
+    } else {
+        crew.join(); // no designer beside it: the calling thread designs what it reads
+        part(true);
+    }
     for (std::thread& thread : threads) thread.join();
     crew.finish();
 }
@@ -606,6 +648,9 @@ RunResult runCsvBatch(CsvSource& in, ByteSink& out, const RunOptions& options, N
     } catch (const std::runtime_error& error) {
         result.status = OutputFailed;
         result.diagnostic = error.what();
+    } catch (const std::bad_alloc&) {
+        result.status = OutputFailed;
+        result.diagnostic = "out of memory";
     }
     result.interruptIf(options.stop);
     return result;

@@ -1,0 +1,186 @@
+// corbel-batch where the world is unkind: no thread to be had, little memory, more jobs than any
+// machine has processors. Each schedule is made here; each run ends as a run ends (its results,
+// or a message with the earlier file kept), never by an abort.
+
+#include "batch/schedulenames.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace corbel::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A schedule of `rows` corbels with loads and depths that vary, some of them refused.
+std::string schedule(int rows)
+{
+    std::string text = "mark,Qu,Nu,a,t,b\n";
+    for (int i = 0; i < rows; ++i)
+        text += "C" + std::to_string(i) + "," + std::to_string(10 + i % 60) + "," + std::to_string(i % 9) + "," +
+                std::to_string(20 + i % 50) + "," + std::to_string(40 + i % 45) + ",35\n";
+    return text;
+}
+
+struct Ended {
+    int status = -1; // the exit status, or -1 when a signal ended it
+    int signal = 0;
+    std::string out, err;
+};
+
+class HostileWorld : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("corbel-hostile-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        fs::permissions(dir_, fs::perms::all); // for a run as another user
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path file(const std::string& name, const std::string& bytes) const
+    {
+        const fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+
+    // Runs the tool with `args`; its standard input is `in` (a file, or through a pipe when
+    // `piped`), and `limit` runs in the child before the tool starts.
+    Ended run(const std::vector<std::string>& args, const fs::path& in, bool piped = false,
+              const std::function<void()>& limit = {}) const
+    {
+        const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+        int feed[2] = {-1, -1};
+        if (piped && ::pipe(feed) != 0) return {};
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int input = piped ? feed[0] : ::open(in.c_str(), O_RDONLY);
+            const int output = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            ::dup2(input, 0);
+            ::dup2(output, 1);
+            ::dup2(errors, 2);
+            if (piped) ::close(feed[1]);
+            if (limit) limit();
+            std::vector<char*> argv{const_cast<char*>(CORBEL_BATCH_PATH)};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(CORBEL_BATCH_PATH, argv.data());
+            ::_exit(127);
+        }
+        if (piped) {
+            ::close(feed[0]);
+            const std::string bytes = slurp(in);
+            for (std::size_t done = 0; done < bytes.size();) {
+                const ssize_t n = ::write(feed[1], bytes.data() + done, bytes.size() - done);
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
+            ::close(feed[1]);
+        }
+        int raw = 0;
+        while (::waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+        }
+        return Ended{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, WIFSIGNALED(raw) ? WTERMSIG(raw) : 0, slurp(out),
+                     slurp(err)};
+    }
+
+    fs::path dir_;
+};
+
+// No process or thread more for this user: as root, the run is made as another user first, since
+// the limit holds for any user but root.
+void noMoreThreads()
+{
+    if (::geteuid() == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(126);
+    }
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_NPROC, &none);
+    // LeakSanitizer's check at the end needs a thread of its own.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+}
+
+// It used to throw from the thread's making, past the running threads, into std::terminate: an
+// abort with part of the rows written.
+TEST_F(HostileWorld, ARunThatCanMakeNoThreadDesignsOnTheOneItHas)
+{
+    const fs::path in = file("schedule.csv", schedule(3000));
+    const Ended alone = run({"--jobs", "1", "-"}, in);
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    for (const bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "from a pipe" : "from a file");
+        const Ended ended = run({"--jobs", "16", "-"}, in, piped, noMoreThreads);
+        EXPECT_EQ(ended.signal, 0) << ended.err;
+        EXPECT_EQ(ended.status, 0) << ended.err;
+        EXPECT_TRUE(ended.out == alone.out) << "the bytes of one job";
+    }
+}
+
+TEST_F(HostileWorld, LittleMemoryEndsWithAMessageAndTheEarlierFileKept)
+{
+    if (sanitized) GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than the limit gives";
+    const fs::path in = file("schedule.csv", schedule(3000));
+    const Ended alone = run({"--jobs", "1", "-"}, in);
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    const fs::path results = dir_ / "results.csv";
+    const std::string earlier = "mark,Qu,status\nold,30,designed\n";
+    for (const bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "from a pipe" : "from a file");
+        std::ofstream(results, std::ios::binary) << earlier;
+        const Ended ended = run({"--jobs", "16", "-o", results.string(), "-"}, in, piped, [] {
+            const rlimit some{120000 * 1024, 120000 * 1024};
+            ::setrlimit(RLIMIT_AS, &some);
+        });
+        EXPECT_EQ(ended.signal, 0) << ended.err;
+        if (ended.status == 0) {
+            EXPECT_TRUE(slurp(results) == alone.out) << "the bytes of one job";
+        } else {
+            EXPECT_EQ(ended.status, 1) << ended.err;
+            EXPECT_NE(ended.err.find("out of memory; " + results.string() + " is left as it was"), std::string::npos)
+                << ended.err;
+            EXPECT_EQ(slurp(results), earlier);
+        }
+    }
+}
+
+} // namespace
+} // namespace corbel::batch
