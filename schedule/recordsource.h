@@ -16,6 +16,9 @@ struct Record {
     // For each cell, the number a spreadsheet holds in it; empty (no element at all from a CSV
     // file) for a text.
     std::vector<std::optional<double>> numbers;
+    // For each cell of a spreadsheet's row, whether it holds a formula's error (its text the
+    // error's, "#DIV/0!"); empty from a CSV file and for a header.
+    std::vector<bool> errors;
 
     std::optional<double> numberAt(std::size_t i) const { return i < numbers.size() ? numbers[i] : std::nullopt; }
 };

@@ -85,11 +85,12 @@ it can) and a header that names no input at all.
 
 Each cell of an input column is read as the window reads its field: a leading
 number (12abc reads 12, letters alone and a blank cell read 0); a spreadsheet's
-numeric cell is read as the number it holds. The separator is the one of comma,
-semicolon and tab that the header line holds most (said on standard error when
-it is not a comma), unless the first line is Excel's "sep=;" (or "sep=," or a
-tab), which names it and is no row. In a file separated by semicolons or tabs a
-comma is a decimal point ("30,5" is 30.5). A number that looks written with a
+numeric cell is read as the number it holds, and a formula's error in an input
+(#DIV/0!, #REF!) makes its row an input error. The separator is the one of
+comma, semicolon and tab that the header line holds most (said on standard error
+when it is not a comma), unless the first line is Excel's "sep=;" (or "sep=," or
+a tab), which names it and is no row. In a file separated by semicolons or tabs
+a comma is a decimal point ("30,5" is 30.5). A number that looks written with a
 thousands separator other than the file's decimal mark ("3.600" in a file of
 decimal commas, "3,600" in one of decimal points: one to three digits, then
 groups of exactly three) makes its row an input error, unless --decimal-comma

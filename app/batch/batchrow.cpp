@@ -117,9 +117,20 @@ void RowMaker::addWarning(Write write)
     if (warnings_.size() == start) warnings_.resize(before); // it had nothing to say
 }
 
+static const ResultLines noLines;
+
+BatchRow RowMaker::errorRow(RowCells input, std::size_t column)
+{
+    warnings_.clear();
+    message_ = "input data error: ";
+    message_ += map_.names[column];
+    message_ += " holds the spreadsheet error ";
+    message_ += input[column];
+    return BatchRow{input, RunStatus::InputError, message_, warnings_, {}, noLines};
+}
+
 BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state, std::string_view notes)
 {
-    static const ResultLines noLines;
     const std::string_view separator = conventions_.decimalSeparator();
 
     warnings_.clear();
@@ -128,7 +139,6 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
         for (const auto& [i, k] : inputColumns_) {
             if (i >= input.size || input.numberAt(i) || input[i].find(thousands) == std::string_view::npos) continue;
             if (const std::optional<std::string> whole = thousandsWritten(input[i], thousands)) {
-                static const ResultLines noLines;
                 message_ = "input data error: ";
                 message_ += map_.names[i];
                 message_ += " \"";

@@ -41,8 +41,11 @@ struct RowCells {
     // The cells are views into one CSV record's bytes as its scan left them, so that plain cells
     // side by side are one separator apart, and a run of them can be copied as one piece.
     bool inRecord = false;
+    // For a spreadsheet's row, the cells that hold a formula's error (cells[i] its text).
+    const std::vector<bool>* errors = nullptr;
 
     std::string_view operator[](std::size_t i) const { return cells[i]; }
+    bool errorAt(std::size_t i) const { return errors && i < errors->size() && (*errors)[i]; }
     bool isPlain(std::size_t i) const { return i < 64 && (plain >> i & 1); }
     std::optional<double> numberAt(std::size_t i) const
     {
@@ -89,6 +92,8 @@ public:
     // been as long, it allocates nothing. `notes` are said in the warnings after what the
     // design tells, and refuse no row under strict: what the run did as it was asked.
     BatchRow rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state, std::string_view notes = {});
+    // The input error of a row whose cell `column` holds a spreadsheet's error: not designed.
+    BatchRow errorRow(RowCells input, std::size_t column);
 
 private:
     // Whether a cell of an input column may hold the thousands separator looked for.

@@ -80,7 +80,8 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
         views.assign(record.cells.begin(), record.cells.end());
         std::size_t bytes = 0;
         for (std::string_view cell : views) bytes += cell.size();
-        BatchRow row = designer.design(RowCells{views.data(), views.size(), &record.numbers, 0, bytes});
+        BatchRow row =
+            designer.design(RowCells{views.data(), views.size(), &record.numbers, 0, bytes, false, &record.errors});
         row.line = in.recordLine();
         out.row(row);
         count(result.counts, row);
@@ -167,6 +168,20 @@ BatchRow RowDesigner::design(RowCells cells)
     // --minimum-nu may have set Nu in the row before.
     if (minimumNu_ && !map_.columnOf[indexOf(Input::Nu)]) fields_.set(Input::Nu, defaults_.text(Input::Nu));
     state_ = DesignState{}; // each row starts afresh: nothing carries over from the row before
+    // A spreadsheet's error in an input is no number to design with, not even a blank one.
+    std::optional<std::size_t> error;
+    if (cells.errors)
+        for (const auto& [i, input] : inputColumns_)
+            if (cells.errorAt(i) && (!error || i < *error)) error = i;
+    if (error) {
+        BatchRow row = maker_.errorRow(cells, *error);
+        row.fields = &fields_;
+        row.state = &state_;
+        row.outcome = &outcome_;
+        row.inputUnits = &inputUnits_;
+        row.results = settings_.units;
+        return row;
+    }
     designCommand(fields_, state_, settings_, outcome_);
     notes_.clear();
     if (minimumNu_) designWithMinimumNu();

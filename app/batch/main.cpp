@@ -162,7 +162,7 @@ int Program::run()
             }();
             conventions_.separator = options_.separator.value_or(',');
             conventions_.mark = options_.mark.value_or(DecimalMark::Period);
-            source_ = std::make_unique<SheetSource>(document, conventions_.mark);
+            source_ = std::make_unique<SheetSource>(document, conventions_.mark, &stop_);
         } else {
             bytes_ = std::make_unique<FdSource>(input_.fd, inputName, &stop_);
             auto csv = std::make_unique<CsvSource>(*bytes_, options_.separator, options_.mark, input_.size);

@@ -4,12 +4,18 @@
 #include "uno.h"
 #include "unoimpl.h"
 
+#include <com/sun/star/sheet/CellFlags.hpp>
+#include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
+#include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/text/XText.hpp>
 
 using namespace css;
 
@@ -45,12 +51,41 @@ CellArea usedArea(const Sheet& sheet)
     }
 }
 
+std::vector<CellArea> heldAreas(const Sheet& sheet)
+{
+    const Sheet::Impl& impl = *sheet.impl();
+    std::vector<CellArea> areas;
+    try {
+        const uno::Reference<sheet::XCellRangesQuery> query(impl.sheet, uno::UNO_QUERY_THROW);
+        const uno::Reference<sheet::XSheetCellRanges> held(
+            query->queryContentCells(sheet::CellFlags::VALUE | sheet::CellFlags::DATETIME | sheet::CellFlags::STRING |
+                                     sheet::CellFlags::FORMULA),
+            uno::UNO_SET_THROW);
+        const uno::Sequence<table::CellRangeAddress> addresses = held->getRangeAddresses();
+        areas.reserve(static_cast<std::size_t>(addresses.getLength()));
+        for (const table::CellRangeAddress& a : addresses)
+            areas.push_back({a.StartRow, a.StartColumn, a.EndRow - a.StartRow + 1, a.EndColumn - a.StartColumn + 1});
+    } catch (const uno::Exception&) {
+        throwFailure(
+            QStringLiteral("The used cells of the first sheet of %1 cannot be found.").arg(impl.document->fileName));
+    }
+    return areas;
+}
+
 void readCells(const Sheet& sheet, const CellArea& area, std::vector<CellValue>& cells)
 {
     const Sheet::Impl& impl = *sheet.impl();
     uno::Sequence<uno::Sequence<uno::Any>> data;
+    uno::Sequence<table::CellRangeAddress> errors;
     try {
-        data = rangeData(impl, area)->getDataArray();
+        const uno::Reference<sheet::XCellRangeData> range = rangeData(impl, area);
+        data = range->getDataArray();
+        // A formula's error reads as nothing: the cells that hold one are asked for apart.
+        const uno::Reference<sheet::XSheetCellRanges> errorCells(
+            uno::Reference<sheet::XCellRangesQuery>(range, uno::UNO_QUERY_THROW)
+                ->queryFormulaCells(sheet::FormulaResult::ERROR),
+            uno::UNO_SET_THROW);
+        errors = errorCells->getRangeAddresses();
     } catch (const uno::Exception&) {
         throwFailure(QStringLiteral("The cells of the first sheet of %1 cannot be read.").arg(impl.document->fileName));
     }
@@ -74,6 +109,21 @@ void readCells(const Sheet& sheet, const CellArea& area, std::vector<CellValue>&
                 cell.text.assign(utf8.getStr(), static_cast<std::size_t>(utf8.getLength()));
             }
         }
+    }
+    try {
+        for (const table::CellRangeAddress& a : errors)
+            for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r)
+                for (sal_Int32 c = a.StartColumn; c <= a.EndColumn; ++c) {
+                    const uno::Reference<text::XText> shown(impl.sheet->getCellByPosition(c, r), uno::UNO_QUERY_THROW);
+                    const rtl::OString utf8 = rtl::OUStringToOString(shown->getString(), RTL_TEXTENCODING_UTF8);
+                    CellValue& cell = cells[static_cast<std::size_t>(r - area.firstRow) * area.columns +
+                                            static_cast<std::size_t>(c - area.firstColumn)];
+                    cell.kind = CellValue::Kind::Error;
+                    cell.text.assign(utf8.getStr(), static_cast<std::size_t>(utf8.getLength()));
+                    if (cell.text.empty()) cell.text = "#VALUE!";
+                }
+    } catch (const uno::Exception&) {
+        throwFailure(QStringLiteral("The cells of the first sheet of %1 cannot be read.").arg(impl.document->fileName));
     }
 }
 
