@@ -132,6 +132,18 @@ constexpr std::size_t doubledMark = std::size_t(1) << 62;
     return plain;
 }
 
+// The first bytes of a cell that a spreadsheet may take as a formula, and the apostrophe that
+// marks such a cell as a text (csvwriter.h).
+struct FormulaStart {
+    bool at[256] = {};
+    constexpr FormulaStart()
+    {
+        for (const char c : {'=', '+', '-', '@', '\t', '\''}) at[static_cast<unsigned char>(c)] = true;
+    }
+    bool operator[](unsigned char c) const { return at[c]; }
+};
+constexpr FormulaStart formulaStart;
+
 enum class CellEnd { NextCell, RecordEnd, NeedMore };
 
 // What follows a cell: a separator and the next cell, or the record's line end (or the end of
@@ -217,8 +229,9 @@ CsvScanner::Result CsvScanner::next(char*& at, char* end, bool final, long long&
             if (n < 64) plain &= ~(std::uint64_t(1) << n);
         } else {
             cell = plainCell(scan, special);
-            // A cell that begins as a byte-order mark does is written quoted: not plain.
-            if (first >= 0xEF) plain = markNotPlain(plain, n, cell.size);
+            // A cell that begins as a byte-order mark does is written quoted, and one that begins
+            // as a formula may (or as the apostrophe that marks one) is looked at: not plain.
+            if (first >= 0xEF || formulaStart[first]) plain = markNotPlain(plain, n, cell.size);
         }
         if (n < keep) fields.cells.emplace_back(cell.text, cell.size);
         ++n;

@@ -1,5 +1,7 @@
 #include "csvsource.h"
 
+#include "csvwriter.h"
+
 #include <algorithm>
 
 namespace corbel::schedule {
@@ -19,7 +21,11 @@ bool CsvSource::next(Record& record, std::size_t keep)
         separatorLineLeft_ = false;
         if (!reader_.next(record.cells, 1)) return false;
     }
-    return reader_.next(record.cells, keep);
+    if (!reader_.next(record.cells, keep)) return false;
+    if (!keepFormulaMarks_)
+        for (std::string& cell : record.cells)
+            if (!cell.empty() && cell[0] == '\'' && withoutFormulaMark(cell).size() < cell.size()) cell.erase(0, 1);
+    return true;
 }
 
 std::optional<double> CsvSource::fractionRead() const

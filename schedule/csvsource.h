@@ -26,7 +26,10 @@ public:
     // readers begin with too (Excel reads UTF-8 without one as the locale's code page).
     bool byteOrderMark() const { return byteOrderMark_; }
 
+    // A cell that a spreadsheet would take as a formula, marked with a leading apostrophe as the
+    // program's CSV files write one (csvwriter.h), is given without it, unless the marks are kept.
     bool next(Record& record, std::size_t keep) override;
+    void keepFormulaMarks(bool keep) { keepFormulaMarks_ = keep; }
     long long recordLine() const override { return reader_.recordLine(); }
     std::size_t recordCells() const override { return reader_.recordCells(); }
     std::optional<double> fractionRead() const override;
@@ -62,6 +65,7 @@ private:
     bool byteOrderMark_;     // told before the reader takes the bytes read ahead
     bool separatorLineLeft_; // the sep= line, not yet passed over
     CsvReader reader_;
+    bool keepFormulaMarks_ = false;
 };
 
 } // namespace corbel::schedule

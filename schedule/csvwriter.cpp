@@ -107,6 +107,71 @@ char* writeCell(char* at, std::string_view text, char separator)
     return needsQuotes(text, separator) ? writeQuoted(at, text) : copyBytes(at, text);
 }
 
+bool takenAsFormula(std::string_view text)
+{
+    // One character alone ("-" for a unit that has none) is a text to every spreadsheet.
+    if (text.size() < 2) return false;
+    const char first = text[0];
+    if (first != '=' && first != '+' && first != '-' && first != '@' && first != '\t' && first != '\r') return false;
+    // A number: a sign, digits with a decimal point or comma, an exponent.
+    std::size_t i = first == '+' || first == '-' ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    std::size_t mantissa = digits();
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return true;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return true;
+    }
+    return i != text.size();
+}
+
+namespace {
+
+// A formula's text after one apostrophe or more: a text that the reader would take a mark off.
+bool markedFormula(std::string_view text)
+{
+    const std::size_t marks = text.find_first_not_of('\'');
+    return marks != 0 && marks != std::string_view::npos && takenAsFormula(text.substr(marks));
+}
+
+} // namespace
+
+char* writeTextCell(char* at, std::string_view text, char separator, bool keepFormulas)
+{
+    // A text that begins as a marked one does is marked too, so that it reads back whole.
+    if (keepFormulas || !(takenAsFormula(text) || markedFormula(text))) return writeCell(at, text, separator);
+    // The apostrophe and the text as one cell, quoted as the text would be: a first byte that is
+    // no quote leaves room for the mark.
+    if (!needsQuotes(text, separator)) {
+        *at++ = '\'';
+        return copyBytes(at, text);
+    }
+    *at++ = '"';
+    *at++ = '\'';
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
+        at = copyBytes(at, text.substr(0, quote + 1));
+        *at++ = '"';
+    }
+    at = copyBytes(at, text);
+    *at++ = '"';
+    return at;
+}
+
+std::string_view withoutFormulaMark(std::string_view text)
+{
+    if (markedFormula(text)) text.remove_prefix(1);
+    return text;
+}
+
 char* writePlainCell(char* at, std::string_view text, char)
 {
     const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
@@ -137,7 +202,7 @@ void CsvWriter::cell(std::string_view text)
     const bool first = firstCell_;
     separate();
     if (first && text.empty()) loneEmptyCell_ = true;
-    buffer_.wrote(writeCell(buffer_.room(cellRoom(text.size())), text, separator_));
+    buffer_.wrote(writeTextCell(buffer_.room(cellRoom(text.size())), text, separator_));
     if (buffer_.size() >= flushAt) flush();
 }
 

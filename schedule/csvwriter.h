@@ -2,7 +2,8 @@
 // Writes CSV records, quoting a cell only when it holds the separator (a comma unless told
 // otherwise), a quote or a line end, begins with the bytes of a byte-order mark (which CsvReader
 // drops or refuses at the start of a file), or is the one empty cell of its record (which would
-// otherwise be an empty line).
+// otherwise be an empty line). A text that a spreadsheet would take as a formula is written with
+// a leading apostrophe, which the readers of the program's CSV files take off again.
 //
 // The cell functions write into room the caller has made (cellRoom bytes a cell); CsvWriter
 // puts them together into records for a sink.
@@ -44,6 +45,18 @@ inline char* copyBytes(char* at, std::string_view text)
 bool needsQuotes(std::string_view text, char separator);
 // `text` as a cell, quoted when it needs it; returns the end.
 char* writeCell(char* at, std::string_view text, char separator);
+
+// Whether a spreadsheet opening the file would take `text` as a formula: it begins with =, +, -,
+// @, a tab or a carriage return, and is neither a number ("-5" and "+1,5e3" are numbers) nor
+// that character alone ("-").
+bool takenAsFormula(std::string_view text);
+// A text as a cell: as writeCell writes it, but with a leading apostrophe, the mark spreadsheets
+// honour as "a text follows", when a spreadsheet would take it as a formula (unless
+// `keepFormulas`). It takes no more room than writeCell.
+char* writeTextCell(char* at, std::string_view text, char separator, bool keepFormulas = false);
+// A cell as read back: without the apostrophe that writeTextCell puts before a formula's text (or
+// before a text that begins with apostrophes and a formula, which so reads back whole).
+std::string_view withoutFormulaMark(std::string_view text);
 // `text`, which holds no separator, quote or line end (a cell as an unquoted CSV cell reads,
 // or a number), as a cell: quoted only when it begins as a byte-order mark does.
 char* writePlainCell(char* at, std::string_view text, char separator);
@@ -53,6 +66,7 @@ public:
     explicit CsvWriter(ByteSink& sink, char separator = ',');
     ~CsvWriter();
 
+    // A text, marked when a spreadsheet would take it as a formula (writeTextCell).
     void cell(std::string_view text);
     // A cell written as it is: text that needs no quotes (a number).
     void bare(std::string_view text);

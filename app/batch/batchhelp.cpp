@@ -125,7 +125,10 @@ quantity's as written.
 A CSV output is separated as its input was, writes decimal commas when its
 input read them, and begins with a byte-order mark when its input did. A
 spreadsheet output holds numbers as numbers, to the 15 significant digits that
-LibreOffice stores (a CSV output keeps every digit).
+LibreOffice stores (a CSV output keeps every digit). A text that a spreadsheet
+would take as a formula (=HYPERLINK(...), @SUM(1): it begins with =, +, -, @, a
+tab or a return and is no number) is written with a leading apostrophe, and
+read back without it; --keep-formulas writes it as it came.
 Spreadsheets are read and written by a LibreOffice of the tool's own (headless,
 on a private pipe, macros never run).
 

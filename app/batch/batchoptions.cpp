@@ -197,6 +197,10 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
     app.add_flag("--keep-partial", options.keepPartial,
                  "after a malformed line, keep the rows before it in FILE (without it FILE is left as it was)")
         ->group("Output");
+    app.add_flag("--keep-formulas", options.keepFormulas,
+                 "write a text that a spreadsheet would take as a formula (=, +, -, @) as it came, without the "
+                 "leading apostrophe that marks it as a text")
+        ->group("Output");
 
     app.set_help_flag("-h,--help", "print this help and exit")->group("Program");
     app.set_version_flag("--version", helpVersion(), "print the version and exit")->group("Program");

@@ -21,6 +21,7 @@ struct BatchOptions {
     bool minimumNu = false; // Nu below 0.2 Qu designed as 0.2 Qu
     bool suggest = false;   // the suggestion's columns
     bool keepPartial = false;
+    bool keepFormulas = false; // texts a spreadsheet takes as formulas written without their mark
     std::optional<std::string> columns;
     std::vector<std::string> keepColumns; // --keep-column: near misses of an input's name copied as they are
     std::optional<int> digits;

@@ -38,7 +38,7 @@ void CsvRowFormat::textRecord(OutBuffer& out, CellText cellText) const
     char* p = out.room(room);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (i > 0) *p++ = separator_;
-        p = writeCell(p, cellText(columns_[i]), separator_);
+        p = writeTextCell(p, cellText(columns_[i]), separator_, style_.keepFormulas);
     }
     // A record of one empty cell written as nothing would be an empty line, which readers skip.
     if (columns_.size() == 1 && cellText(columns_[0]).empty()) {
@@ -88,7 +88,8 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
                 const std::size_t index = columns_[i].index;
                 const std::string_view text = row.input[index];
                 loneEmpty = text.empty();
-                p = row.input.isPlain(index) ? copyBytes(p, text) : writeCell(p, text, separator_);
+                p = row.input.isPlain(index) ? copyBytes(p, text)
+                                             : writeTextCell(p, text, separator_, style_.keepFormulas);
                 *p++ = separator_;
             }
             break;
@@ -98,12 +99,12 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
             break;
         case Kind::Message:
             loneEmpty = row.message.empty();
-            p = writeCell(p, row.message, separator_);
+            p = writeTextCell(p, row.message, separator_, style_.keepFormulas);
             *p++ = separator_;
             break;
         case Kind::Warnings:
             loneEmpty = row.warnings.empty();
-            p = writeCell(p, row.warnings, separator_);
+            p = writeTextCell(p, row.warnings, separator_, style_.keepFormulas);
             *p++ = separator_;
             break;
         case Kind::Quantity:
@@ -140,7 +141,7 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
             for (std::size_t i = run.from; i < run.to; ++i) {
                 const std::string_view text = line(columns_[i].index);
                 loneEmpty = text.empty();
-                p = writeCell(p, text, separator_);
+                p = writeTextCell(p, text, separator_, style_.keepFormulas);
                 *p++ = separator_;
             }
             break;

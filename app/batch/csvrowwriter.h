@@ -21,6 +21,7 @@ public:
     void header(OutBuffer& out, const std::vector<std::string>& inputHeader) const;
     void units(OutBuffer& out, const std::vector<std::string>& inputUnits, const UnitSystem& results) const;
     void row(OutBuffer& out, const BatchRow& row) const;
+    bool keepsFormulas() const { return style_.keepFormulas; }
 
 private:
     template <class CellText>

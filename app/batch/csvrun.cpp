@@ -113,6 +113,11 @@ public:
                 }
                 if (fields_.count != width_)
                     throw CsvError(fields_.line, cellCountWords(fields_.count, width_, options_.separatorHint));
+                // A cell marked as a text by a leading apostrophe is read without it; it is plain
+                // only when it begins otherwise.
+                if (!format_.keepsFormulas())
+                    for (std::string_view& cell : fields_.cells)
+                        if (!cell.empty() && cell[0] == '\'') cell = withoutFormulaMark(cell);
                 const BatchRow row = designer_.design(
                     RowCells{fields_.cells.data(), fields_.cells.size(), nullptr, fields_.plain, fields_.bytes, true});
                 format_.row(slot.out, row);

@@ -167,6 +167,7 @@ int Program::run()
             bytes_ = std::make_unique<FdSource>(input_.fd, inputName, &stop_);
             auto csv = std::make_unique<CsvSource>(*bytes_, options_.separator, options_.mark, input_.size);
             conventions_ = csv->conventions();
+            csv->keepFormulaMarks(options_.keepFormulas);
             csvSource_ = csv.get();
             if (conventions_.separator != ',' || conventions_.decimalComma())
                 say(inputName + ": cells separated by " + std::string(separatorWords(conventions_.separator)) +
@@ -180,7 +181,7 @@ int Program::run()
             source_ = std::move(csv);
         }
 
-        const NumberStyle style{conventions_.decimalComma(), options_.digits};
+        const NumberStyle style{conventions_.decimalComma(), options_.digits, options_.keepFormulas};
         if (sheetOut) {
             file_ = std::make_unique<OutputFile>(options_.output); // fails before an office is started
             std::unique_ptr<SheetRowWriter> writer;
@@ -241,7 +242,8 @@ int Program::run()
     if (package_) writers.add(*package_);
     RunResult result =
         csvSource_ && !sheetOut && !extras
-            ? runCsvBatch(*csvSource_, *sink_, run, NumberStyle{conventions_.decimalComma(), options_.digits})
+            ? runCsvBatch(*csvSource_, *sink_, run,
+                          NumberStyle{conventions_.decimalComma(), options_.digits, options_.keepFormulas})
             : runBatch(*source_, writers, run);
     if (meter) meter->clear();
     if (drawings_)

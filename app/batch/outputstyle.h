@@ -46,6 +46,9 @@ std::string_view columnUnit(const OutputColumn& column, const std::vector<std::s
 struct NumberStyle {
     bool decimalComma = false;
     std::optional<int> digits; // decimals to round to; empty for the shortest exact form
+    // --keep-formulas: a text that a spreadsheet would take as a formula is written as it came,
+    // without the leading apostrophe that marks it as a text (schedule/csvwriter.h).
+    bool keepFormulas = false;
 };
 
 inline constexpr int maxDigits = 15;

@@ -182,5 +182,54 @@ TEST_F(HostileWorld, LittleMemoryEndsWithAMessageAndTheEarlierFileKept)
     }
 }
 
+// A schedule's texts that a spreadsheet would take as formulas were copied into the results byte
+// for byte, live formulas once a spreadsheet opened them.
+TEST_F(HostileWorld, TextsTakenAsFormulasAreWrittenMarkedAndReadBackWithoutTheMark)
+{
+    const std::string hostile = "mark,Qu,Nu,a,t,b,note\n"
+                                "\"=HYPERLINK(\"\"http://x.invalid/\"\",\"\"x\"\")\",30,6,20,50,35,@SUM(1)\n"
+                                "C2,30,6,20,50,35,+A1\n"
+                                "C3,30,6,20,50,35,-\n"
+                                "\"\t=1\",30,6,20,50,35,-5\n";
+    const fs::path in = file("schedule.csv", hostile);
+    const std::string marked = "\"'=HYPERLINK(\"\"http://x.invalid/\"\",\"\"x\"\")\",30,6,20,50,35,'@SUM(1),";
+    std::string first;
+    for (const std::vector<std::string>& road : std::vector<std::vector<std::string>>{
+             {"--jobs", "1"}, {"--jobs", "4"}, {"--drawings", (dir_ / "drawings").string(), "-o", "-"}})
+        for (const bool piped : {false, true}) {
+            SCOPED_TRACE(road[1] + (piped ? " from a pipe" : " from a file"));
+            std::vector<std::string> args = road;
+            args.push_back("-");
+            const Ended ended = run(args, in, piped);
+            ASSERT_EQ(ended.status, 0) << ended.err;
+            EXPECT_NE(ended.out.find("\n" + marked), std::string::npos) << ended.out;
+            EXPECT_NE(ended.out.find("\nC2,30,6,20,50,35,'+A1,"), std::string::npos) << ended.out;
+            EXPECT_NE(ended.out.find("\nC3,30,6,20,50,35,-,"), std::string::npos) << "a sign alone is a text";
+            EXPECT_NE(ended.out.find("\n'\t=1,30,6,20,50,35,-5,"), std::string::npos) << "a number is no formula";
+            if (first.empty()) first = ended.out;
+            EXPECT_TRUE(ended.out == first) << "the same bytes on every road";
+
+            // The input's columns alone, read again as a schedule: the marks are taken off and put
+            // back, the same bytes.
+            std::vector<std::string> echo = args;
+            echo.insert(echo.begin(), {"--columns", "mark,Qu,Nu,a,t,b,note"});
+            const Ended once = run(echo, in, piped);
+            ASSERT_EQ(once.status, 0) << once.err;
+            const Ended twice = run(echo, file("again.csv", once.out), piped);
+            ASSERT_EQ(twice.status, 0) << twice.err;
+            EXPECT_TRUE(twice.out == once.out) << twice.out;
+            EXPECT_EQ(once.out.rfind("mark,Qu,Nu,a,t,b,note\n" + marked.substr(0, marked.size() - 1) + "\n", 0), 0u)
+                << once.out;
+        }
+
+    // --keep-formulas: as it came.
+    const Ended kept = run({"--keep-formulas", "-"}, in);
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_NE(kept.out.find("\n\"=HYPERLINK(\"\"http://x.invalid/\"\",\"\"x\"\")\",30,6,20,50,35,@SUM(1),"),
+              std::string::npos)
+        << kept.out;
+    EXPECT_NE(kept.out.find("\nC2,30,6,20,50,35,+A1,"), std::string::npos) << kept.out;
+}
+
 } // namespace
 } // namespace corbel::batch

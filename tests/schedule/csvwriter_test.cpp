@@ -1,5 +1,6 @@
 #include "csvrecords.h"
 #include "schedule/csvreader.h"
+#include "schedule/csvsource.h"
 #include "schedule/csvwriter.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,39 @@ INSTANTIATE_TEST_SUITE_P(
                             std::string("a\0b,\xFF\xC3\n", 7)}),
     [](const testing::TestParamInfo<Written>& p) { return std::string(p.param.name); });
 
+// A text that a spreadsheet would take as a formula gets the apostrophe that spreadsheets honour
+// as "a text follows"; numbers, signed or not, do not. The program's reader takes the mark off.
+TEST(CsvWriter, MarksWhatASpreadsheetWouldTakeAsAFormula)
+{
+    const Records records{{"mark", "note"}, {"=HYPERLINK(\"http://x\",\"x\")", "@SUM(1)"},
+                          {"+A1", "-"},     {"\tx", "\r=1"},
+                          {"-5", "+1,5e3"}, {"-.5", "'=1"},
+                          {"a=b", "'plain"}};
+    const std::string bytes = write(records);
+    EXPECT_EQ(bytes, "mark,note\n"
+                     "\"'=HYPERLINK(\"\"http://x\"\",\"\"x\"\")\",'@SUM(1)\n"
+                     "'+A1,-\n"
+                     "'\tx,\"'\r=1\"\n"
+                     "-5,\"+1,5e3\"\n"
+                     "-.5,''=1\n"
+                     "a=b,'plain\n");
+    StringSource source(bytes);
+    CsvSource csv(source, ',', DecimalMark::Period);
+    Record record;
+    for (const auto& expected : records) {
+        ASSERT_TRUE(csv.next(record, 10));
+        EXPECT_EQ(record.cells, expected);
+    }
+    EXPECT_FALSE(csv.next(record, 10));
+
+    for (const char* text : {"-5", "+5", "-0.5", "-,5", "-5.", "+1e5", "-1E-05", "=", "-", "@", "a=1", ""})
+        EXPECT_FALSE(takenAsFormula(text)) << text;
+    for (const char* text : {"==", "-e5", "-5e", "- 5", "+-5", "@A", "=1", "\t1", "\r1", "-inf"})
+        EXPECT_TRUE(takenAsFormula(text)) << text;
+    char room[64];
+    EXPECT_EQ(std::string(room, writeTextCell(room, "=1", ',', true)), "=1") << "--keep-formulas";
+}
+
 TEST(CsvWriter, QuotesTheSeparatorItWrites)
 {
     StringSink sink;
@@ -83,10 +117,10 @@ TEST(CsvWriter, QuotesForTheByteThatNeedsItWhereverItStands)
                 cell[at] = c;
                 const bool quoted = c == ',' || c == '"' || c == '\n' || c == '\r';
                 std::string expected = cell;
-                if (quoted) {
-                    if (c == '"') expected.insert(at, 1, '"');
-                    expected = '"' + expected + '"';
-                }
+                if (c == '"') expected.insert(at, 1, '"');
+                // A tab or a return first, as a formula may begin: marked as a text.
+                if (at == 0 && size > 1 && (c == '\t' || c == '\r')) expected.insert(0, 1, '\'');
+                if (quoted) expected = '"' + expected + '"';
                 EXPECT_EQ(write({{cell}}), expected + "\n") << "byte " << int(c) << " at " << at << " of " << size;
             }
         }
