@@ -9,6 +9,7 @@
 #include "installedsettings.h"
 #include "schedule/conventions.h"
 #include "schedule/csvreader.h"
+#include "schedule/csvwriter.h"
 #include "settings/preferences.h"
 #include "testdialogs.h"
 #include "ui/form1.h"
@@ -176,6 +177,11 @@ private slots:
                                                                            "y",
                                                                            "#10"}
                                                             << QStringList{"\"", ",", "", "φ16 über 3 m²"} << commas;
+        // Saved with the apostrophe that keeps a spreadsheet from taking them as formulas, and
+        // opened without it.
+        QTest::newRow("texts a spreadsheet would take as formulas")
+            << english << QStringList{"Fy", "+3600", "b", "-35", "a", "@40", "phiV", "-"}
+            << QStringList{"=HYPERLINK(\"http://x.invalid/\",\"x\")", "@SUM(1)", "'=1+1", "-1+2"} << commas;
         QTest::newRow("decimal commas, in a locale that writes them")
             << german << QStringList{"Qu", "32,5", "Fy", "3,600", "Nu", "6.5", "a", "40;5"}
             << QStringList{"Halle 3; Achse B", "K1", "Designer A", "Checker B"} << semicolons;
@@ -201,6 +207,12 @@ private slots:
         QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — c12.csv"));
         QVERIFY(contentOf(file).startsWith(header));
         QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("c12.csv")});
+        for (const QString& text : lines + texts) {
+            const QByteArray bytes = text.toUtf8();
+            if (!schedule::takenAsFormula(bytes.toStdString())) continue;
+            const QByteArray marked = '\'' + QByteArray(bytes).replace('"', "\"\"");
+            QVERIFY2(contentOf(file).contains(marked), bytes.constData());
+        }
 
         // Saved again without a question, over the same file.
         keys(Qt::Key_S);
