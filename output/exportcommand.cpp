@@ -139,28 +139,10 @@ public:
                 failureTitle, MessageIcon::Information);
     }
 
-    // The unfilled copy stored under the chosen name, in the format its extension names.
-    bool storeUnfilled()
-    {
-        busy_.emplace();
-        const FileIdentity before = identityOf(name_);
-        try {
-            calcSheet_->storeAs(name_, calcSheet_->filterFor(name_));
-        } catch (const office::OfficeError& error) {
-            // The office renames its finished copy over the name before the store returns: an
-            // office that dies in between has replaced the file all the same.
-            if (identityOf(name_) != before)
-                fail(unfilled(), error);
-            else
-                fail(QStringLiteral("The calculation sheet cannot be saved as %1.").arg(name_), error);
-            return false;
-        }
-        return true;
-    }
-
     // The cells of the calculation sheet in their order, then the code checks, then the title block.
     bool fillCells()
     {
+        busy_.emplace();
         const QString stamp = calcSheetStamp(QDateTime::currentDateTime(), QLocale::system());
         std::vector<CalcSheetCell> cells =
             calcSheetCells(request_.fields, *request_.state, stamp, request_.mark, *request_.units);
@@ -186,19 +168,29 @@ public:
         return true;
     }
 
-    // The sheet protected again and stored once more, so that the file holds the filled sheet.
+    // The sheet protected again and stored under the chosen name, in the format its extension
+    // names: the office writes its copy beside the name and renames it over the name, so that an
+    // earlier file keeps its place until the filled sheet takes it whole.
     bool protectAndStore()
     {
+        busy_.emplace();
+        const FileIdentity before = identityOf(name_);
         try {
             sheet_->protect(request_.sheetPassword);
-            calcSheet_->store();
+            calcSheet_->storeAs(name_, calcSheet_->filterFor(name_));
         } catch (const office::OfficeError& error) {
-            fail(QStringLiteral("The filled calculation sheet cannot be saved as %1; the file holds the template as it "
-                                "was opened.")
-                     .arg(name_),
-                 error);
+            // An office that dies once its copy has taken the name has saved the sheet all the same.
+            if (identityOf(name_) != before)
+                fail(QStringLiteral("The calculation sheet is saved as %1, but LibreOffice failed as it finished the "
+                                    "save.")
+                         .arg(name_),
+                     error);
+            else
+                fail(QStringLiteral("The calculation sheet cannot be saved as %1; nothing was saved.").arg(name_),
+                     error);
             return false;
         }
+        if (request_.beforeShow) request_.beforeShow();
         return true;
     }
 
@@ -216,10 +208,7 @@ public:
 private:
     QString unfilled() const
     {
-        if (asPdf()) return QStringLiteral("The calculation sheet %1 cannot be filled; nothing was saved.").arg(name_);
-        return QStringLiteral(
-                   "The calculation sheet %1 cannot be filled; the file holds the template as it was opened.")
-            .arg(name_);
+        return QStringLiteral("The calculation sheet %1 cannot be filled; nothing was saved.").arg(name_);
     }
 
     // The sheet, its document and the office let go, in that order, and the busy cursor with them.
@@ -263,7 +252,7 @@ void exportCommand(const ExportRequest& request)
         if (run.fillCells()) run.storePdfAndOpen();
         return;
     }
-    if (run.storeUnfilled() && run.fillCells() && run.protectAndStore()) run.show();
+    if (run.fillCells() && run.protectAndStore()) run.show();
 }
 
 QString calcSheetName(const SaveChoice& choice)

@@ -4,9 +4,9 @@
 //
 //   designed? --no--> "No Design" message, nothing else
 //   new office (private profile) -> template opened with templatePassword -> first sheet
-//   unprotected with sheetPassword -> save dialog -> stored under the chosen name -> 37 cells,
-//   the code checks and the title block's project lines written -> protected -> stored again -> shown; its office ends when the
-//   user closes it.
+//   unprotected with sheetPassword -> save dialog -> 37 cells, the code checks and the title
+//   block's project lines written -> protected -> stored under the chosen name, once, filled ->
+//   shown; its office ends when the user closes it.
 //   A .pdf name: the cells written -> the filled sheet exported as PDF under the name -> the
 //   office ended -> the PDF opened with the desktop's program for it (where none is, the user is
 //   told where it was saved).
@@ -14,9 +14,10 @@
 // Every failure is told in a message box that says what failed and names the file (a file open
 // in another program is said to be), and ends the office started for the run; a cancelled dialog
 // or an empty name ends it silently. The
-// design state and the window are never changed. No store leaves half a file: the office renames
-// a complete copy over the chosen name, so after a failure the name holds what it held before or
-// the unfilled template, and the message says which.
+// design state and the window are never changed. No store leaves half a file, nor a sheet not
+// yet filled: the one store, of the filled sheet, writes a complete copy beside the chosen name
+// and renames it over the name, so after a failure or a kill the name holds what it held before
+// or the filled sheet, and the message says which.
 //
 // It runs on the user-interface thread. Its waits are the office's start-up (bounded, the window
 // still paints meanwhile, user input waits) and the office's synchronous calls; nothing the
@@ -57,6 +58,8 @@ struct ExportRequest {
     // Runs just before each cell is written, with its reference: where the tests make the office
     // or the disk fail half-way through.
     std::function<void(const QString& reference)> beforeCell;
+    // Runs once the filled sheet is stored, before it is shown.
+    std::function<void()> beforeShow;
 };
 
 // A request for the template and the passwords that `settings` name, reading and writing numbers

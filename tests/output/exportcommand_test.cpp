@@ -548,17 +548,11 @@ TEST(CalcSheet, QuZeroStopsAtNuOverQuAndSaysSo)
 
     ASSERT_EQ(run.dialogs.messages.size(), 1u);
     const QString told = run.dialogs.messages.front().text;
-    for (const QString& piece : {QStringLiteral("c22"), QStringLiteral("Nu / Qu"), QStringLiteral("Qu is 0"), name})
+    for (const QString& piece : {QStringLiteral("c22"), QStringLiteral("Nu / Qu"), QStringLiteral("Qu is 0"), name,
+                                 QStringLiteral("nothing was saved")})
         EXPECT_TRUE(told.contains(piece)) << told.toStdString() << "\nlacks: " << piece.toStdString();
     expectNothingLeft();
-
-    office::Document saved = test::reader().open(name, QString());
-    office::Sheet sheet = saved.firstSheet();
-    EXPECT_FALSE(sheet.isProtected());
-    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("e6")), test::CellContent::Empty);
-    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Text)
-        << "the template's note is still there";
-    saved.close();
+    EXPECT_FALSE(QFileInfo::exists(name)) << "a sheet that cannot be filled is not stored";
 }
 
 } // namespace

@@ -145,7 +145,7 @@ private:
 // What the chosen name holds after the failure.
 enum class Left {
     AsBefore,         // what it held before the export: nothing, or the user's own file
-    UnfilledTemplate, // the copy stored before the cells were written
+    FilledSheet,      // the filled sheet, stored before the office failed
     AsTheMessageSays, // one of the two, and the message says which
 };
 
@@ -176,15 +176,12 @@ std::string listed(QStringList entries)
     return entries.join(QLatin1String(" | ")).toStdString();
 }
 
-void expectTheUnfilledTemplate(const QString& path)
+void expectTheFilledSheet(const QString& path, double As)
 {
     office::Document saved = test::reader().open(path, QString()); // no password
     office::Sheet sheet = saved.firstSheet();
-    EXPECT_FALSE(sheet.isProtected());
-    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("e6")), test::CellContent::Empty)
-        << "no cell of the export written";
-    EXPECT_EQ(test::cellContent(sheet, QStringLiteral("b18")), test::CellContent::Text)
-        << "the template's note is still there";
+    EXPECT_TRUE(sheet.isProtected());
+    EXPECT_EQ(test::cellNumber(sheet, QStringLiteral("d46")), As) << "the design's As";
     saved.close();
 }
 
@@ -208,7 +205,6 @@ TEST_P(InjectedFailures, AreToldAndLeaveNothingHalfDone)
         EXPECT_TRUE(m.text.contains(piece)) << m.text.toStdString() << "\nlacks: " << piece.toStdString();
     }
     EXPECT_EQ(m.icon, output::MessageIcon::Stop);
-    EXPECT_FALSE(m.text.contains(QLatin1String("is saved"))) << m.text.toStdString();
     EXPECT_FALSE(m.text.contains(run.request.templatePassword) || m.text.contains(run.request.sheetPassword));
     EXPECT_EQ(run.dialogs.saveStartNames.size(), f.dialogShown ? 1u : 0u);
 
@@ -218,20 +214,23 @@ TEST_P(InjectedFailures, AreToldAndLeaveNothingHalfDone)
 
     Left left = f.left;
     if (left == Left::AsTheMessageSays)
-        left = m.text.contains(QLatin1String("holds the template")) ? Left::UnfilledTemplate : Left::AsBefore;
+        left = m.text.contains(QLatin1String("is saved")) ? Left::FilledSheet : Left::AsBefore;
+    // No file is said to be saved that does not hold the filled sheet.
+    EXPECT_EQ(m.text.contains(QLatin1String("is saved")), left == Left::FilledSheet) << m.text.toStdString();
     // No lock file, no half-written temporary copy, nothing else of the office's.
     QStringList entriesExpected = entriesBefore;
-    if (left == Left::UnfilledTemplate && !chosenExisted) entriesExpected << QFileInfo(run.chosen).fileName();
+    if (left == Left::FilledSheet && !chosenExisted) entriesExpected << QFileInfo(run.chosen).fileName();
     EXPECT_EQ(listed(entriesOf(run.folder)), listed(entriesExpected));
     if (left == Left::AsBefore) {
         EXPECT_EQ(QFileInfo::exists(run.chosen), chosenExisted);
         EXPECT_TRUE(contentOf(run.chosen) == chosenBefore) << "the file the user had is untouched";
     } else {
-        expectTheUnfilledTemplate(run.chosen);
+        expectTheFilledSheet(run.chosen, run.state.As);
     }
 }
 
-// Arms the kill as the save dialog answers, when the office has the template open.
+// Arms the kill as the save dialog answers, when the office has the template open: it falls in the
+// one store, of the filled sheet.
 std::function<void(FailureRun&)> killWhenItAppears(const char* prefix)
 {
     return [prefix](FailureRun& r) {
@@ -240,9 +239,7 @@ std::function<void(FailureRun&)> killWhenItAppears(const char* prefix)
         r.dialogs.whileSaveAsked = [killer, prefix, folder = r.folder] {
             *killer = std::make_unique<KillWhenItAppears>(folder, QLatin1String(prefix));
         };
-        r.request.beforeCell = [killer](const QString& cell) {
-            if (cell == QLatin1String("e6")) (*killer)->waitUntilKilled();
-        };
+        r.request.beforeShow = [killer] { (*killer)->waitUntilKilled(); };
         r.undo.push_back([killer] { killer->reset(); });
     };
 }
@@ -261,15 +258,15 @@ INSTANTIATE_TEST_SUITE_P(
                             writeFile(r.chosen, "the user's earlier sheet");
                             r.dialogs.whileSaveAsked = killTheOffice;
                         },
-                        {"%chosen", "cannot be saved", "LibreOffice ended"}},
+                        {"%chosen", "cannot be filled; nothing was saved", "LibreOffice ended"}},
         InjectedFailure{"OfficeKilledWhileCellsAreWritten",
                         [](FailureRun& r) {
+                            writeFile(r.chosen, "the user's earlier sheet");
                             r.request.beforeCell = [](const QString& cell) {
                                 if (cell == QLatin1String("e10")) killTheOffice();
                             };
                         },
-                        {"%chosen", "cannot be filled", "holds the template as it was opened", "LibreOffice ended"},
-                        Left::UnfilledTemplate},
+                        {"%chosen", "cannot be filled; nothing was saved", "LibreOffice ended"}},
         // The office writes a temporary copy ("lu....tmp") and renames it over the chosen name;
         // killed once the copy is begun, or once it is renamed but before the store has returned.
         // Wherever the kill falls, the message must say what the disk holds.
@@ -320,17 +317,17 @@ INSTANTIATE_TEST_SUITE_P(
                         {"%chosen", "cannot be saved", "full"},
                         Left::AsBefore,
                         true},
-        InjectedFailure{
-            "DiskFillsAfterTheFirstStore",
-            [](FailureRun& r) {
-                Tmpfs& disk = r.disk(roomForASheet);
-                r.request.beforeCell = [&disk](const QString& cell) {
-                    if (cell == QLatin1String("e6")) disk.fill();
-                };
-            },
-            {"%chosen", "filled calculation sheet cannot be saved", "holds the template as it was opened", "full"},
-            Left::UnfilledTemplate,
-            true},
+        InjectedFailure{"DiskFillsWhileTheCellsAreWritten",
+                        [](FailureRun& r) {
+                            Tmpfs& disk = r.disk(roomForASheet);
+                            writeFile(r.chosen, "the user's earlier sheet");
+                            r.request.beforeCell = [&disk](const QString& cell) {
+                                if (cell == QLatin1String("e6")) disk.fill();
+                            };
+                        },
+                        {"%chosen", "cannot be saved", "nothing was saved", "full"},
+                        Left::AsBefore,
+                        true},
 
         // The filled sheet as a PDF: the same folders refuse it, and no PDF is half-written.
         InjectedFailure{"PdfOnAReadOnlyDisk",

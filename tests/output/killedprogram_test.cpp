@@ -277,13 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
     Export, KilledPrograms,
     testing::Values(
         KillPoint{"SaveDialogUp", {"dialog"}, false, {Held::Earlier}},
-        KillPoint{"WhileTheCellsAreWritten", {"cell", "e10"}, false, {Held::Unfilled}},
+        // The sheet is filled before it is stored: the earlier file keeps its place meanwhile.
+        KillPoint{"WhileTheCellsAreWritten", {"cell", "e10"}, false, {Held::Earlier}},
         // Killed as the office begins its copy: it may finish the store before the watch kills it.
-        KillPoint{"WhileTheTemplateIsStored", {"dialog"}, true, {Held::Earlier, Held::Unfilled}},
-        KillPoint{"WhileTheFilledSheetIsStored", {"last-cell"}, true, {Held::Unfilled, Held::Filled}},
+        KillPoint{"WhileTheFilledSheetIsStored", {"last-cell"}, true, {Held::Earlier, Held::Filled}},
         // Stopped as it begins its copy (a slow disk), it is killed with the copy half-written.
-        KillPoint{"WhileASlowOfficeStoresTheTemplate", {"dialog"}, true, {Held::Earlier, Held::Unfilled}, true},
-        KillPoint{"WhileASlowOfficeStoresTheFilledSheet", {"last-cell"}, true, {Held::Unfilled, Held::Filled}, true},
+        KillPoint{"WhileASlowOfficeStoresTheFilledSheet", {"last-cell"}, true, {Held::Earlier, Held::Filled}, true},
         KillPoint{"WithTheSheetShown", {"shown"}, false, {Held::Filled}, false, true},
         // As corbel-batch would start one: no Qt application, from a worker thread.
         KillPoint{"PlainProgramWithAnOfficeOpen", {}, false, {Held::Nothing}}),
