@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -18,10 +19,47 @@ bool allDigits(const QString& text, int count)
 
 } // namespace
 
+QString Settings::beyondLimits(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return {};
+    if (!info.isFile()) return QStringLiteral("The settings file %1 is not a regular file.").arg(path);
+    if (info.size() > maxFileBytes)
+        return QStringLiteral(
+                   "The settings file %1 holds %2 bytes, more than the %3 bytes (1 MB) a settings file may hold.")
+            .arg(path)
+            .arg(info.size())
+            .arg(maxFileBytes);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {}; // told by the reader, as a file it cannot read
+    const QByteArray bytes = file.read(maxFileBytes + 1);
+    if (bytes.size() > maxFileBytes)
+        return QStringLiteral("The settings file %1 holds more than the %2 bytes (1 MB) a settings file may hold.")
+            .arg(path)
+            .arg(maxFileBytes);
+    qsizetype start = 0;
+    for (int line = 1; start <= bytes.size(); ++line) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        if (end - start > maxLineBytes)
+            return QStringLiteral("Line %1 of the settings file %2 is %3 bytes long, more than the %4 a line may be.")
+                .arg(line)
+                .arg(path)
+                .arg(end - start)
+                .arg(maxLineBytes);
+        start = end + 1;
+    }
+    return {};
+}
+
 std::optional<Settings> Settings::load(const QString& path, QString& error, Use use)
 {
     if (!QFileInfo(path).isFile()) {
         error = QStringLiteral("The settings file %1 is missing.").arg(path);
+        return std::nullopt;
+    }
+    if (const QString refused = beyondLimits(path); !refused.isEmpty()) {
+        error = refused;
         return std::nullopt;
     }
     QSettings file(path, QSettings::IniFormat);

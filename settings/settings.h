@@ -29,6 +29,14 @@ struct Settings {
 
     // Reads every setting from `path`. On failure `error` says what is missing or wrong.
     static std::optional<Settings> load(const QString& path, QString& error, Use use = Use::Program);
+
+    // A settings file (this one, or the user's preferences) is never larger than this, nor has a
+    // line longer than that: past them it is refused unread, so that a broken or hostile file
+    // cannot fill the memory of the program that reads it.
+    static constexpr qint64 maxFileBytes = 1 << 20;
+    static constexpr qint64 maxLineBytes = 4096;
+    // Why the file at `path` is refused by those limits, naming it; empty when it is within them.
+    static QString beyondLimits(const QString& path);
 };
 
 } // namespace corbel

@@ -1,8 +1,10 @@
 // The settings file: read whole, or refused with a message that says what is wrong.
 
+#include "settings/preferences.h"
 #include "settings/settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +70,54 @@ private slots:
         QString error;
         QVERIFY(!Settings::load(write(content), error));
         QVERIFY2(error.contains(says), qPrintable(error));
+    }
+
+    // A settings file with a 50 MB line once took the window to 1.8 GB: past its limits a file is
+    // refused unread, at once, with a message that names it.
+    void refusesAFileBeyondItsLimits_data()
+    {
+        QTest::addColumn<QByteArray>("added");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a 50 MB line") << QByteArray(50 << 20, 'x') << QStringLiteral("more than the 1048576 bytes");
+        QTest::newRow("over 1 MB in short lines")
+            << QByteArray("; a comment line\n").repeated((1 << 20) / 16) << QStringLiteral("more than the 1048576");
+        QTest::newRow("a line of 4097 bytes")
+            << QByteArray("name2=") + QByteArray(4091, 'x') << QStringLiteral("is 4097 bytes long, more than the 4096");
+    }
+    void refusesAFileBeyondItsLimits()
+    {
+        QFETCH(QByteArray, added);
+        QFETCH(QString, says);
+        const QString path = write(installed() + "\n" + added + "\n");
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        QVERIFY(!Settings::load(path, error));
+        QVERIFY2(error.contains(says) && error.contains(path), qPrintable(error));
+        QVERIFY2(timer.elapsed() < 1000, "refused at once");
+
+        // The user's preferences, past their own limit (64 KB), alike: read as the default, and not
+        // written over.
+        const QByteArray before = [&] {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        if (before.size() <= 64 * 1024) return;
+        Preferences preferences(path);
+        QVERIFY(!preferences.siUnits());
+        QVERIFY(!preferences.setSiUnits(true));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == before);
+    }
+
+    void aLineOfTheMostBytesIsRead()
+    {
+        QByteArray content = installed();
+        content.replace("[designer]\n", "[designer]\nname2=" + QByteArray(4090, 'x') + "\n");
+        QString error;
+        QVERIFY2(Settings::load(write(content), error), qPrintable(error));
     }
 
     void aMissingFileIsNamed()
