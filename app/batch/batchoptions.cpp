@@ -156,8 +156,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
     CLI::Option* jobsOption =
         app.add_option("-j,--jobs", jobs,
                        "design a CSV schedule's rows on N threads, each a block of rows at a time, the "
-                       "results written in the input's order, the same bytes for any N (default: the "
-                       "processors the tool may run on)")
+                       "results written in the input's order, the same bytes for any N (default, and "
+                       "at most: the processors the tool may run on)")
             ->type_name("N")
             ->group("Running");
     std::string drawings, report, project, designedBy, checkedBy;

@@ -1,5 +1,6 @@
 #include "csvrun.h"
 
+#include "batchoptions.h"
 #include "csvrowwriter.h"
 #include "schedule/stopsignals.h"
 #include "schedulenames.h"
@@ -521,7 +522,10 @@ void designOnThreads(CsvSource& in, ByteSink& out, const DesignerMaker& makeDesi
                      const RunOptions& options, std::size_t records)
 {
     const unsigned jobs = std::max(2u, options.jobs);
-    Crew crew(in, out, options, result, records, 2 * jobs + 2);
+    // The blocks in hand are those of the threads that can run at once: threads beyond the
+    // processors wait for a block as the others do, and add none.
+    const unsigned running = std::max(2u, std::min(jobs, processorsToRunOn()));
+    Crew crew(in, out, options, result, records, 2 * running + 2);
     // An input whose reads may wait (a pipe) is read on the calling thread, to which the stop
     // signals come and end such a wait; any other, by the designers in turn.
     const bool designersRead = !in.readsMayWait();

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -233,7 +234,8 @@ int Program::run()
     }
     run.stop = &stop_;
     run.units = options_.units;
-    run.jobs = options_.jobs.value_or(processorsToRunOn());
+    // Threads beyond the processors would design no faster, each holding a designer's memory.
+    run.jobs = std::min(options_.jobs.value_or(processorsToRunOn()), processorsToRunOn());
     // A CSV schedule into CSV results takes the road of blocks and threads; any spreadsheet, and
     // a run that also draws or reports its rows, the road of records.
     RowWriters writers;

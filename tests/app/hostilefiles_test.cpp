@@ -61,6 +61,7 @@ struct Ended {
     int status = -1; // the exit status, or -1 when a signal ended it
     int signal = 0;
     std::string out, err;
+    long peakKB = 0; // the most memory it held, resident
 };
 
 class HostileWorld : public testing::Test {
@@ -115,10 +116,11 @@ protected:
             ::close(feed[1]);
         }
         int raw = 0;
-        while (::waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+        rusage used{};
+        while (::wait4(pid, &raw, 0, &used) < 0 && errno == EINTR) {
         }
         return Ended{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, WIFSIGNALED(raw) ? WTERMSIG(raw) : 0, slurp(out),
-                     slurp(err)};
+                     slurp(err), used.ru_maxrss};
     }
 
     fs::path dir_;
@@ -178,6 +180,45 @@ TEST_F(HostileWorld, LittleMemoryEndsWithAMessageAndTheEarlierFileKept)
             EXPECT_NE(ended.err.find("out of memory; " + results.string() + " is left as it was"), std::string::npos)
                 << ended.err;
             EXPECT_EQ(slurp(results), earlier);
+        }
+    }
+}
+
+// Very wide rows at --jobs 128 and 1024 took 66 and 87 MB, past the 64 MB the tool states: each
+// thread beyond the processors held a designer and blocks of its own.
+TEST_F(HostileWorld, TheMemoryBoundHoldsAtAnyNumberOfJobs)
+{
+    if (sanitized) GTEST_SKIP() << "the sanitizers' own memory is no measure of the tool's";
+    // Written a piece at a time, so that this process, which each run is forked from, stays small.
+    const fs::path longRecords = dir_ / "long-records.csv", manyColumns = dir_ / "many-columns.csv";
+    {
+        std::ofstream out(longRecords, std::ios::binary);
+        out << "mark,Qu\n";
+        const std::string x(3000000, 'x');
+        for (int i = 0; i < 12; ++i) out << 'M' << i << x << ",30\n";
+    }
+    {
+        std::ofstream out(manyColumns, std::ios::binary);
+        out << "mark,Qu";
+        for (int c = 0; c < 9998; ++c) out << ",c" << c;
+        out << '\n';
+        for (int r = 0; r < 300; ++r) {
+            out << 'M' << r << ",30";
+            for (int c = 0; c < 9998; ++c) out << ",abcdefgh";
+            out << '\n';
+        }
+    }
+    for (const fs::path& in : {longRecords, manyColumns}) {
+        SCOPED_TRACE(in.filename().string());
+        const long processors = std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
+        const Ended few = run({"--jobs", std::to_string(processors), "-o", (dir_ / "r.csv").string(), "-"}, in);
+        ASSERT_EQ(few.status, 0) << few.err;
+        for (const char* jobs : {"128", "1024"}) {
+            const Ended ended = run({"--jobs", jobs, "-o", (dir_ / "r.csv").string(), "-"}, in);
+            ASSERT_EQ(ended.status, 0) << ended.err;
+            EXPECT_LT(ended.peakKB, 64 * 1024) << jobs << " jobs";
+            EXPECT_LT(ended.peakKB, few.peakKB + 6 * 1024)
+                << jobs << " jobs beside one a processor: " << ended.peakKB << " kB, " << few.peakKB << " kB";
         }
     }
 }
