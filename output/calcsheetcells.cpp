@@ -184,8 +184,9 @@ std::vector<CalcSheetCell> calcSheetCheckCells(const FieldTexts& fields, const D
     return cells;
 }
 
-std::vector<CalcSheetCell> calcSheetTitleCells(const ProjectLines& lines, const UnitSystem& units)
+std::vector<CalcSheetCell> calcSheetTitleCells(const ProjectLines& given, const UnitSystem& units)
 {
+    const ProjectLines lines = withVisibleControls(given);
     std::vector<CalcSheetCell> cells{{QStringLiteral("c3"), QStringLiteral("the project"), lines.project, QString()},
                                      {QStringLiteral("j3"), QStringLiteral("the corbel mark"), lines.mark, QString()},
                                      {QStringLiteral("c4"), QStringLiteral("designed by"), lines.designedBy, QString()},

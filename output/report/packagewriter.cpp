@@ -46,7 +46,7 @@ private:
 
 QString rowLabel(const PackageRow& row)
 {
-    return row.mark.empty() ? QStringLiteral("line %1").arg(row.line) : fromView(row.mark);
+    return row.mark.empty() ? QStringLiteral("line %1").arg(row.line) : withVisibleControls(fromView(row.mark));
 }
 
 QString statusWords(RunStatus status)
@@ -199,9 +199,9 @@ public:
         if (designed(row)) {
             ReportRequestData data{*row.fields,
                                    *row.state,
-                                   {QString::fromStdString(heading_.project), rowLabel(row),
-                                    QString::fromStdString(heading_.designedBy),
-                                    QString::fromStdString(heading_.checkedBy)},
+                                   {withVisibleControls(QString::fromStdString(heading_.project)), rowLabel(row),
+                                    withVisibleControls(QString::fromStdString(heading_.designedBy)),
+                                    withVisibleControls(QString::fromStdString(heading_.checkedBy))},
                                    QString::fromStdString(heading_.date),
                                    {heading_.decimalSeparator, heading_.mark},
                                    nullptr};
@@ -291,11 +291,11 @@ private:
                                     .arg(counts_[1])
                                     .arg(counts_[0] - counts_[1])
                                     .arg(counts_[2]);
-        return {{QStringLiteral("Project"), QString::fromStdString(heading_.project)},
-                {QStringLiteral("Designed by"), QString::fromStdString(heading_.designedBy)},
-                {QStringLiteral("Checked by"), QString::fromStdString(heading_.checkedBy)},
+        return {{QStringLiteral("Project"), withVisibleControls(QString::fromStdString(heading_.project))},
+                {QStringLiteral("Designed by"), withVisibleControls(QString::fromStdString(heading_.designedBy))},
+                {QStringLiteral("Checked by"), withVisibleControls(QString::fromStdString(heading_.checkedBy))},
                 {QStringLiteral("Date"), QString::fromStdString(heading_.date)},
-                {QStringLiteral("Schedule"), QString::fromStdString(heading_.schedule)},
+                {QStringLiteral("Schedule"), withVisibleControls(QString::fromStdString(heading_.schedule))},
                 {QStringLiteral("Corbels"), corbels}};
     }
     // Where the first row of the table stands on the first page and on a later one, measured by
@@ -375,12 +375,14 @@ private:
     void stopPage(const PackageRow& row)
     {
         const QFont body = reportFont(bodyPoints), bold = reportFont(bodyPoints, true), small = reportFont(smallPoints);
-        double y = lines(title(QStringLiteral("Corbel not designed")),
-                         {{QStringLiteral("Project"), QString::fromStdString(heading_.project)},
-                          {QStringLiteral("Corbel mark"), rowLabel(row)},
-                          {QStringLiteral("Schedule"),
-                           QStringLiteral("%1, line %2").arg(QString::fromStdString(heading_.schedule)).arg(row.line)},
-                          {QStringLiteral("Date"), QString::fromStdString(heading_.date)}});
+        double y =
+            lines(title(QStringLiteral("Corbel not designed")),
+                  {{QStringLiteral("Project"), withVisibleControls(QString::fromStdString(heading_.project))},
+                   {QStringLiteral("Corbel mark"), rowLabel(row)},
+                   {QStringLiteral("Schedule"), QStringLiteral("%1, line %2")
+                                                    .arg(withVisibleControls(QString::fromStdString(heading_.schedule)))
+                                                    .arg(row.line)},
+                   {QStringLiteral("Date"), QString::fromStdString(heading_.date)}});
         const double width = pageWidth - 2 * margin;
         write(QStringLiteral("The design stopped: ") + statusWords(row.outcome->status), bold, margin, width, y, red);
         y += lineHeight(bold) + 0.8;
@@ -440,9 +442,9 @@ QString writePackage(QIODevice& device, const PackageHeading& heading, const Pac
 {
     QPdfWriter pdf(&device);
     pdf.setResolution(1200);
-    pdf.setTitle(heading.project.empty()
-                     ? QStringLiteral("Calculation package")
-                     : QStringLiteral("Calculation package, %1").arg(QString::fromStdString(heading.project)));
+    pdf.setTitle(heading.project.empty() ? QStringLiteral("Calculation package")
+                                         : QStringLiteral("Calculation package, %1")
+                                               .arg(withVisibleControls(QString::fromStdString(heading.project))));
     pdf.setCreator(QStringLiteral("Corbel Design"));
     Writer writer(pdf, heading);
     if (!writer.begin()) return QStringLiteral("the pages cannot be drawn");

@@ -37,9 +37,10 @@ QString writeReport(const ReportRequest& request, const QString& path)
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
-        writer.setTitle(request.project.mark.isEmpty()
-                            ? QStringLiteral("Corbel design report")
-                            : QStringLiteral("Corbel design report, %1").arg(request.project.mark));
+        writer.setTitle(
+            request.project.mark.isEmpty()
+                ? QStringLiteral("Corbel design report")
+                : QStringLiteral("Corbel design report, %1").arg(withVisibleControls(request.project.mark)));
         writer.setCreator(QStringLiteral("Corbel Design"));
         if (!paintReport(writer, report, geometry, style)) {
             file.cancelWriting();

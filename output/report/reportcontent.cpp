@@ -76,11 +76,12 @@ DesignReport designReport(const ReportRequestData& data)
         r.basis += QStringLiteral("\nformulas in %1; %2")
                        .arg(fromView(UnitSystem::procedure().name()), factors.join(QStringLiteral(", ")));
     }
-    r.heading = {{QStringLiteral("Project"), data.project.project},
-                 {QStringLiteral("Corbel mark"), data.project.mark},
+    const ProjectLines shown = withVisibleControls(data.project);
+    r.heading = {{QStringLiteral("Project"), shown.project},
+                 {QStringLiteral("Corbel mark"), shown.mark},
                  {QStringLiteral("Date"), data.date},
-                 {QStringLiteral("Designed by"), data.project.designedBy},
-                 {QStringLiteral("Checked by"), data.project.checkedBy}};
+                 {QStringLiteral("Designed by"), shown.designedBy},
+                 {QStringLiteral("Checked by"), shown.checkedBy}};
 
     for (const InputField& field : inputFields)
         r.inputs.push_back({fromView(field.symbol), fromView(field.role), n(in.*field.value, field.dimension, 15),

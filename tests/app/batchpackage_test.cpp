@@ -154,6 +154,24 @@ TEST_F(BatchPackage, OfASiScheduleIsThatOfItsTwin)
     EXPECT_NE(page("si/package.pdf", 2).find("Qu = 30 t"), std::string::npos) << page("si/package.pdf", 2);
 }
 
+// A right-to-left override (U+202E) in a project line or a mark reversed the text after it on the
+// page: each bidirectional control is shown as a visible mark, never obeyed.
+TEST_F(BatchPackage, ShowsBidirectionalControlsNeverObeysThem)
+{
+    std::ofstream(dir_ / "schedule.csv") << "mark,Qu,project,designed_by\n"
+                                            "C\u202e1x,30,Depot \u202eevil,\u2067Designer\u2069\n";
+    const ToolRun r = run("schedule.csv --report package.pdf");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(pages("package.pdf"), 2);
+    for (const int n : {1, 2}) {
+        const std::string text = page("package.pdf", n);
+        for (const char* said : {"Depot <U+202E>evil", "C<U+202E>1x", "<U+2067>Designer<U+2069>"})
+            EXPECT_NE(text.find(said), std::string::npos) << said << " not on page " << n << ":\n" << text;
+        for (const char* control : {"\u202e", "\u2067", "\u2069"})
+            EXPECT_EQ(text.find(control), std::string::npos) << "a control on page " << n;
+    }
+}
+
 // A long schedule's summary goes on over pages, each numbered; the lines given on the command
 // line stand over the schedule's.
 TEST_F(BatchPackage, ContinuesTheSummaryOverPages)

@@ -152,6 +152,26 @@ TEST(CalcSheetCells, OfAnSiDesignAreInTheSheetsUnits)
     EXPECT_EQ(calcSheetTitleCells(ProjectLines{}).size(), 4u) << "a design in the sheet's units leaves the heading";
 }
 
+// A right-to-left override in a project line reversed the text after it in the sheet ("evil"
+// printed "live"): each bidirectional control is written as a visible mark instead.
+TEST(CalcSheetCells, TheTitleBlockShowsBidirectionalControlsNeverObeysThem)
+{
+    const QString rlo = QString(QChar(0x202E)), lri = QString(QChar(0x2066)), lrm = QString(QChar(0x200E));
+    const std::vector<CalcSheetCell> title =
+        calcSheetTitleCells(ProjectLines{QStringLiteral("Depot ") + rlo + QStringLiteral("evil"),
+                                         lri + QStringLiteral("C1"), QStringLiteral("A") + lrm, QStringLiteral("B")});
+    ASSERT_EQ(title.size(), 4u);
+    EXPECT_EQ(std::get<QString>(*title[0].value), QStringLiteral("Depot <U+202E>evil"));
+    EXPECT_EQ(std::get<QString>(*title[1].value), QStringLiteral("<U+2066>C1"));
+    EXPECT_EQ(std::get<QString>(*title[2].value), QStringLiteral("A<U+200E>"));
+    EXPECT_EQ(std::get<QString>(*title[3].value), QStringLiteral("B"));
+    for (const int code :
+         {0x061C, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069})
+        EXPECT_FALSE(withVisibleControls(QString(QChar(code))).contains(QChar(code))) << code;
+    EXPECT_EQ(withVisibleControls(QStringLiteral("C5 \u00dc \u05d0")), QStringLiteral("C5 \u00dc \u05d0"))
+        << "letters of any script stay";
+}
+
 struct NoValue {
     const char* name;
     std::function<test::Texts()> texts; // the fields at the export, after a design on the defaults
