@@ -134,13 +134,15 @@ on a private pipe, macros never run).
 
 With -o FILE the results go to a temporary file beside FILE, which takes FILE's
 place only when the run ends well: after an error, or when ended by SIGINT
-(Ctrl-C), SIGTERM or SIGHUP, an earlier FILE is left as it was. A malformed line
-is reported with its number; the rows before it are kept in FILE only with
+(Ctrl-C), SIGTERM or SIGHUP (which end any run within a second, the tool's
+office with it), an earlier FILE is left as it was. A malformed line is
+reported with its number; the rows before it are kept in FILE only with
 --keep-partial (on standard output they have gone out already).
 
 The rows of a CSV schedule written as CSV are designed on every processor the
-tool may run on (or on --jobs N threads), a block of rows at a time, and written
-in the input's order: the results are the same bytes whatever the number.
+tool may run on (or on --jobs N threads, at most one a processor), a block of
+rows at a time, and written in the input's order: the results are the same
+bytes whatever the number.
 
 On a terminal, a progress line is shown on standard error while the run goes on;
 at the end a one-line summary of the outcomes is written there.

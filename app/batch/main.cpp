@@ -101,6 +101,8 @@ office::Office& Program::office()
         office::StartOptions headless;
         headless.headless = true;
         office_ = std::make_unique<office::Office>(headless);
+        // A stop ends the office's calls too: a large sheet's opening waits for none.
+        office_->endOnStop(stop_);
     }
     return *office_;
 }
@@ -341,6 +343,11 @@ int Program::finish(RunResult result)
             file_->discard();
             fate = leftAsItWas(*file_);
         }
+    } else if (result.status == Interrupted && !options_.output.empty() && options_.output != "-") {
+        // Stopped before the output was opened (while the office read the schedule).
+        struct stat seen {};
+        fate =
+            options_.output + (::stat(options_.output.c_str(), &seen) == 0 ? " is left as it was" : " is not written");
     }
     if (office_) office_->end();
 

@@ -89,6 +89,14 @@ struct Office::Impl {
     std::shared_ptr<OfficeProcess> process; // its documents hold it weakly, for their stores' notes
     std::chrono::milliseconds quitGrace;
     bool headless;
+    // endOnStop's watch: it ends, joined, before the process is finished.
+    std::thread stopWatch;
+    std::atomic<bool> watchEnds{false};
+    void endStopWatch()
+    {
+        watchEnds = true;
+        if (stopWatch.joinable()) stopWatch.join();
+    }
     uno::Reference<frame::XDesktop2> desktop;
     std::vector<std::shared_ptr<Document::Impl>> opened;
 };
@@ -192,8 +200,28 @@ bool Office::isRunning() const { return !impl_->process->hasEnded(); }
 
 QString Office::profileFolder() const { return impl_->process->profileFolder(); }
 
+void Office::endOnStop(const std::atomic<bool>& stop)
+{
+    if (impl_->stopWatch.joinable()) return;
+    // The watch takes no signal: they go to the threads that wait for them.
+    sigset_t all, before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &before);
+    impl_->stopWatch = std::thread([impl = impl_.get(), &stop] {
+        while (!impl->watchEnds.load()) {
+            if (stop.load()) {
+                impl->process->kill();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
 void Office::end()
 {
+    impl_->endStopWatch();
     std::vector<uno::Reference<lang::XComponent>> components;
     QStringList stored;
     for (const std::shared_ptr<Document::Impl>& document : impl_->opened) {
@@ -233,6 +261,7 @@ void Office::keepPastProgramEnd() { impl_->process->keepPastProgramEnd(); }
 
 void Office::release()
 {
+    impl_->endStopWatch();
     impl_->process->release();
     impl_->desktop.clear();
     impl_->opened.clear();

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -54,6 +55,12 @@ public:
 
     // Lets the office go on for the user after this object is gone (see OfficeProcess::release).
     void release();
+
+    // Once `stop` is set (by a signal handler), the office is killed within some tens of
+    // milliseconds, so that a call that keeps the program waiting on it (a large sheet being
+    // opened) fails at once, as OfficeError, rather than when it is done. Watched on a thread of
+    // its own until end().
+    void endOnStop(const std::atomic<bool>& stop);
 
 private:
     struct Impl;

@@ -317,6 +317,11 @@ void OfficeProcess::finish(std::chrono::milliseconds grace)
     }
 }
 
+void OfficeProcess::kill() const
+{
+    if (pid_ > 0) ::kill(-pid_, SIGKILL);
+}
+
 void OfficeProcess::noteStore(const QString& path)
 {
     if (profile_.isEmpty() || path.contains(QLatin1Char('\n'))) return; // a name no line of the notes can hold

@@ -74,6 +74,10 @@ public:
     // Lets the process go on after this object is gone (see keepPastProgramEnd).
     void release();
 
+    // Kills the office's process group at once, without reaping it (finish() still does): every
+    // call made to it, on any thread, then fails. Only while finish() is not running.
+    void kill() const;
+
 private:
     void standDownWatch();
 

@@ -142,18 +142,31 @@ TEST_F(HostileSheets, AStrayCellAtTheFarCornerCostsNoMoreThanANearOne)
     EXPECT_LT(deepRun.seconds, nearRun.seconds + 5) << "the deep rows took " << deepRun.seconds << " s";
 }
 
-// Ctrl-C while the office reads a large sheet, or the rows are designed: the run ends within a
-// second or so of it, with its message and summary, and no office left.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double slower = 3;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double slower = 3;
+#else
+constexpr double slower = 1;
+#endif
+#else
+constexpr double slower = 1;
+#endif
+
+// Ctrl-C while the office opens a large sheet, or its rows are read and designed: the run ends
+// within a second of it (the office's calls cut short), with its message and summary, and no
+// office left.
 TEST_F(HostileSheets, AStopEndsTheRunSoonWithItsMessageAndSummary)
 {
-    const std::string large = sheet("large.xlsx", {"A1=s:mark", "B1=s:Qu", "C1=s:Nu", "rows:60000:2"});
-    const std::string far = sheet("far.xlsx", {"A1=s:mark", "B1=s:Qu", "C1=s:Nu", "rows:60000:2", "XFD1048576=n:1"});
+    const std::string large = sheet("large.xlsx", {"A1=s:mark", "B1=s:Qu", "C1=s:Nu", "rows:200000:2"});
+    const std::string far = sheet("far.xlsx", {"A1=s:mark", "B1=s:Qu", "C1=s:Nu", "rows:100000:2", "XFD1048576=n:1"});
     const std::string results = path("results.csv");
     const Ended whole = run({large, "-o", results});
     ASSERT_EQ(whole.status, 0) << whole.err;
     int stopped = 0;
     for (const std::string& input : {large, far})
-        for (const double part : {0.2, 0.5, 0.8}) {
+        for (const double part : {0.1, 0.3, 0.5, 0.8}) {
             SCOPED_TRACE(input + " stopped at " + std::to_string(part) + " of its run");
             const Ended ended =
                 run({input, "-o", results}, std::chrono::milliseconds(static_cast<int>(part * whole.seconds * 1000)));
@@ -163,7 +176,7 @@ TEST_F(HostileSheets, AStopEndsTheRunSoonWithItsMessageAndSummary)
             EXPECT_NE(ended.err.find("corbel-batch: interrupted; " + results + " is left as it was"), std::string::npos)
                 << ended.err;
             EXPECT_NE(ended.err.find(" with warnings\n"), std::string::npos) << "the summary: " << ended.err;
-            EXPECT_LT(ended.afterSignal, 3.0) << "from the signal to the end";
+            EXPECT_LT(ended.afterSignal, 1.0 * slower) << "from the signal to the end";
         }
     EXPECT_GT(stopped, 0) << "no run was still going when its signal came";
 }

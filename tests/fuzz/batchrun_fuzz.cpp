@@ -26,6 +26,7 @@
 #include "schedule/conventions.h"
 #include "schedule/csvreader.h"
 #include "schedule/csvsource.h"
+#include "schedule/csvwriter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -263,6 +264,27 @@ void checkRow(const Expected& expected, const Conventions& conventions, const st
 
 } // namespace
 
+namespace {
+
+// The cells as the tool reads them: a text marked as no formula by an apostrophe, without it.
+void withoutMarks(std::vector<std::string>& cells)
+{
+    for (std::string& cell : cells) cell = std::string(withoutFormulaMark(cell));
+}
+
+// A reader of the results that gives their cells so, as the tool would read them back.
+struct ResultsReader {
+    CsvReader& reader;
+    bool next(std::vector<std::string>& cells)
+    {
+        if (!reader.next(cells)) return false;
+        withoutMarks(cells);
+        return true;
+    }
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -273,6 +295,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A sep= line is no record; blank records under the header (as many cells as it or fewer, each
     // empty or blanks) are skipped.
     if (conventions.separatorLine && !csv.records.empty()) csv.records.erase(csv.records.begin());
+    // The cells as the tool reads them, without the mark of a text taken as a formula.
+    for (fuzz::ReferenceRecord& record : csv.records) withoutMarks(record.cells);
     if (!csv.records.empty()) {
         const std::size_t width = csv.records[0].cells.size();
         csv.records.erase(std::remove_if(csv.records.begin() + 1, csv.records.end(),
@@ -336,7 +360,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     StringSource written(sink.text);
-    CsvReader reader(written, CsvFormat{conventions.separator});
+    CsvReader rawReader(written, CsvFormat{conventions.separator});
+    ResultsReader reader{rawReader};
     std::vector<std::string> header, cells;
     if (csv.records.empty() || !expected.map) {
         FUZZ_CHECK(sink.text.empty() || !reader.next(header)); // nothing but, at most, blank lines

@@ -86,7 +86,13 @@ void checkWith(std::string_view bytes, char separator)
     const ReferenceCsv reread = readWith(written, separator);
     FUZZ_CHECK(!reread.error);
     FUZZ_CHECK(reread.records.size() == read.records.size());
-    for (std::size_t i = 0; i < read.records.size(); ++i) FUZZ_CHECK(reread.records[i].cells == read.records[i].cells);
+    // A text that a spreadsheet would take as a formula comes back marked, and whole once the mark
+    // is taken off.
+    for (std::size_t i = 0; i < read.records.size(); ++i) {
+        FUZZ_CHECK(reread.records[i].cells.size() == read.records[i].cells.size());
+        for (std::size_t c = 0; c < read.records[i].cells.size(); ++c)
+            FUZZ_CHECK(withoutFormulaMark(reread.records[i].cells[c]) == read.records[i].cells[c]);
+    }
 }
 
 } // namespace
