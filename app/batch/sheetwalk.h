@@ -134,8 +134,10 @@ public:
                                          " holds a cell, and the header gives that column no name");
         recordRow_ = sheetRow;
         recordCells_ = width_;
-        const bool read = row >= blockFirst_ && row < blockEnd_;
-        take(record, keep, read ? &block_[static_cast<std::size_t>(row - blockFirst_) * columns] : blank_.data(), true);
+        if (row >= blockFirst_ && row < blockEnd_)
+            take(record, keep, &block_[static_cast<std::size_t>(row - blockFirst_) * columns], true);
+        else
+            blank(record, keep);
         return true;
     }
 
@@ -173,7 +175,6 @@ private:
             const int limit = firstColumn_ + static_cast<int>(width_);
             inside_ = HeldRows(HeldRows::clipped(held_, *row, firstColumn_, limit));
             beyond_ = HeldRows(HeldRows::clipped(held_, *row, limit, INT_MAX));
-            blank_.assign(width_, Value{});
             blockFirst_ = blockEnd_ = 0;
             return true;
         }
@@ -197,6 +198,16 @@ private:
                 }
         }
         return first;
+    }
+
+    // A row that holds no cell: as many empty cells as the header's.
+    void blank(Record& record, std::size_t keep) const
+    {
+        const std::size_t kept = std::min(width_, keep);
+        record.cells.resize(kept);
+        for (std::string& cell : record.cells) cell.clear();
+        record.numbers.assign(kept, std::nullopt);
+        record.errors.assign(kept, false);
     }
 
     void take(Record& record, std::size_t keep, const Value* cells, bool data) const
@@ -226,7 +237,7 @@ private:
     std::vector<HeldArea> held_;
     int firstRow_ = 0, endRow_ = 0, firstColumn_ = 0; // of the cells held
     HeldRows inside_, beyond_;                        // under the header: in its columns, and past them
-    std::vector<Value> block_, beyondCells_, blank_;
+    std::vector<Value> block_, beyondCells_;
     int blockFirst_ = 0, blockEnd_ = 0; // the sheet's rows in block_
     int nextRow_ = 0;                   // the next row of the sheet to look at
     std::size_t width_ = 0;             // up to the header's last named column; 0 before it
