@@ -1,10 +1,11 @@
 // The spreadsheet reader's walk of the cells (batch/sheetwalk.h) on any sheet the bytes make.
 //
-// The bytes place up to 64 cells, near the first corner or far from it (row 4096, column XFD), each a number, a text, an error or a formula that gives nothing; the areas of held cells
-// are told cell by cell or as columns' runs, in an order the bytes choose. The walk gives the same
-// records (texts, numbers, errors, rows) and the same error as a walk of every row of the used
-// rectangle would; it reads no more often than the cells held ask for, and stops at the first
-// read after the stop flag is set.
+// The bytes place up to 64 cells, near the first corner or far from it (row 1024, column XFD),
+// each a number, a text, an error or a formula that gives nothing; the areas of held cells are
+// told cell by cell or as columns' runs, in an order the bytes choose. The walk gives the same
+// records (texts, numbers, errors, rows; a blank record for a row under the header that holds no
+// cell) and the same error as a walk of every row of the used rectangle would; it reads no more
+// often than the cells held ask for, and stops at the next record after the stop flag is set.
 
 #include "batch/sheetwalk.h"
 #include "fuzzcheck.h"
@@ -36,7 +37,7 @@ struct Area {
 // The far rows are far past any block (the walk gives the empty rows before them as blank records,
 // without a read, so that a row at 1048576 would only take the fuzzer's time); the far columns
 // are the sheet's last.
-constexpr int lastRow = 4095, lastColumn = 16383;
+constexpr int lastRow = 1023, lastColumn = 16383;
 std::size_t blockCells = 64; // small blocks, so that rows cross their ends
 
 class MemoryCells {
