@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -175,7 +176,11 @@ TEST_F(HostileSheets, AStopEndsTheRunSoonWithItsMessageAndSummary)
             EXPECT_EQ(ended.status, 130) << ended.err;
             EXPECT_NE(ended.err.find("corbel-batch: interrupted; " + results + " is left as it was"), std::string::npos)
                 << ended.err;
-            EXPECT_NE(ended.err.find(" with warnings\n"), std::string::npos) << "the summary: " << ended.err;
+            // The summary line: the rows so far, and the blank rows skipped on the way, if any.
+            EXPECT_TRUE(std::regex_search(
+                ended.err,
+                std::regex(R"((^|\n)\d+ rows?(: [^\n]*)?; \d+ with warnings(; \d+ blank rows? skipped)?\n)")))
+                << "the summary: " << ended.err;
             EXPECT_LT(ended.afterSignal, 1.0 * slower) << "from the signal to the end";
         }
     EXPECT_GT(stopped, 0) << "no run was still going when its signal came";
