@@ -175,11 +175,7 @@ BatchRow RowDesigner::design(RowCells cells)
             if (cells.errorAt(i) && (!error || i < *error)) error = i;
     if (error) {
         BatchRow row = maker_.errorRow(cells, *error);
-        row.fields = &fields_;
-        row.state = &state_;
-        row.outcome = &outcome_;
-        row.inputUnits = &inputUnits_;
-        row.results = settings_.units;
+        attachDesign(row);
         return row;
     }
     designCommand(fields_, state_, settings_, outcome_);
@@ -189,12 +185,17 @@ BatchRow RowDesigner::design(RowCells cells)
     if (suggesting) suggestion_ = suggested(); // its note goes into the row's warnings
     BatchRow row = maker_.rowOf(cells, outcome_, state_, notes_);
     if (suggesting && row.status != RunStatus::InputError) row.suggestion = suggestion_;
+    attachDesign(row);
+    return row;
+}
+
+void RowDesigner::attachDesign(BatchRow& row) const
+{
     row.fields = &fields_;
     row.state = &state_;
     row.outcome = &outcome_;
     row.inputUnits = &inputUnits_;
     row.results = settings_.units;
-    return row;
 }
 
 const Unit& RowDesigner::unitOf(Input input) const

@@ -163,6 +163,8 @@ private:
     std::array<ResultValue, suggestColumns.size()> suggestion_{};
 
     const Unit& unitOf(Input input) const; // the unit a column of the input is read in
+    // The row with the design behind it: the texts designed, the state, the outcome, the units.
+    void attachDesign(BatchRow& row) const;
     // Designs again with Nu = 0.2 Qu when the design just made has Nu below it.
     void designWithMinimumNu();
     // The best choice of bars and depth for the row's inputs; empty, with a note of why, when
