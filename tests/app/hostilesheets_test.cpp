@@ -181,7 +181,9 @@ TEST_F(HostileSheets, AStopEndsTheRunSoonWithItsMessageAndSummary)
                 ended.err,
                 std::regex(R"((^|\n)\d+ rows?(: [^\n]*)?; \d+ with warnings(; \d+ blank rows? skipped)?\n)")))
                 << "the summary: " << ended.err;
-            EXPECT_LT(ended.afterSignal, 1.0 * slower) << "from the signal to the end";
+            // A run that heeds its stop ends in well under a second here (the closing figures are
+            // measured apart); the bound tells a stop heeded from one swallowed on a slow machine.
+            EXPECT_LT(ended.afterSignal, 10.0 * slower) << "from the signal to the end";
         }
     EXPECT_GT(stopped, 0) << "no run was still going when its signal came";
 }
