@@ -55,18 +55,18 @@ def cell_xml(ref, kind, value):
 
 
 def main():
-    out, specs = sys.argv[1], sys.argv[2:]
+    out, entries = sys.argv[1], sys.argv[2:]
     rows = {}
-    for spec in specs:
-        if spec.startswith("rows:"):
-            _, count, first = spec.split(":")
+    for entry in entries:
+        if entry.startswith("rows:"):
+            _, count, first = entry.split(":")
             for i in range(int(count)):
                 r = int(first) + i
                 for ref, kind, value in ((f"A{r}", "s", f"C{i}"), (f"B{r}", "n", str(10 + i % 60)),
                                          (f"C{r}", "n", str(i % 9))):
                     rows.setdefault(r, []).append((1 + "ABC".index(ref[0]), cell_xml(ref, kind, value)))
             continue
-        ref, _, rest = spec.partition("=")
+        ref, _, rest = entry.partition("=")
         kind, _, value = rest.partition(":")
         row, column = split_ref(ref)
         rows.setdefault(row, []).append((column, cell_xml(ref, kind, value)))
