@@ -4,6 +4,7 @@
 
 #include "batch/drawingfiles.h"
 #include "batchcsv.h"
+#include "toolfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -55,35 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Named{"TooLongInTheMiddleOfALetter", std::string(99, 'x') + "\xc3\x9c", std::string(99, 'x')}),
     [](const testing::TestParamInfo<Named>& p) { return std::string(p.param.name); });
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
+using test::slurp;
+using test::ToolRun;
 
-class BatchDrawings : public testing::Test {
+class BatchDrawings : public test::ToolFolder<> {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("corbel-batch-drawings-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    BatchDrawings() : ToolFolder("corbel-batch-drawings-") {}
 
-    static std::string slurp(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    ToolRun run(const std::string& args)
-    {
-        const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-        const std::string command = "cd '" + dir_.string() + "' && " + CORBEL_BATCH_PATH + " " + args + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "' </dev/null";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    }
+    ToolRun run(const std::string& args) { return runTool(args); }
     // What readdxf.py says of a drawing, given a row of the results.
     static std::string readDxf(const fs::path& dxf, const std::map<std::string, std::string>& row, bool cad)
     {
@@ -100,8 +80,6 @@ protected:
         while (!said.empty() && said.back() == '\n') said.pop_back();
         return said;
     }
-
-    fs::path dir_;
 };
 
 // Every designed row's drawing, under its mark made safe, and nothing else in the folder or

@@ -3,67 +3,43 @@
 // with the failing ones marked, each row's page numbered with its mark; and the file written whole
 // or not at all.
 
+#include "toolfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+using corbel::batch::test::slurp;
+using corbel::batch::test::ToolRun;
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-class BatchPackage : public testing::Test {
+class BatchPackage : public corbel::batch::test::ToolFolder<> {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("corbel-batch-package-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    BatchPackage() : ToolFolder("corbel-batch-package-") {}
 
-    static std::string slurp(const fs::path& p)
+    // What a reader (poppler) prints, its failure a failure of the test.
+    std::string reader(const std::string& command)
     {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        const ToolRun r = shell(command);
+        EXPECT_EQ(r.status, 0) << command << ":\n" << r.out << r.err;
+        return r.out;
     }
-    std::string shell(const std::string& command)
-    {
-        const fs::path out = dir_ / "shell.out";
-        const int raw =
-            std::system(("cd '" + dir_.string() + "' && " + command + " >'" + out.string() + "' 2>&1").c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command << ":\n" << slurp(out);
-        return slurp(out);
-    }
-    ToolRun run(const std::string& args)
-    {
-        const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-        const int raw = std::system(("cd '" + dir_.string() + "' && " + CORBEL_BATCH_PATH + " " + args + " >'" +
-                                     out.string() + "' 2>'" + err.string() + "' </dev/null")
-                                        .c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    }
+    ToolRun run(const std::string& args) { return runTool(args); }
     int pages(const std::string& pdf)
     {
         std::smatch m;
-        const std::string info = shell("pdfinfo '" + pdf + "'");
+        const std::string info = reader("pdfinfo '" + pdf + "'");
         return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
     }
     // The page's text as laid out, a line of the page a line of the text.
     std::string page(const std::string& pdf, int n)
     {
-        return shell("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
+        return reader("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
     }
     // The line of `text` that holds `words`, or nothing.
     static std::string lineWith(const std::string& text, const std::string& words)
@@ -73,8 +49,6 @@ protected:
             if (line.find(words) != std::string::npos) return line;
         return {};
     }
-
-    fs::path dir_;
 };
 
 // A schedule with hostile marks, a row without one, rows that stop and one that breaks a check:

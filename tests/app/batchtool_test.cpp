@@ -1,60 +1,30 @@
 // The corbel-batch program itself: its arguments, files and exit statuses.
 
 #include "batchcsv.h"
+#include "toolfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace corbel::batch {
 namespace {
 
 namespace fs = std::filesystem;
+using test::slurp;
+using test::ToolRun;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-class BatchTool : public testing::Test {
+class BatchTool : public test::ToolFolder<> {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("corbel-batch-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path file(const std::string& name, const std::string& content)
-    {
-        const fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
-    }
-
-    static std::string slurp(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    BatchTool() : ToolFolder("corbel-batch-test-") {}
 
     ToolRun run(const std::string& args, const std::string& stdinText = "")
     {
-        const fs::path in = file("stdin", stdinText), out = dir_ / "stdout", err = dir_ / "stderr";
-        const std::string command = "cd '" + dir_.string() + "' && " + std::string(CORBEL_BATCH_PATH) + " " + args +
-                                    " <'" + in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(command.c_str());
-        return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+        const fs::path in = file("stdin", stdinText);
+        return shell(std::string(CORBEL_BATCH_PATH) + " " + args + " <'" + in.string() + "'");
     }
-
-    fs::path dir_;
 };
 
 TEST_F(BatchTool, ReadsStandardInputByDefault)

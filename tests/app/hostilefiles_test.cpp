@@ -3,6 +3,7 @@
 // or a message with the earlier file kept), never by an abort.
 
 #include "batch/schedulenames.h"
+#include "toolfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,7 @@ constexpr bool sanitized = false;
 constexpr bool sanitized = false;
 #endif
 
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::slurp;
 
 // A schedule of `rows` corbels with loads and depths that vary, some of them refused.
 std::string schedule(int rows)
@@ -64,21 +59,14 @@ struct Ended {
     long peakKB = 0; // the most memory it held, resident
 };
 
-class HostileWorld : public testing::Test {
+class HostileWorld : public test::ToolFolder<> {
 protected:
+    HostileWorld() : ToolFolder("corbel-hostile-") {}
+
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("corbel-hostile-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
+        ToolFolder::SetUp();
         fs::permissions(dir_, fs::perms::all); // for a run as another user
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path file(const std::string& name, const std::string& bytes) const
-    {
-        const fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
     }
 
     // Runs the tool with `args`; its standard input is `in` (a file, or through a pipe when
@@ -122,8 +110,6 @@ protected:
         return Ended{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, WIFSIGNALED(raw) ? WTERMSIG(raw) : 0, slurp(out),
                      slurp(err), used.ru_maxrss};
     }
-
-    fs::path dir_;
 };
 
 // No process or thread more for this user: as root, the run is made as another user first, since

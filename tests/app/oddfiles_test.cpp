@@ -5,6 +5,7 @@
 
 #include "batch/schedulenames.h"
 #include "schedule/csvreader.h"
+#include "toolfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +38,9 @@ struct Output {
     }
 };
 
-class OddFile : public testing::Test {
+class OddFile : public test::ToolFolder<> {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("corbel-odd-files-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    OddFile() : ToolFolder("corbel-odd-files-") {}
 
     fs::path input() const { return dir_ / "schedule.csv"; }
     void write(const std::string& bytes) const { std::ofstream(input(), std::ios::binary) << bytes; }
@@ -71,8 +67,6 @@ protected:
         ::close(fd);
         return o;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(OddFile, LastLineWithoutALineEndIsARow)

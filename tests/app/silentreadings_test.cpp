@@ -4,6 +4,8 @@
 // thousands separator and a byte-order mark. Each file is read from a file and from a pipe, which
 // take different roads through the tool (the designers read a file, the calling thread a pipe).
 
+#include "toolfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,47 +30,20 @@ struct Reading {
     bool outBegins = false;
 };
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
+using test::slurp;
+using test::ToolRun;
 
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class SilentReading : public testing::TestWithParam<Reading> {
+class SilentReading : public test::ToolFolder<testing::TestWithParam<Reading>> {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("corbel-readings-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path file(const std::string& name, const std::string& content)
-    {
-        const fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
-    }
+    SilentReading() : ToolFolder("corbel-readings-") {}
 
     // The tool on `input` as a file, or through a pipe.
     ToolRun run(const std::string& input, const std::string& args, bool pipe)
     {
-        const fs::path in = file("schedule.csv", input), out = dir_ / "out", err = dir_ / "err";
+        const fs::path in = file("schedule.csv", input);
         const std::string tool = std::string(CORBEL_BATCH_PATH) + " " + args;
-        const std::string command = (pipe ? "cat '" + in.string() + "' | " + tool : tool + " '" + in.string() + "'") +
-                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(command.c_str());
-        return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+        return shell(pipe ? "cat '" + in.string() + "' | " + tool : tool + " '" + in.string() + "'");
     }
-
-    fs::path dir_;
 };
 
 TEST_P(SilentReading, IsReadAsTheFileSaysOrRefused)
