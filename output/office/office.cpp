@@ -106,23 +106,33 @@ Office::Office(const StartOptions& options, std::chrono::milliseconds connectBou
     : impl_(std::make_unique<Impl>(options))
 {
     // The office takes a moment to open its pipe: try again, briefly, until it answers, ends, or
-    // the bound has passed. A failure here kills the process group (~Impl).
+    // the bound has passed. An office that ends by itself before it answers is started once more,
+    // with a profile of its own: a start cut off by a passing cause, such as a crash at start-up,
+    // then costs the user nothing, and one that cannot start fails again as quickly.
+    // A failure here kills the process group (~Impl).
     const auto deadline = std::chrono::steady_clock::now() + connectBound;
+    bool startedAgain = false;
     try {
         const uno::Reference<bridge::XUnoUrlResolver> resolver =
             bridge::UnoUrlResolver::create(localContext(impl_->process->programFolder()));
-        const rtl::OUString url = toUno(impl_->process->unoUrl());
         for (;;) {
             try {
-                const uno::Reference<uno::XComponentContext> remote(resolver->resolve(url), uno::UNO_QUERY_THROW);
+                const uno::Reference<uno::XComponentContext> remote(resolver->resolve(toUno(impl_->process->unoUrl())),
+                                                                    uno::UNO_QUERY_THROW);
                 impl_->desktop = frame::Desktop::create(remote);
                 break;
             } catch (const connection::NoConnectException&) {
             } catch (const connection::ConnectionSetupException&) {
             }
-            if (impl_->process->hasEnded())
-                throw OfficeError(
-                    QStringLiteral("LibreOffice ended before it could be reached (is a display available?)."));
+            if (impl_->process->hasEnded()) {
+                if (startedAgain)
+                    throw OfficeError(QStringLiteral("LibreOffice ended %1 before it could be reached (is a "
+                                                     "display available?).")
+                                          .arg(impl_->process->howItEnded()));
+                startedAgain = true;
+                impl_->process = std::make_shared<OfficeProcess>(options); // the first is finished
+                continue;
+            }
             if (std::chrono::steady_clock::now() >= deadline)
                 throw OfficeError(QStringLiteral("LibreOffice did not answer within %1 seconds.")
                                       .arg(std::chrono::duration_cast<std::chrono::seconds>(connectBound).count()));

@@ -296,6 +296,21 @@ bool OfficeProcess::hasEnded() const
     return info.si_pid != 0;
 }
 
+QString OfficeProcess::howItEnded() const
+{
+    siginfo_t info{};
+    if (pid_ <= 0 || waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        info.si_pid == 0)
+        return QString();
+    // The launcher is a shell: it exits with 128 + N for an office ended by signal N, and is
+    // itself ended by one only when the group is killed.
+    int signal = info.si_code == CLD_EXITED ? 0 : info.si_status;
+    if (info.si_code == CLD_EXITED && info.si_status > 128 && info.si_status < 128 + NSIG)
+        signal = info.si_status - 128;
+    if (signal == 0) return QStringLiteral("with exit status %1").arg(info.si_status);
+    return QStringLiteral("by signal %1 (%2)").arg(signal).arg(QString::fromLocal8Bit(strsignal(signal)));
+}
+
 void OfficeProcess::finish(std::chrono::milliseconds grace)
 {
     if (pid_ > 0) {

@@ -55,6 +55,9 @@ public:
 
     // True once the process has ended (it is not reaped yet, so its group stays ours).
     bool hasEnded() const;
+    // How the ended process ended, for a message: "with exit status 1", "by signal 11 (Segmentation
+    // fault)"; empty while it runs or once finished.
+    QString howItEnded() const;
 
     // Waits up to `grace` for the process to end by itself, then kills whatever is left of its
     // group, reaps it and removes the profile. Safe to call more than once.

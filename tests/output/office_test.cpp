@@ -10,7 +10,9 @@
 #include "settings/settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,56 @@ TEST(Office, MissingProgramIsToldAndStartsNothing)
     }
     EXPECT_TRUE(test::leftProfiles().isEmpty());
 }
+
+// An office that ends before it answers, as one that cannot open its display or crashes at start
+// does, is started once more; when that one ends too, the message tells how, and nothing of
+// either is left.
+struct EndedAtStart {
+    const char* name;
+    const char* script; // %office: the installed office
+    const char* told;   // how the message says it ended; null: the office is reached
+};
+
+class OfficeEndedAtStart : public testing::TestWithParam<EndedAtStart> {};
+
+TEST_P(OfficeEndedAtStart, IsStartedOnceMoreAndToldWithHowItEnded)
+{
+    test::reader(); // this process's UNO runtime comes up from the installed office's files
+    const QString program = test::testFolder() + QStringLiteral("/") + QLatin1String(GetParam().name);
+    {
+        QFile file(program);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QString script = QLatin1String(GetParam().script);
+        file.write("#!/bin/sh\n" +
+                   QString(script)
+                       .replace(QLatin1String("%office"), QStandardPaths::findExecutable(QStringLiteral("soffice")))
+                       .toUtf8() +
+                   '\n');
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    office::StartOptions o = headless();
+    o.program = program;
+    try {
+        office::Office office(o);
+        EXPECT_EQ(GetParam().told, nullptr) << "an office answered";
+        EXPECT_TRUE(office.isRunning());
+    } catch (const office::OfficeError& e) {
+        ASSERT_NE(GetParam().told, nullptr) << e.what();
+        EXPECT_TRUE(e.message().contains(QLatin1String("ended ") + QLatin1String(GetParam().told) +
+                                         QLatin1String(" before it could be reached")))
+            << e.what();
+    }
+    EXPECT_TRUE(test::waitUntil([] { return test::officeProcesses().empty(); }));
+    EXPECT_TRUE(test::leftProfiles().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Office, OfficeEndedAtStart,
+    testing::Values(EndedAtStart{"exits", "exit 3", "with exit status 3"},
+                    EndedAtStart{"crashes", "kill -SEGV $$", "by signal 11 (Segmentation fault)"},
+                    EndedAtStart{"crashesOnce",
+                                 "[ -e \"$0.once\" ] && exec %office \"$@\"\n: >\"$0.once\"; kill -SEGV $$", nullptr}),
+    [](const testing::TestParamInfo<EndedAtStart>& row) { return std::string(row.param.name); });
 
 class UnwritableCells : public testing::TestWithParam<const char*> {};
 
