@@ -94,6 +94,20 @@ private:
     std::unique_ptr<ui::Form1> window_;
 
     QString inFolder(const QString& name) const { return QDir(folder_->path()).filePath(name); }
+    // corbel-batch's calculation package of `schedule`, written to `pdf`.
+    static bool batchPackage(const QString& schedule, const QString& pdf)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(CORBEL_BATCH_PATH), {schedule, QStringLiteral("--report"), pdf});
+        return tool.waitForFinished(60000) && tool.exitCode() == 0;
+    }
+    // A PDF's text as pdftotext -layout reads it.
+    static QString pdfText(const QString& path)
+    {
+        QProcess poppler;
+        poppler.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        return poppler.waitForFinished(30000) ? QString::fromUtf8(poppler.readAllStandardOutput()) : QString();
+    }
     QStringList fieldTexts() const
     {
         QStringList texts;
@@ -704,8 +718,6 @@ private slots:
         QVERIFY(S_ISFIFO(seen.st_mode));
     }
 
-    // The commands answer their shortcuts from a field; exit and Esc still end the program at
-    // once with a file open, asking nothing.
     // The calculation package of the open schedule: every corbel of the file, the same pages and
     // words as corbel-batch --report writes of it, read back with poppler.
     void thePackageHoldsEveryCorbelOfTheOpenFile()
@@ -725,21 +737,14 @@ private slots:
         QCOMPARE(dialogs_->saveStartNames, QStringList{inFolder(QStringLiteral("hall package.pdf"))});
         QCOMPARE(dialogs_->opened, QStringList{pdf});
 
-        QProcess tool;
-        tool.start(QStringLiteral(CORBEL_BATCH_PATH), {schedule, QStringLiteral("--report"), inFolder("batch.pdf")});
-        QVERIFY(tool.waitForFinished(60000) && tool.exitCode() == 0);
-        auto text = [](const QString& path) {
-            QProcess poppler;
-            poppler.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-            return poppler.waitForFinished(30000) ? QString::fromUtf8(poppler.readAllStandardOutput()) : QString();
-        };
-        const QString windows = text(pdf);
+        QVERIFY(batchPackage(schedule, inFolder(QStringLiteral("batch.pdf"))));
+        const QString windows = pdfText(pdf);
         for (const char* said :
              {"Calculation package", "Depot hall 2", "3: 1 designed, 2 not", "summary, page 1 of 4", "C1, page 2 of 4",
               "C2, page 3 of 4", "line 4, page 4 of 4", "input data error: b must be above 0", "32,5"})
             QVERIFY2(windows.contains(QString::fromUtf8(said)),
                      qPrintable(QString::fromUtf8(said) + QStringLiteral(" not in:\n") + windows));
-        QCOMPARE(windows, text(inFolder(QStringLiteral("batch.pdf"))));
+        QCOMPARE(windows, pdfText(inFolder(QStringLiteral("batch.pdf"))));
     }
 
     // A schedule in SI is packaged as corbel-batch packages it, in t, cm and kg/cm2 from the same
@@ -759,19 +764,12 @@ private slots:
         window_->findChild<QAction*>(QStringLiteral("packageAction"))->trigger();
         QCOMPARE(dialogs_->messages.size(), 0u);
 
-        QProcess tool;
-        tool.start(QStringLiteral(CORBEL_BATCH_PATH), {schedule, QStringLiteral("--report"), inFolder("batch.pdf")});
-        QVERIFY(tool.waitForFinished(60000) && tool.exitCode() == 0);
-        auto text = [](const QString& path) {
-            QProcess poppler;
-            poppler.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-            return poppler.waitForFinished(30000) ? QString::fromUtf8(poppler.readAllStandardOutput()) : QString();
-        };
-        const QString windows = text(inFolder(QStringLiteral("window.pdf")));
+        QVERIFY(batchPackage(schedule, inFolder(QStringLiteral("batch.pdf"))));
+        const QString windows = pdfText(inFolder(QStringLiteral("window.pdf")));
         for (const char* said : {"Calculation package", "Depot", "2: 2 designed", "Qu = 30 t", "C2, page 3 of 3"})
             QVERIFY2(windows.contains(QString::fromUtf8(said)),
                      qPrintable(QString::fromUtf8(said) + QStringLiteral(" not in:\n") + windows));
-        QCOMPARE(windows, text(inFolder(QStringLiteral("batch.pdf"))));
+        QCOMPARE(windows, pdfText(inFolder(QStringLiteral("batch.pdf"))));
     }
 
     void aPackageWantsAnOpenSchedule()
@@ -782,6 +780,8 @@ private slots:
         QVERIFY(dialogs_->saveFilters.isEmpty());
     }
 
+    // The commands answer their shortcuts from a field; exit and Esc still end the program at
+    // once with a file open, asking nothing.
     void theShortcutsReachTheCommands()
     {
         keys(Qt::Key_O);
