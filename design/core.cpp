@@ -1,25 +1,42 @@
 #include "core.h"
 
-#include "ecp203/ecp203.h"
-
 namespace corbel {
 
-const DesignCode& defaultCode() { return ecp203::code(); }
-
-void keepInputs(const DesignInputs& in, DesignState& state)
+void startRecord(const DesignCode& code, DesignRecord& record)
 {
-    for (const InputField& field : inputFields)
-        if (field.kept) state.*field.kept = in.*field.value;
+    record.code = &code;
+    record.designed = false;
+    record.status = RunStatus::Designed;
+    record.stop.reset();
+    record.units.fill(nullptr);
+    record.blank.reset();
+    record.notReadWhole.reset();
+    record.written.reset();
+    record.hasChecks = false;
+    record.checks.clear();
+    record.lines.mainSteel.clear();
+    record.lines.verticalStirrups.clear();
+    record.lines.horizontalStirrups.clear();
 }
 
-DesignResult design(const DesignInputs& in, const DesignCode& code)
+void design(const DesignCode& code, const InputValues& inputs, DesignRecord& record)
 {
-    DesignResult r;
-    keepInputs(in, r.state);
-    r.stop = validate(in);
-    if (!r.stop) r.stop = designValidated(in, r.state, r.written, code, r.checks);
-    if (r.stop) r.status = r.stop->status();
-    return r;
+    startRecord(code, record);
+    record.inputs = inputs;
+    record.stop = code.validate(inputs);
+    if (record.stop) {
+        record.status = record.stop->status();
+        return;
+    }
+    code.design(record);
+    if (record.stop) record.status = record.stop->status();
+}
+
+DesignRecord design(const DesignCode& code, const InputValues& inputs)
+{
+    DesignRecord record;
+    design(code, inputs, record);
+    return record;
 }
 
 } // namespace corbel

@@ -200,10 +200,12 @@ std::string textOf(const Decimal& x, std::string_view separator)
     return text;
 }
 
-double Unit::toProcedure(double value) const
+double convertExactly(double value, const Unit& from, const Unit& to)
 {
-    if (isProcedures() || !std::isfinite(value)) return value;
-    return over(decimalOf(value), *decimalOf(factor));
+    if (from.sameAs(to) || !std::isfinite(value)) return value;
+    const Decimal given = decimalOf(value);
+    return to.isBase() ? over(given, *decimalOf(from.factor))
+                       : over(times(given, *decimalOf(to.factor)), *decimalOf(from.factor));
 }
 
 } // namespace corbel

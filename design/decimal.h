@@ -5,6 +5,8 @@
 // other units is its decimal times the factor, exact, then rounded to as few digits as read back
 // to the same double.
 
+#include "units.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +42,10 @@ double over(const Decimal& x, const Decimal& factor);
 
 // x rounded to `significant` digits, halves away from zero.
 Decimal rounded(const Decimal& x, std::size_t significant);
+
+// A number given in unit `from` (the decimal it most likely was typed as, decimalOf) in unit
+// `to`, exactly, rounded once.
+double convertExactly(double value, const Unit& from, const Unit& to);
 
 // The text of x without an exponent where it is short enough ("294.1995", "0.05"), with one
 // beyond ("1.5E+300"); the decimal point written as `separator`.

@@ -1,6 +1,6 @@
 #pragma once
 // The units a schedule's column may give its numbers in: the two systems' own and a few more that
-// engineers' files use (N, m, MPa), each with its exact factor to the procedure's unit, so that
+// engineers' files use (N, m, MPa), each with its exact factor to the base unit, so that
 // any of them is read exactly (units.h), and with the system it belongs to, so that a schedule
 // given in SI may have its results in SI.
 
@@ -25,27 +25,27 @@ struct KnownUnit {
 };
 
 namespace detail {
-constexpr const Unit* procedureUnit(Dimension d) { return &procedureUnits.unit(d); }
+constexpr const Unit* tCmUnit(Dimension d) { return &tCmUnits.unit(d); }
 constexpr const Unit* siUnit(Dimension d) { return &siUnits.unit(d); }
 } // namespace detail
 
-// By dimension, the procedure's unit first.
+// By dimension, the t, cm unit first.
 inline constexpr std::array knownUnits{
-    KnownUnit{Dimension::Force, detail::procedureUnit(Dimension::Force), &detail::procedureUnits},
+    KnownUnit{Dimension::Force, detail::tCmUnit(Dimension::Force), &detail::tCmUnits},
     KnownUnit{Dimension::Force, detail::siUnit(Dimension::Force), &detail::siUnits},
     KnownUnit{Dimension::Force, &units::newton, &detail::siUnits},
-    KnownUnit{Dimension::Length, detail::procedureUnit(Dimension::Length), &detail::procedureUnits},
+    KnownUnit{Dimension::Length, detail::tCmUnit(Dimension::Length), &detail::tCmUnits},
     KnownUnit{Dimension::Length, detail::siUnit(Dimension::Length), &detail::siUnits},
     KnownUnit{Dimension::Length, &units::metre, &detail::siUnits},
-    KnownUnit{Dimension::Stress, detail::procedureUnit(Dimension::Stress), &detail::procedureUnits},
+    KnownUnit{Dimension::Stress, detail::tCmUnit(Dimension::Stress), &detail::tCmUnits},
     KnownUnit{Dimension::Stress, detail::siUnit(Dimension::Stress), &detail::siUnits},
     KnownUnit{Dimension::Stress, &units::megapascal, &detail::siUnits},
-    KnownUnit{Dimension::Area, detail::procedureUnit(Dimension::Area), &detail::procedureUnits},
+    KnownUnit{Dimension::Area, detail::tCmUnit(Dimension::Area), &detail::tCmUnits},
     KnownUnit{Dimension::Area, detail::siUnit(Dimension::Area), &detail::siUnits},
-    KnownUnit{Dimension::Moment, detail::procedureUnit(Dimension::Moment), &detail::procedureUnits},
+    KnownUnit{Dimension::Moment, detail::tCmUnit(Dimension::Moment), &detail::tCmUnits},
     KnownUnit{Dimension::Moment, detail::siUnit(Dimension::Moment), &detail::siUnits},
-    KnownUnit{Dimension::BarDiameter, detail::procedureUnit(Dimension::BarDiameter), nullptr},
-    KnownUnit{Dimension::Count, detail::procedureUnit(Dimension::Count), nullptr},
+    KnownUnit{Dimension::BarDiameter, detail::tCmUnit(Dimension::BarDiameter), nullptr},
+    KnownUnit{Dimension::Count, detail::tCmUnit(Dimension::Count), nullptr},
 };
 
 } // namespace corbel

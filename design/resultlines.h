@@ -1,10 +1,9 @@
 #pragma once
 // The three result lines of the main window, empty while no design stands: what a completed
-// design says, in the user's units.
+// design says, in the user's units. Each code writes its own (DesignCode::writeLines) with the
+// pieces below, which write in place without a heap allocation.
 
-#include "designdata.h"
 #include "linetext.h"
-#include "units.h"
 
 #include <cstdint>
 #include <string_view>
@@ -23,13 +22,10 @@ struct ResultLines {
     }
 };
 
-// The lines of the completed design in `state`, As rounded as `units` state it, written into
-// `lines` (each emptied first):
-//   "As= 8.59 cm2   use 5 bars"
-//   "stirrup @ 15 cm"
-//   "use 3 stirrups"
-void writeResultLines(const DesignState& state, const UnitSystem& units, std::string_view decimalSeparator,
-                      ResultLines& lines);
-ResultLines resultLines(const DesignState& state, const UnitSystem& units, std::string_view decimalSeparator);
+// A whole number appended to a line.
+void appendWhole(LineText& line, std::int64_t n);
+// A number in the general form (numberformat.h) appended to a line, its decimal point written as
+// `decimalSeparator`.
+void appendGeneral(LineText& line, double value, std::string_view decimalSeparator);
 
 } // namespace corbel

@@ -1,7 +1,6 @@
 #include "search.h"
 
 #include "core.h"
-#include "ecp203/detailing.h"
 #include "numberformat.h"
 
 #include <algorithm>
@@ -11,254 +10,178 @@ namespace corbel::search {
 
 namespace {
 
-// The checks of each kind of bar.
-constexpr CodeCheck mainChecks[] = {CodeCheck::MainBarSpacing};
-constexpr CodeCheck horizontalChecks[] = {CodeCheck::HorizontalStirrupSpacing};
-constexpr CodeCheck verticalChecks[] = {CodeCheck::StirrupSpacing, CodeCheck::VerticalBranchSpacing};
-// Those of the depth alone, which every choice at a depth breaks alike.
-constexpr CodeCheck depthChecks[] = {CodeCheck::ShortCorbel, CodeCheck::LoadRatio, CodeCheck::OuterDepth};
-
-// A stop that ends every design at a depth, whatever the bars.
-bool stopsTheDepth(const StopReason& stop)
-{
-    using Cause = StopReason::Cause;
-    switch (stop.cause) {
-    case Cause::ShearStressAboveMaximum:
-    case Cause::ShearStressAboveFcuShare:
-    case Cause::DepthCoefficientBelowMinimum:
-    case Cause::ZeroEffectiveDepth:
-    case Cause::NoLoad: return true;
-    default: return false;
-    }
-}
-
 // The first of `checks` that a completed design breaks.
-template <std::size_t N>
-std::optional<CodeCheck> firstBroken(const DesignResult& d, const CodeCheck (&checks)[N])
+const CheckKind* firstBroken(const DesignRecord& d, const Table<const CheckKind*>& checks)
 {
-    for (const CodeCheck c : checks)
-        if (!(*d.checks)[c].holds) return c;
-    return std::nullopt;
+    for (const CheckKind* c : checks)
+        if (!d.checks.of(*c).holds) return c;
+    return nullptr;
 }
 
-// The inputs at depth `t`: te raised to t / 2 where the typed one is less.
-DesignInputs atDepth(const DesignInputs& typed, double t)
+// One kind's candidates, each the inputs at the depth with the kind's diameter (and branches) set.
+std::vector<InputValues> candidatesOf(const BarKind& kind, const InputValues& at)
 {
-    DesignInputs in = typed;
-    in.t = t;
-    in.te = std::max(typed.te, t / 2);
-    return in;
+    std::vector<InputValues> all;
+    for (const double phi : kind.diameters) {
+        if (!kind.branches) {
+            all.push_back(at);
+            all.back()[kind.diameter] = phi;
+            continue;
+        }
+        for (const double branches : kind.branchCounts) {
+            all.push_back(at);
+            all.back()[kind.diameter] = phi;
+            all.back()[*kind.branches] = branches;
+        }
+    }
+    return all;
 }
 
-// The best of one kind's candidates by `better`, each designed with the other kinds as typed
-// and held to `checks`; the check of the last that failed when none passes.
-template <std::size_t N, class Candidates, class Better>
-std::optional<DesignResult> bestOfKind(const CodeCheck (&checks)[N], const Candidates& candidates, Better better,
-                                       std::optional<CodeCheck>& failedBy)
+// The best of one kind's candidates, each designed with the other kinds as typed and held to the
+// kind's checks; the check of the last that failed when none passes.
+std::optional<DesignRecord> bestOfKind(const DesignCode& code, const BarKind& kind, const InputValues& at,
+                                       const CheckKind*& failedBy)
 {
-    std::optional<DesignResult> best;
-    for (const DesignInputs& in : candidates) {
-        DesignResult d = design(in);
+    std::optional<DesignRecord> best;
+    DesignRecord d;
+    for (const InputValues& in : candidatesOf(kind, at)) {
+        design(code, in, d);
         if (d.stop) continue;
-        if (const std::optional<CodeCheck> broken = firstBroken(d, checks)) {
+        if (const CheckKind* broken = firstBroken(d, kind.checks)) {
             failedBy = broken;
             continue;
         }
-        if (!best || better(d, *best)) best = std::move(d);
+        const auto better = [&kind](const DesignRecord& x, const DesignRecord& y) {
+            const double mx = kind.measure(x), my = kind.measure(y);
+            return mx < my || (mx == my && kind.tieBreak(x) < kind.tieBreak(y));
+        };
+        if (!best || better(d, *best)) best = d;
     }
     return best;
 }
 
-double mainArea(const DesignState& s) { return static_cast<double>(s.nMain) * ecp203::barArea(s.phiMain); }
-double horizontalArea(const DesignState& s) { return static_cast<double>(s.nH) * s.brH * ecp203::barArea(s.phiH); }
-double verticalRate(const DesignState& s) { return s.brV * ecp203::barArea(s.phiV) / static_cast<double>(s.sV); }
+// What the depth alone decides, from the typed bars: a stop that ends every design there, or the
+// checks of the depth that the typed bars break.
+bool depthRefused(const DesignCode& code, const InputValues& at, NoChoice& none)
+{
+    const DesignRecord asTyped = design(code, at);
+    if (asTyped.stop && asTyped.stop->cause->stopsTheDepth) {
+        none.stop = asTyped.stop;
+        return true;
+    }
+    if (!asTyped.stop)
+        for (const CheckKind* c : code.search->depthChecks)
+            if (!asTyped.checks.of(*c).holds) none.checks.push_back(c);
+    return !none.checks.empty();
+}
 
 // The best choice at one depth, or why there is none.
-std::optional<Choice> bestAt(const DesignInputs& typed, double t, NoChoice& none)
+std::optional<Choice> bestAt(const DesignCode& code, const InputValues& typed, double t, NoChoice& none)
 {
-    const DesignInputs at = atDepth(typed, t);
+    const SearchSpace& space = *code.search;
+    InputValues at = typed;
+    space.atDepth(at, t);
     none = NoChoice{t, std::nullopt, {}};
+    if (depthRefused(code, at, none)) return std::nullopt;
 
-    // What the depth alone decides, from the typed bars.
-    const DesignResult asTyped = design(at);
-    if (asTyped.stop && stopsTheDepth(*asTyped.stop)) {
-        none.stop = asTyped.stop;
-        return std::nullopt;
-    }
-    if (!asTyped.stop) {
-        for (const CodeCheck c : depthChecks)
-            if (!(*asTyped.checks)[c].holds) none.checks.push_back(c);
-        if (!none.checks.empty()) return std::nullopt;
-    }
-
-    std::vector<DesignInputs> mains, horizontals, verticals;
-    for (const double phi : mainDiameters) {
-        mains.push_back(at);
-        mains.back().phiMain = phi;
-    }
-    for (const double phi : horizontalDiameters)
-        for (const double branches : horizontalBranches) {
-            horizontals.push_back(at);
-            horizontals.back().phiH = phi;
-            horizontals.back().brH = branches;
+    // Each kind in turn, the next only once the one before has a passing choice.
+    InputValues chosen = at;
+    const CheckKind* failedBy = nullptr;
+    for (const BarKind& kind : space.kinds) {
+        const std::optional<DesignRecord> best = bestOfKind(code, kind, at, failedBy);
+        if (!best) {
+            if (failedBy) none.checks.push_back(failedBy);
+            return std::nullopt;
         }
-    for (const double phi : verticalDiameters)
-        for (const double branches : verticalBranches) {
-            verticals.push_back(at);
-            verticals.back().phiV = phi;
-            verticals.back().brV = branches;
-        }
-    std::optional<CodeCheck> failedBy;
-    const std::optional<DesignResult> main = bestOfKind(
-        mainChecks, mains,
-        [](const DesignResult& x, const DesignResult& y) {
-            const double ax = mainArea(x.state), ay = mainArea(y.state);
-            return ax < ay || (ax == ay && x.state.nMain < y.state.nMain);
-        },
-        failedBy);
-    const std::optional<DesignResult> horizontal =
-        main ? bestOfKind(
-                   horizontalChecks, horizontals,
-                   [](const DesignResult& x, const DesignResult& y) {
-                       const double ax = horizontalArea(x.state), ay = horizontalArea(y.state);
-                       return ax < ay || (ax == ay && x.state.nH < y.state.nH);
-                   },
-                   failedBy)
-             : std::nullopt;
-    const std::optional<DesignResult> vertical =
-        horizontal ? bestOfKind(
-                         verticalChecks, verticals,
-                         [](const DesignResult& x, const DesignResult& y) {
-                             const double rx = verticalRate(x.state), ry = verticalRate(y.state);
-                             return rx < ry || (rx == ry && x.state.sV > y.state.sV);
-                         },
-                         failedBy)
-                   : std::nullopt;
-    if (!vertical) {
-        if (failedBy) none.checks.push_back(*failedBy);
-        return std::nullopt;
+        chosen[kind.diameter] = best->inputs[kind.diameter];
+        if (kind.branches) chosen[*kind.branches] = best->inputs[*kind.branches];
     }
 
-    // The three best, designed whole: kept only when they break nothing together.
-    DesignInputs chosen = at;
-    chosen.phiMain = main->state.phiMain;
-    chosen.phiH = horizontal->state.phiH;
-    chosen.brH = horizontal->state.brH;
-    chosen.phiV = vertical->state.phiV;
-    chosen.brV = vertical->state.brV;
-    const DesignResult whole = design(chosen);
-    if (whole.stop) {
-        none.stop = whole.stop;
-        return std::nullopt;
-    }
-    for (const CheckResult& r : whole.checks->results)
-        if (!r.holds && !isWarning(r.check)) none.checks.push_back(r.check);
-    if (!none.checks.empty()) return std::nullopt;
-
-    const DesignState& s = whole.state;
+    // The best of each kind, designed whole: kept only when they break nothing together.
     Choice c;
-    c.t = chosen.t;
-    c.te = chosen.te;
-    c.phiMain = chosen.phiMain;
-    c.nMain = s.nMain;
-    c.phiH = chosen.phiH;
-    c.brH = chosen.brH;
-    c.nH = s.nH;
-    c.phiV = chosen.phiV;
-    c.brV = chosen.brV;
-    c.sV = s.sV;
-    c.AsRequired = s.As;
-    c.AsProvided = mainArea(s);
-    c.AhProvided = horizontalArea(s);
-    c.AvPerLength = verticalRate(s);
-    c.typedDepth = chosen.t == typed.t;
+    design(code, chosen, c.design);
+    if (c.design.stop) {
+        none.stop = c.design.stop;
+        return std::nullopt;
+    }
+    for (const CheckResult& r : c.design.checks)
+        if (!r.holds && !r.kind->warning) none.checks.push_back(r.kind);
+    if (!none.checks.empty()) return std::nullopt;
+    c.typedDepth = chosen[space.depth] == typed[space.depth];
     return c;
 }
 
+bool invalid(const DesignCode& code, const InputValues& typed) { return code.validate(typed).has_value(); }
+
 } // namespace
 
-std::vector<double> depthsFor(double typedT)
+std::vector<double> depthsFor(const SearchSpace& space, double typed)
 {
     std::vector<double> depths;
-    if (!(typedT > 0) || !std::isfinite(typedT)) return depths;
-    const double least = leastDepthShare * typedT, most = mostDepthShare * typedT;
-    for (double t = typedT; t - depthStep >= least; t -= depthStep) depths.push_back(t - depthStep);
+    if (!(typed > 0) || !std::isfinite(typed)) return depths;
+    const double least = space.leastDepthShare * typed, most = space.mostDepthShare * typed;
+    for (double t = typed; t - space.depthStep >= least; t -= space.depthStep) depths.push_back(t - space.depthStep);
     std::reverse(depths.begin(), depths.end());
-    for (double t = typedT; t <= most; t += depthStep) depths.push_back(t);
+    for (double t = typed; t <= most; t += space.depthStep) depths.push_back(t);
     return depths;
 }
 
-Suggestions suggest(const DesignInputs& typed)
+Suggestions suggest(const DesignCode& code, const InputValues& typed)
 {
     Suggestions s;
-    if (validate(typed)) return s;
-    for (const double t : depthsFor(typed.t)) {
+    if (invalid(code, typed)) return s;
+    for (const double t : depthsFor(*code.search, typed[code.search->depth])) {
         NoChoice none;
-        if (std::optional<Choice> best = bestAt(typed, t, none))
-            s.passing.push_back(*best);
+        if (std::optional<Choice> best = bestAt(code, typed, t, none))
+            s.passing.push_back(std::move(*best));
         else
             s.failing.push_back(none);
     }
     return s;
 }
 
-std::optional<Choice> suggestOne(const DesignInputs& typed, std::vector<NoChoice>* failing)
+std::optional<Choice> suggestOne(const DesignCode& code, const InputValues& typed, std::vector<NoChoice>* failing)
 {
-    if (validate(typed)) return std::nullopt;
+    if (invalid(code, typed)) return std::nullopt;
     const auto tryDepth = [&](double t) {
         NoChoice none;
-        std::optional<Choice> best = bestAt(typed, t, none);
+        std::optional<Choice> best = bestAt(code, typed, t, none);
         if (!best && failing) failing->push_back(none);
         return best;
     };
-    if (std::optional<Choice> best = tryDepth(typed.t)) return best;
-    for (const double t : depthsFor(typed.t))
-        if (t != typed.t)
+    const double typedDepth = typed[code.search->depth];
+    if (std::optional<Choice> best = tryDepth(typedDepth)) return best;
+    for (const double t : depthsFor(*code.search, typedDepth))
+        if (t != typedDepth)
             if (std::optional<Choice> best = tryDepth(t)) return best;
     return std::nullopt;
 }
 
-std::optional<Choice> suggestAtTypedDepth(const DesignInputs& typed)
+std::optional<Choice> suggestAtTypedDepth(const DesignCode& code, const InputValues& typed)
 {
-    if (validate(typed)) return std::nullopt;
+    if (invalid(code, typed)) return std::nullopt;
     NoChoice none;
-    return bestAt(typed, typed.t, none);
+    return bestAt(code, typed, typed[code.search->depth], none);
 }
 
-std::string noChoiceWords(const std::vector<NoChoice>& failing, std::string_view separator, const UnitSystem& units)
+std::string noChoiceWords(const DesignCode& code, const std::vector<NoChoice>& failing, std::string_view separator,
+                          const UnitSystem& shown)
 {
-    const auto checkWords = [](CodeCheck check) -> std::string {
-        switch (check) {
-        case CodeCheck::ShortCorbel: return "a/d is above 1";
-        case CodeCheck::LoadRatio: return "Nu/Qu lies outside 0.2 to 1";
-        case CodeCheck::OuterDepth: return "te is below t/2";
-        case CodeCheck::StirrupSpacing: return "no vertical stirrup spacing fits";
-        case CodeCheck::MainBarSpacing: return "no main bars fit in one layer";
-        case CodeCheck::HorizontalStirrupSpacing: return "no horizontal stirrups fit over 2/3 d";
-        case CodeCheck::VerticalBranchSpacing: return "no vertical branches fit across the width";
-        default: return "a strength lies outside every grade";
-        }
-    };
+    const auto inShort = [](const CheckKind* check) { return std::string(check->inShort); };
     // A check that every choice breaks at every depth.
     if (!failing.empty() && !failing.front().checks.empty())
-        for (const CodeCheck c : failing.front().checks) {
+        for (const CheckKind* c : failing.front().checks) {
             bool everywhere = true;
             for (const NoChoice& f : failing)
                 everywhere = everywhere && std::find(f.checks.begin(), f.checks.end(), c) != f.checks.end();
-            if (everywhere) return checkWords(c) + " at every depth";
+            if (everywhere) return inShort(c) + " at every depth";
         }
     // Else each depth's reason; runs of depths with the same words told together.
-    const auto reasonOf = [&checkWords](const NoChoice& f) -> std::string {
-        if (f.stop) {
-            switch (f.stop->cause) {
-            case StopReason::Cause::ShearStressAboveMaximum:
-            case StopReason::Cause::ShearStressAboveFcuShare: return std::string("shear friction is unsafe");
-            case StopReason::Cause::DepthCoefficientBelowMinimum: return std::string("the depth is unsafe");
-            default: return stopMessage(*f.stop);
-            }
-        }
-        return f.checks.empty() ? std::string("no choice passes") : checkWords(f.checks.front());
+    const auto reasonOf = [&inShort](const NoChoice& f) -> std::string {
+        if (f.stop) return f.stop->cause->inShort.empty() ? stopMessage(*f.stop) : std::string(f.stop->cause->inShort);
+        return f.checks.empty() ? std::string("no choice passes") : inShort(f.checks.front());
     };
+    const InputSpec& depth = code.inputs[code.search->depth];
     std::string words;
     for (std::size_t i = 0; i < failing.size();) {
         const std::string reason = reasonOf(failing[i]);
@@ -268,12 +191,12 @@ std::string noChoiceWords(const std::vector<NoChoice>& failing, std::string_view
         if (i == 0 && j + 1 == failing.size()) {
             words += reason + " at every depth";
         } else {
-            const auto depth = [&](double t) {
-                return formatGeneral(units.fromProcedure(Dimension::Length, t), separator);
+            const auto at = [&](double t) {
+                return formatGeneral(shown.present(Dimension::Length, t, *code.units), separator);
             };
-            words += "t = " + depth(failing[i].t);
-            if (j > i) words += " to " + depth(failing[j].t);
-            if (!units.isProcedureUnits()) (words += ' ') += units.unitName(Dimension::Length);
+            words += std::string(depth.symbol) + " = " + at(failing[i].t);
+            if (j > i) words += " to " + at(failing[j].t);
+            if (!shown.isTCm()) (words += ' ') += shown.unitName(Dimension::Length);
             words += ": " + reason;
         }
         i = j + 1;

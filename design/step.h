@@ -1,7 +1,7 @@
 #pragma once
 // One step of a completed design as a calculation states it: what it works out, its formula in
 // words, the value it gives, and the check it answers. A design code states its steps where it
-// computes them (design/ecp203/), in the procedure's units; the report renders them in the user's
+// computes them (design/ecp203/), in its own units; the report renders them in the user's
 // (steplines.h), so that no formula is written twice.
 
 #include "codechecks.h"
@@ -13,7 +13,7 @@
 
 namespace corbel {
 
-// A number a step states, in the procedure's units.
+// A number a step states, in the code's units.
 struct StatedNumber {
     double value = 0;
     Dimension dimension = Dimension::Ratio;
@@ -35,6 +35,13 @@ struct Step {
     // words and no code check states a check that stops a design, and so holds in any completed one.
     std::string_view holds;
     std::vector<StatedNumber> holdsNumbers;
+};
+
+// A sentence of a calculation with numbers in it: "Main steel: %1 bars of φ%2..." with "%1",
+// "%2"... standing for `numbers`, in order.
+struct Statement {
+    std::string_view words;
+    std::vector<StatedNumber> numbers;
 };
 
 // A step appended to `steps`, the rest of it to be filled in by the caller.

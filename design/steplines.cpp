@@ -1,5 +1,6 @@
 #include "steplines.h"
 
+#include "designcode.h"
 #include "numberformat.h"
 
 #include <cstdint>
@@ -30,17 +31,18 @@ std::string localDecimals(std::string words, std::string_view separator)
     return out;
 }
 
-// `words` with "%1", "%2"... replaced by the texts of `numbers` in order.
-std::string withNumbers(std::string_view words, const std::vector<StatedNumber>& numbers, const UnitSystem& units,
-                        std::string_view separator)
+// `words` with "%1", "%2"... "%10"... replaced by the texts of `numbers` in order.
+std::string withNumbers(std::string_view words, const std::vector<StatedNumber>& numbers, const UnitSystem& shown,
+                        const UnitSystem& code, std::string_view separator)
 {
     std::string out;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::size_t n =
-            i + 1 < words.size() && words[i] == '%' ? static_cast<std::size_t>(words[i + 1] - '1') : 9;
-        if (n < numbers.size()) {
-            out += statedText(numbers[n], units, separator, numbers[n].withUnit);
-            ++i;
+        std::size_t end = i + 1, n = 0;
+        while (words[i] == '%' && end < words.size() && isDigit(words[end]))
+            n = n * 10 + static_cast<std::size_t>(words[end++] - '0');
+        if (end > i + 1 && n >= 1 && n <= numbers.size()) {
+            out += statedText(numbers[n - 1], shown, code, separator, numbers[n - 1].withUnit);
+            i = end - 1;
             continue;
         }
         out += words[i];
@@ -50,12 +52,13 @@ std::string withNumbers(std::string_view words, const std::vector<StatedNumber>&
 
 } // namespace
 
-std::string statedText(const StatedNumber& number, const UnitSystem& units, std::string_view separator, bool withUnit)
+std::string statedText(const StatedNumber& number, const UnitSystem& shown, const UnitSystem& code,
+                       std::string_view separator, bool withUnit)
 {
-    const double value = units.fromProcedure(number.dimension, number.value);
+    const double value = shown.present(number.dimension, number.value, code);
     std::string text = number.places == wholePlaces ? std::to_string(static_cast<std::int64_t>(value))
                                                     : formatRounded(value, number.places, separator);
-    const std::string_view unit = units.unitName(number.dimension);
+    const std::string_view unit = shown.unitName(number.dimension);
     if (withUnit && !unit.empty()) {
         text += ' ';
         text += unit;
@@ -63,24 +66,33 @@ std::string statedText(const StatedNumber& number, const UnitSystem& units, std:
     return text;
 }
 
-std::vector<StepLine> stepLines(const DesignCode& code, const DesignInputs& in, const DesignState& state,
-                                const CodeChecks& checks, const UnitSystem& units, std::string_view separator)
+std::string statementText(const Statement& statement, const UnitSystem& shown, const UnitSystem& code,
+                          std::string_view separator)
 {
+    return withNumbers(statement.words, statement.numbers, shown, code, separator);
+}
+
+std::vector<StepLine> stepLines(const DesignRecord& record, const UnitSystem& shown, std::string_view separator)
+{
+    const UnitSystem& code = *record.code->units;
+    const auto numbered = [&](std::string_view words, const std::vector<StatedNumber>& numbers) {
+        return withNumbers(words, numbers, shown, code, separator);
+    };
     std::vector<StepLine> lines;
-    for (const Step& step : code.steps(in, state, checks)) {
+    for (const Step& step : record.code->steps(record)) {
         StepLine line;
         line.what = step.what;
-        line.formula = localDecimals(withNumbers(step.formula, step.formulaNumbers, units, separator), separator);
-        line.value = statedText(step.value, units, separator, true);
+        line.formula = localDecimals(numbered(step.formula, step.formulaNumbers), separator);
+        line.value = statedText(step.value, shown, code, separator, true);
         if (!step.counted.empty()) line.value += ' ' + std::string(step.counted);
         if (!step.note.empty()) line.value += " (" + std::string(step.note) + ')';
         std::string check;
         if (step.check) {
             line.broken = !step.check->holds;
-            check = line.broken ? "NOT OK: " + checkWords(*step.check, separator, units)
-                                : "OK: " + withNumbers(step.holds, step.holdsNumbers, units, separator);
+            check = line.broken ? "NOT OK: " + checkWords(*step.check, separator, shown, code)
+                                : "OK: " + numbered(step.holds, step.holdsNumbers);
         } else if (!step.holds.empty()) {
-            check = "OK: " + withNumbers(step.holds, step.holdsNumbers, units, separator);
+            check = "OK: " + numbered(step.holds, step.holdsNumbers);
         }
         line.check = localDecimals(std::move(check), separator);
         lines.push_back(std::move(line));

@@ -1,7 +1,6 @@
 #include "unittexts.h"
 
 #include "decimal.h"
-#include "ecp203/ecp203.h"
 #include "numberformat.h"
 #include "validation.h"
 
@@ -12,10 +11,10 @@ namespace corbel {
 std::optional<std::string> convertedText(std::string_view text, DecimalMark mark, const Unit& from, const Unit& to,
                                          std::string_view separator)
 {
-    const std::optional<double> value = readInProcedureUnits(text, mark, from);
+    const std::optional<double> value = readInUnit(text, mark, from, baseUnit);
     if (!value) return std::nullopt;
     const double x = *value;
-    if (to.isProcedures()) {
+    if (to.isBase()) {
         std::string shortest = formatShortest(x);
         if (const std::size_t point = shortest.find('.'); point != std::string::npos)
             shortest.replace(point, 1, separator);
@@ -31,19 +30,21 @@ std::optional<std::string> convertedText(std::string_view text, DecimalMark mark
     return textOf(exact, separator);
 }
 
-std::optional<std::string> minimumNuText(const CodeChecks& checks, std::string_view quText, DecimalMark mark,
-                                         const Unit& force, std::string_view separator)
+std::optional<std::string> minimumNuText(const DesignCode& code, const CodeChecks& checks, std::string_view quText,
+                                         DecimalMark mark, const Unit& force, std::string_view separator)
 {
-    const CheckResult& loads = checks[CodeCheck::LoadRatio];
-    if (loads.holds || loads.limit != ecp203::minLoadRatio || !std::isfinite(loads.value)) return std::nullopt;
+    const LeastHorizontalLoad& least = code.leastHorizontal;
+    const CheckResult& loads = checks.of(*least.check);
+    if (loads.holds || loads.limit != least.ratio || !std::isfinite(loads.value)) return std::nullopt;
+    const Unit& own = code.units->unit(Dimension::Force);
     const std::optional<Decimal> qu = readDecimal(quText, mark);
-    const std::optional<double> Qu = readInProcedureUnits(quText, mark, force);
+    const std::optional<double> Qu = readInUnit(quText, mark, force, own);
     if (!qu || !Qu) return std::nullopt;
-    Decimal nu = times(*qu, *decimalOf("0.2"));
+    Decimal nu = times(*qu, *decimalOf(least.ratioText));
     for (int tries = 0; tries < 20; ++tries) {
         std::string text = textOf(nu, separator);
-        const double Nu = readInProcedureUnits(text, mark, force).value_or(0);
-        if (Nu / *Qu >= ecp203::minLoadRatio) return text;
+        const double Nu = readInUnit(text, mark, force, own).value_or(0);
+        if (Nu / *Qu >= least.ratio) return text;
         nu.digits += '1';
         --nu.exponent;
     }

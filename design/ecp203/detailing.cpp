@@ -1,7 +1,10 @@
 #include "detailing.h"
 
-#include "ecp203.h"
+#include "checks.h"
 #include "keeper.h"
+#include "limits.h"
+#include "stops.h"
+
 #include "realnumber.h"
 
 #include <cmath>
@@ -32,23 +35,23 @@ StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& writt
     const Real phiMain = in.phiMain;
     if (StageResult stop = keep(Kept::phiMain, phiMain)) return stop;
     const Real mainRatio = state.As / barAreaOf(phiMain);
-    if (mainRatio.outOfRange()) return StopReason::outOfRange("As / barArea(phiMain)");
+    if (mainRatio.outOfRange()) return outOfRange("As / barArea(phiMain)");
     const std::optional<std::int64_t> nMain = barCount(mainRatio.value());
-    if (!nMain) return StopReason::because(StopReason::Cause::TooManyMainBars);
+    if (!nMain) return StopReason::because(stops::tooManyMainBars);
     state.nMain = *nMain;
-    markWritten(written, Kept::nMain);
+    written.set(indexOf(Kept::nMain));
     // The main steel line states As to 0.01 cm2: beyond about 1.8E306 cm2 it cannot.
-    if (!std::isfinite(state.As * 100)) return StopReason::outOfRange("As");
+    if (!std::isfinite(state.As * 100)) return outOfRange("As");
 
     // Horizontal stirrups.
     const Real phiH = in.phiH;
     if (StageResult stop = keep(Kept::phiH, phiH)) return stop;
     const Real stirrupRatio = state.Ah / (in.brH * barAreaOf(phiH));
-    if (stirrupRatio.outOfRange()) return StopReason::outOfRange("Ah / (brH x barArea(phiH))");
+    if (stirrupRatio.outOfRange()) return outOfRange("Ah / (brH x barArea(phiH))");
     const std::optional<std::int64_t> nH = barCount(stirrupRatio.value());
-    if (!nH) return StopReason::because(StopReason::Cause::TooManyHorizontalStirrups);
+    if (!nH) return StopReason::because(stops::tooManyHorizontalStirrups);
     state.nH = *nH;
-    markWritten(written, Kept::nH);
+    written.set(indexOf(Kept::nH));
 
     // Vertical stirrups: the largest of 20, 15, 10, 5 and 0 cm at which one stirrup provides
     // the area required; at 0 the requirement is 0, so the search ends there at the latest.
@@ -59,14 +62,14 @@ StageResult detailing(const DesignInputs& in, DesignState& state, KeptSet& writt
         const Real AvReq = ((stirrupStress * in.b) * sV) / in.Fyv;
         if (StageResult stop = keep(Kept::AvReq, AvReq)) return stop;
         const Real AvProv = in.brV * barAreaOf(phiV);
-        if (AvProv.outOfRange()) return StopReason::outOfRange("brV x barArea(phiV)");
+        if (AvProv.outOfRange()) return outOfRange("brV x barArea(phiV)");
         if (AvProv.value() < AvReq.value())
             sV -= stirrupSpacingStep;
         else
             break;
     }
     state.sV = sV;
-    markWritten(written, Kept::sV);
+    written.set(indexOf(Kept::sV));
     return std::nullopt;
 }
 
@@ -78,8 +81,8 @@ void detailingSteps(const DesignInputs& in, const DesignState& s, const CodeChec
     const auto diameter = [](double phi) { return StatedNumber{phi, Dimension::BarDiameter}; };
 
     // A check of the bars' clear spacing, and what it says when it holds.
-    const auto clear = [&checks](Step& step, CodeCheck check, std::string_view holds) {
-        const CheckResult& r = checks[check];
+    const auto clear = [&checks](Step& step, const CheckKind& kind, std::string_view holds) {
+        const CheckResult& r = checks.of(kind);
         step.check = r;
         step.holds = holds;
         step.holdsNumbers = {{r.value, Dimension::Length, 2, true}, {r.limit, Dimension::Length, 2, true}};
@@ -88,12 +91,12 @@ void detailingSteps(const DesignInputs& in, const DesignState& s, const CodeChec
     Step& bars = addStep(steps, "Main bars", "nMain = whole part of As / area(φ%1) + 1, at least 2", count(s.nMain));
     bars.formulaNumbers = {diameter(s.phiMain)};
     bars.counted = "bars";
-    clear(bars, CodeCheck::MainBarSpacing, "in one layer, clear spacing %1 is at least %2");
+    clear(bars, check::mainBarSpacing, "in one layer, clear spacing %1 is at least %2");
     Step& ties =
         addStep(steps, "Horizontal stirrups", "nH = whole part of Ah / (brH × area(φ%1)) + 1, at least 2", count(s.nH));
     ties.formulaNumbers = {diameter(s.phiH)};
     ties.counted = "stirrups";
-    clear(ties, CodeCheck::HorizontalStirrupSpacing, "over 2/3 d, clear spacing %1 is at least %2");
+    clear(ties, check::horizontalStirrupSpacing, "over 2/3 d, clear spacing %1 is at least %2");
     Step& spacing = addStep(steps, "Vertical stirrup spacing",
                             "sV = the largest of %2, %3, %4, %5 at which brV × area(φ%1) ≥ 4 × b × sV / Fyv",
                             {static_cast<double>(s.sV), Dimension::Length, wholePlaces});
@@ -102,7 +105,7 @@ void detailingSteps(const DesignInputs& in, const DesignState& s, const CodeChec
     for (int sV = widestStirrupSpacing; sV > 0; sV -= stirrupSpacingStep)
         spacing.formulaNumbers.push_back(
             {static_cast<double>(sV), Dimension::Length, wholePlaces, sV == stirrupSpacingStep});
-    spacing.check = checks.results[static_cast<std::size_t>(CodeCheck::StirrupSpacing)];
+    spacing.check = checks.of(check::stirrupSpacing);
     spacing.holds = "a spacing fits, AvReq = %1";
     spacing.holdsNumbers = {{s.AvReq, Dimension::Area, 3, true}};
 
@@ -112,7 +115,7 @@ void detailingSteps(const DesignInputs& in, const DesignState& s, const CodeChec
     branches.formulaNumbers = {diameter(s.phiV)};
     branches.counted = "branches";
     if (in.brV >= 2)
-        clear(branches, CodeCheck::VerticalBranchSpacing, "across the width, clear spacing %1 is at least %2");
+        clear(branches, check::verticalBranchSpacing, "across the width, clear spacing %1 is at least %2");
     else
         branches.holds = "a single branch has none beside it";
 }

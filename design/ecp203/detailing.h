@@ -2,8 +2,10 @@
 // The last stage of ECP 203-2007's procedure: main bars, horizontal stirrups, vertical stirrup
 // spacing.
 
-#include "design/designdata.h"
-#include "design/keptquantities.h"
+#include "quantities.h"
+
+#include "design/codechecks.h"
+#include "design/record.h"
 #include "design/step.h"
 #include "design/stopreason.h"
 

@@ -1,7 +1,9 @@
 #include "sectiondesign.h"
 
-#include "ecp203.h"
+#include "checks.h"
 #include "keeper.h"
+#include "limits.h"
+#include "stops.h"
 
 namespace corbel::ecp203 {
 
@@ -18,14 +20,13 @@ StageResult sectionDesign(const DesignInputs& in, DesignState& state, KeptSet& w
     if (StageResult stop = keep(Kept::Mu, Mu)) return stop;
 
     // Nominal shear stress, kg/cm2, and the shear-friction check (both limits strict).
-    if (d.value() == 0) return StopReason::because(StopReason::Cause::ZeroEffectiveDepth);
+    if (d.value() == 0) return StopReason::because(stops::zeroEffectiveDepth);
     const Real qu = (Qu * kgPerTonne) / (d * b);
     if (StageResult stop = keep(Kept::qu, qu)) return stop;
     if (qu.value() > maxShearStress)
-        return StopReason::broken(StopReason::Cause::ShearStressAboveMaximum, qu.value(), maxShearStress);
+        return StopReason::broken(stops::shearStressAboveMaximum, qu.value(), maxShearStress);
     if (qu.value() > maxShearStressPerFcu * in.Fcu)
-        return StopReason::broken(StopReason::Cause::ShearStressAboveFcuShare, qu.value(),
-                                  maxShearStressPerFcu * in.Fcu);
+        return StopReason::broken(stops::shearStressAboveFcuShare, qu.value(), maxShearStressPerFcu * in.Fcu);
 
     // Steel for the horizontal load, then shear-friction steel with An included.
     const Real An = ((Nu * kgPerTonne) * steelFactor) / Fy;
@@ -34,11 +35,11 @@ StageResult sectionDesign(const DesignInputs& in, DesignState& state, KeptSet& w
     if (StageResult stop = keep(Kept::Asf, Asf)) return stop;
 
     // Depth coefficient and the depth check; a negative C1 (cover beyond t) stops here too.
-    if (in.Qu == 0 && in.Nu == 0) return StopReason::because(StopReason::Cause::NoLoad);
+    if (in.Qu == 0 && in.Nu == 0) return StopReason::because(stops::noLoad);
     const Real C1 = d / sqrt((Mu * kgCmPerTonneMetre) / (Fcu * b));
     if (StageResult stop = keep(Kept::C1, C1)) return stop;
     if (C1.value() < minDepthCoefficient)
-        return StopReason::broken(StopReason::Cause::DepthCoefficientBelowMinimum, C1.value(), minDepthCoefficient);
+        return StopReason::broken(stops::depthCoefficientBelowMinimum, C1.value(), minDepthCoefficient);
 
     // Neutral-axis ratio, at least 0.125, and the lever-arm coefficient. C1 >= 2.2 keeps the
     // root's argument at 0.465 or more.
@@ -86,7 +87,7 @@ StatedNumber area(double value) { return {value, Dimension::Area}; }
 
 void sectionSteps(const DesignInputs& in, const DesignState& s, const CodeChecks& checks, std::vector<Step>& steps)
 {
-    const auto check = [&checks](CodeCheck c) { return checks.results[static_cast<std::size_t>(c)]; };
+    const auto check = [&checks](const CheckKind& kind) { return checks.of(kind); };
     // A step that answers a code check, and what it says when the check holds.
     const auto answers = [](Step& step, const CheckResult& result, std::string_view holds, StatedNumber number) {
         step.check = result;
@@ -94,12 +95,12 @@ void sectionSteps(const DesignInputs& in, const DesignState& s, const CodeChecks
         step.holdsNumbers = {number};
     };
 
-    const CheckResult shortCorbel = check(CodeCheck::ShortCorbel);
+    const CheckResult shortCorbel = check(check::shortCorbel);
     answers(addStep(steps, "Effective depth", "d = t − cover", {in.t - in.cover, Dimension::Length}), shortCorbel,
             "a/d = %1 is at most 1: a short corbel", {shortCorbel.value});
     answers(addStep(steps, "Depth at the outer end", "te, held to t/2", {in.te, Dimension::Length}),
-            check(CodeCheck::OuterDepth), "te is at least t/2 = %1", {in.t / outerDepthDivisor, Dimension::Length});
-    const CheckResult loads = check(CodeCheck::LoadRatio);
+            check(check::outerDepth), "te is at least t/2 = %1", {in.t / outerDepthDivisor, Dimension::Length});
+    const CheckResult loads = check(check::loadRatio);
     answers(addStep(steps, "Design moment at the column face", "Mu = (Qu × a + Nu × (y + cover)) / 100",
                     {s.Mu, Dimension::Moment, 3}),
             loads, "Nu/Qu = %1 lies from 0.2 to 1", {loads.value});

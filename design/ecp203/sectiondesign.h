@@ -1,8 +1,10 @@
 #pragma once
 // The first stage of ECP 203-2007's procedure: moment, shear friction, depth and the main steel.
 
-#include "design/designdata.h"
-#include "design/keptquantities.h"
+#include "quantities.h"
+
+#include "design/codechecks.h"
+#include "design/record.h"
 #include "design/step.h"
 #include "design/stopreason.h"
 

@@ -17,11 +17,13 @@ namespace {
 
 using test::Texts;
 
-std::vector<std::string> brokenChecks(const DesignOutcome& outcome, std::string_view separator)
+using test::designed;
+
+std::vector<std::string> brokenChecks(const DesignRecord& record, std::string_view separator)
 {
     std::vector<std::string> said;
-    for (const CheckResult& r : outcome.checks->results)
-        if (!r.holds) said.push_back(checkWords(r, separator));
+    for (const CheckResult& r : record.checks)
+        if (!r.holds) said.push_back(checkWords(r, separator, UnitSystem::tCm(), *record.code->units));
     return said;
 }
 
@@ -30,13 +32,12 @@ class CodeChecksOfADesign : public testing::TestWithParam<test::CheckCase> {};
 TEST_P(CodeChecksOfADesign, AreToldBesideAnUnchangedDesign)
 {
     const test::CheckCase& c = GetParam();
-    DesignState state;
-    const DesignOutcome outcome = designCommand(Texts(c.changes).fields(), state, ".");
+    const DesignRecord outcome = designed(Texts(c.changes));
     ASSERT_EQ(outcome.status, RunStatus::Designed);
-    ASSERT_TRUE(outcome.checks);
+    ASSERT_TRUE(outcome.hasChecks);
     EXPECT_EQ(brokenChecks(outcome, "."), test::brokenWords(c));
-    EXPECT_EQ(outcome.checks->allHold(), c.broken.empty());
-    for (const CheckResult& r : outcome.checks->results) EXPECT_EQ(!r.holds, test::breaks(c, r.check));
+    EXPECT_EQ(outcome.checks.allHold(), c.broken.empty());
+    for (const CheckResult& r : outcome.checks) EXPECT_EQ(!r.holds, test::breaks(c, r.kind->id));
 }
 
 // The table that the window and the calculation sheet are held to as well.
@@ -45,19 +46,17 @@ INSTANTIATE_TEST_SUITE_P(Table, CodeChecksOfADesign, testing::ValuesIn(test::che
 
 TEST(CodeChecks, TheDesignIsTheSameBitForBitWhateverTheyFind)
 {
-    DesignState checked;
-    const DesignOutcome outcome = designCommand(Texts({{"a", "80"}, {"te", "20"}}).fields(), checked, ".");
-    ASSERT_FALSE(outcome.checks->allHold());
-    EXPECT_EQ(outcome.lines.mainSteel, "As= 15.25 cm2   use 8 bars");
-    DesignState plain;
-    designCommand(Texts({{"a", "80"}}).fields(), plain, ".");
-    EXPECT_EQ(std::memcmp(&checked.As, &plain.As, sizeof plain.As), 0);
+    const DesignRecord checked = designed(Texts({{"a", "80"}, {"te", "20"}}));
+    ASSERT_FALSE(checked.checks.allHold());
+    EXPECT_EQ(checked.lines.mainSteel, "As= 15.25 cm2   use 8 bars");
+    const DesignRecord plain = designed(Texts({{"a", "80"}}));
+    const double As = test::kept(checked, "As"), plainAs = test::kept(plain, "As");
+    EXPECT_EQ(std::memcmp(&As, &plainAs, sizeof As), 0);
 }
 
 TEST(CodeChecks, WordsUseTheGivenDecimalSeparator)
 {
-    DesignState state;
-    const DesignOutcome outcome = designCommand(Texts({{"a", "80"}, {"Nu", "5.7"}}).fields(), state, ",");
+    const DesignRecord outcome = designed(Texts({{"a", "80"}, {"Nu", "5.7"}}), ",");
     EXPECT_EQ(brokenChecks(outcome, ","),
               (std::vector<std::string>{"a/d = 1,23 is above 1: the member is not a short corbel",
                                         "Nu/Qu = 0,19 is below 0,2: Nu is to be taken as at least 0,2 Qu",
@@ -69,31 +68,26 @@ TEST(CodeChecks, WordsUseTheGivenDecimalSeparator)
 // units, likely why it stopped; inputs that break their rules have none.
 TEST(CodeChecks, AStoppedRunHasThoseOfItsInputs)
 {
-    DesignState state;
-    const DesignOutcome unsafe = designCommand(Texts({{"Fcu", "25"}}).fields(), state, ".");
-    ASSERT_EQ(unsafe.status, RunStatus::ShearFrictionUnsafe);
-    ASSERT_TRUE(unsafe.checks);
+    const DesignRecord unsafe = designed(Texts({{"Fcu", "25"}}));
+    ASSERT_EQ(statusName(unsafe.stop), "shear-friction-unsafe");
+    ASSERT_TRUE(unsafe.hasChecks);
     EXPECT_EQ(brokenChecks(unsafe, "."), (std::vector<std::string>{"Fcu = 25 kg/cm2 is below any concrete grade: is it "
                                                                    "in N/mm2 (25 N/mm2 = 254.9 kg/cm2)?"}));
-    EXPECT_TRUE(designCommand(Texts({{"Qu", "150"}}).fields(), state, ".").checks->allHold());
-    EXPECT_FALSE(designCommand(Texts({{"Fcu", "0"}}).fields(), state, ".").checks.has_value());
+    EXPECT_TRUE(designed(Texts({{"Qu", "150"}})).checks.allHold());
+    EXPECT_FALSE(designed(Texts({{"Fcu", "0"}})).hasChecks);
 }
 
 // The numbers of the check that stopped a design, in the user's units and separator.
 TEST(StopNumbers, SayWhatStoppedTheDesign)
 {
-    DesignState state;
-    const auto numbers = [&state](const Texts& texts, std::string_view separator, const UnitSystem& units) {
-        DesignSettings settings;
-        settings.decimalSeparator = separator;
-        settings.units = &units;
-        const DesignOutcome outcome = designCommand(texts.fields(), state, settings);
-        return stopNumbers(*outcome.stop, separator, units);
+    const auto numbers = [](const Texts& texts, std::string_view separator, const UnitSystem& units) {
+        const DesignRecord outcome = designed(texts, separator, DecimalMark::Period, units);
+        return stopNumbers(*outcome.stop, separator, units, *outcome.code->units);
     };
-    EXPECT_EQ(numbers(Texts({{"Qu", "150"}}), ".", UnitSystem::procedure()), "qu = 65.93 kg/cm2 is above 50 kg/cm2");
-    EXPECT_EQ(numbers(Texts({{"Fcu", "80"}}), ",", UnitSystem::procedure()),
+    EXPECT_EQ(numbers(Texts({{"Qu", "150"}}), ".", UnitSystem::tCm()), "qu = 65.93 kg/cm2 is above 50 kg/cm2");
+    EXPECT_EQ(numbers(Texts({{"Fcu", "80"}}), ",", UnitSystem::tCm()),
               "qu = 13,19 kg/cm2 is above 0,15 Fcu = 12 kg/cm2");
-    EXPECT_EQ(numbers(Texts({{"t", "30"}}), ".", UnitSystem::procedure()), "C1 = 2.06 is below 2.2");
+    EXPECT_EQ(numbers(Texts({{"t", "30"}}), ".", UnitSystem::tCm()), "C1 = 2.06 is below 2.2");
     EXPECT_EQ(numbers(Texts({{"Qu", "1471"},
                              {"Nu", "58.8399"},
                              {"Fcu", "24.516625"},
@@ -108,27 +102,23 @@ TEST(StopNumbers, SayWhatStoppedTheDesign)
                              {"b", "350"}}),
                       ".", UnitSystem::si()),
               "qu = 6.47 N/mm2 is above 4.9 N/mm2");
-    EXPECT_EQ(numbers(Texts({{"Fcu", "0"}}), ".", UnitSystem::procedure()), "") << "an input error has none";
+    EXPECT_EQ(numbers(Texts({{"Fcu", "0"}}), ".", UnitSystem::tCm()), "") << "an input error has none";
 }
 
 TEST(FieldReadings, DoubtfulReadingsAreRecordedWhateverBecomesOfTheRun)
 {
-    DesignState state;
-    const DesignOutcome stopped =
-        designCommand(Texts({{"Fcu", "0"}, {"Fy", "3,600"}, {"cover", " "}, {"phiH", "10mm"}}).fields(), state, ".");
+    const DesignRecord stopped = designed(Texts({{"Fcu", "0"}, {"Fy", "3,600"}, {"cover", " "}, {"phiH", "10mm"}}));
     ASSERT_EQ(stopped.status, RunStatus::InputError);
-    EXPECT_TRUE(stopped.notReadWhole[indexOf(Input::Fy)]);
-    EXPECT_TRUE(stopped.notReadWhole[indexOf(Input::phiH)]) << "read although the run stopped before it";
-    EXPECT_TRUE(stopped.blank[indexOf(Input::cover)]);
+    EXPECT_TRUE(stopped.notReadWhole[test::inputIndex("Fy")]);
+    EXPECT_TRUE(stopped.notReadWhole[test::inputIndex("phiH")]) << "read although the run stopped before it";
+    EXPECT_TRUE(stopped.blank[test::inputIndex("cover")]);
     EXPECT_EQ(stopped.notReadWhole.count() + stopped.blank.count(), 3u);
 }
 
 TEST(FieldReadings, ACommaLocaleReadsTheCommaItWrites)
 {
-    DesignState state;
-    const DesignOutcome outcome =
-        designCommand(Texts({{"Qu", "32,5"}}).fields(), state, ",", DecimalMark::PeriodOrComma);
-    EXPECT_EQ(state.Qu, 32.5);
+    const DesignRecord outcome = designed(Texts({{"Qu", "32,5"}}), ",", DecimalMark::PeriodOrComma);
+    EXPECT_EQ(test::input(outcome, "Qu"), 32.5);
     EXPECT_EQ(outcome.lines.mainSteel, "As= 9,11 cm2   use 5 bars");
     EXPECT_TRUE(outcome.notReadWhole.none());
 }

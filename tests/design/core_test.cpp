@@ -2,9 +2,11 @@
 
 #include "checkcases.h"
 #include "design/core.h"
+#include "design/decimal.h"
 #include "design/designcommand.h"
 #include "design/ecp203/detailing.h"
 #include "design/ecp203/ecp203.h"
+#include "design/ecp203/quantities.h"
 #include "design/ecp203/sectiondesign.h"
 #include "design/steplines.h"
 #include "design/units.h"
@@ -26,23 +28,19 @@ namespace {
 
 bool sameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
-// Every kept quantity that the run wrote, to the bit, and the counts.
-void expectSameState(const DesignState& numbers, const DesignState& texts, const KeptSet& written)
+const DesignCode& ecp = defaultCode();
+
+// Every kept quantity that the run wrote, to the bit.
+void expectSameKept(const DesignRecord& numbers, const DesignRecord& texts)
 {
     EXPECT_EQ(numbers.designed, texts.designed);
-    for (const KeptQuantity& q : keptQuantities) {
-        if (!wrote(written, q.kept)) continue;
-        if (isCount(q)) {
-            EXPECT_EQ(numbers.*q.count, texts.*q.count) << q.name;
-        } else {
-            EXPECT_TRUE(sameBits(numbers.*q.value, texts.*q.value)) << q.name;
-        }
-    }
+    for (std::size_t k = 0; k < ecp.kept.size(); ++k)
+        if (texts.wrote(k)) EXPECT_TRUE(sameBits(numbers.kept[k], texts.kept[k])) << ecp.kept[k].name;
 }
 
-DesignInputs inputsOf(const test::Texts& texts)
+InputValues inputsOf(const test::Texts& texts)
 {
-    return readInputs(texts.fields(), DecimalMark::Period, UnitSystem::procedure());
+    return readInputs(ecp, texts.fields(), DecimalMark::Period, inputUnitsOf(ecp, UnitSystem::tCm()));
 }
 
 // The designs of the check table and the stops of every kind, on numbers and on their texts.
@@ -56,18 +54,18 @@ class CoreOnNumbers : public testing::TestWithParam<Case> {};
 TEST_P(CoreOnNumbers, DesignsWhatTheTextsDesign)
 {
     const test::Texts texts(GetParam().changes);
-    DesignState byText;
-    const DesignOutcome outcome = designCommand(texts.fields(), byText, ".");
-    const DesignResult byNumber = design(inputsOf(texts));
+    const DesignRecord byText = test::designed(texts);
+    const DesignRecord byNumber = design(ecp, inputsOf(texts));
 
-    EXPECT_EQ(byNumber.status, outcome.status);
-    EXPECT_EQ(byNumber.stop, outcome.stop);
-    EXPECT_EQ(byNumber.written, outcome.written);
-    expectSameState(byNumber.state, byText, outcome.written);
-    ASSERT_EQ(byNumber.checks.has_value(), outcome.checks.has_value());
-    if (!byNumber.checks) return;
-    for (std::size_t i = 0; i < byNumber.checks->results.size(); ++i)
-        EXPECT_EQ(byNumber.checks->results[i].holds, outcome.checks->results[i].holds) << i;
+    EXPECT_EQ(byNumber.status, byText.status);
+    EXPECT_EQ(byNumber.stop, byText.stop);
+    EXPECT_EQ(byNumber.written, byText.written);
+    expectSameKept(byNumber, byText);
+    ASSERT_EQ(byNumber.hasChecks, byText.hasChecks);
+    if (!byNumber.hasChecks) return;
+    ASSERT_EQ(byNumber.checks.size(), byText.checks.size());
+    for (std::size_t i = 0; i < byNumber.checks.size(); ++i)
+        EXPECT_EQ(byNumber.checks[i].holds, byText.checks[i].holds) << i;
 }
 
 std::vector<Case> coreCases()
@@ -91,58 +89,58 @@ INSTANTIATE_TEST_SUITE_P(Table, CoreOnNumbers, testing::ValuesIn(coreCases()),
 // The first input told, in the order a run on texts tells it.
 struct Refusal {
     const char* name;
-    std::map<Input, double> values;
-    std::optional<StopReason> expected; // none: the inputs pass
+    std::map<std::string, double> values;
+    std::optional<std::pair<const StopCause*, std::string>> expected; // the cause and the input; none: the inputs pass
 };
 
 class Validate : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Validate, TellsTheFirstInputAsTheTextsWould)
 {
-    DesignInputs in = inputsOf(test::Texts());
-    for (const auto& [input, value] : GetParam().values) in.*inputField(input).value = value;
-    EXPECT_EQ(validate(in), GetParam().expected);
+    InputValues in = inputsOf(test::Texts());
+    for (const auto& [symbol, value] : GetParam().values) in[test::inputIndex(symbol)] = value;
+    const StageResult stop = ecp.validate(in);
+    ASSERT_EQ(stop.has_value(), GetParam().expected.has_value());
+    if (!stop) return;
+    EXPECT_EQ(stop->cause, GetParam().expected->first);
+    EXPECT_EQ(stop->input, test::inputIndex(GetParam().expected->second));
 }
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Validate,
-    testing::Values(Refusal{"DefaultsPass", {}, std::nullopt},
-                    Refusal{"NegativeLoad", {{Input::Qu, -1}}, StopReason::of(StopReason::Cause::InputRule, Input::Qu)},
-                    Refusal{"FirstRuleInTableOrder",
-                            {{Input::b, 0}, {Input::Fcu, 0}},
-                            StopReason::of(StopReason::Cause::InputRule, Input::Fcu)},
-                    Refusal{"NoValueBeforeAnyRule",
-                            {{Input::Qu, -1}, {Input::te, inf}},
-                            StopReason::of(StopReason::Cause::NumberOutOfRange, Input::te)},
-                    Refusal{"NotANumberHasNoValue",
-                            {{Input::y, nan}},
-                            StopReason::of(StopReason::Cause::NumberOutOfRange, Input::y)},
-                    Refusal{"BarDiameterToldInItsPlace",
-                            {{Input::phiV, inf}, {Input::brH, 0}},
-                            StopReason::of(StopReason::Cause::InputRule, Input::brH)},
-                    Refusal{"BarDiameterWithoutValue",
-                            {{Input::phiV, -inf}},
-                            StopReason::of(StopReason::Cause::NumberOutOfRange, Input::phiV)},
-                    Refusal{"ZeroCoverPasses", {{Input::cover, 0}}, std::nullopt},
-                    Refusal{"TeIsNeverTested", {{Input::te, -5}}, std::nullopt}),
-    [](const testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
+std::pair<const StopCause*, std::string> rule(const char* symbol) { return {&stops::inputRule, symbol}; }
+std::pair<const StopCause*, std::string> noValue(const char* symbol) { return {&stops::numberOutOfRange, symbol}; }
 
-// A search designs candidate after candidate through the exported stages alone.
+INSTANTIATE_TEST_SUITE_P(Table, Validate,
+                         testing::Values(Refusal{"DefaultsPass", {}, std::nullopt},
+                                         Refusal{"NegativeLoad", {{"Qu", -1}}, rule("Qu")},
+                                         Refusal{"FirstRuleInTableOrder", {{"b", 0}, {"Fcu", 0}}, rule("Fcu")},
+                                         Refusal{"NoValueBeforeAnyRule", {{"Qu", -1}, {"te", inf}}, noValue("te")},
+                                         Refusal{"NotANumberHasNoValue", {{"y", nan}}, noValue("y")},
+                                         Refusal{"BarDiameterToldInItsPlace", {{"phiV", inf}, {"brH", 0}}, rule("brH")},
+                                         Refusal{"BarDiameterWithoutValue", {{"phiV", -inf}}, noValue("phiV")},
+                                         Refusal{"ZeroCoverPasses", {{"cover", 0}}, std::nullopt},
+                                         Refusal{"TeIsNeverTested", {{"te", -5}}, std::nullopt}),
+                         [](const testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
+
+// The procedure's stages one by one give what the code's design gives the record.
 TEST(CoreStages, OneByOneGiveTheWholeDesign)
 {
-    const DesignInputs in = inputsOf(test::Texts({{"t", "33"}}));
-    DesignState state;
+    const InputValues values = inputsOf(test::Texts({{"t", "33"}}));
+    const ecp203::DesignInputs in = ecp203::inputsOf(values);
+    ecp203::DesignState state;
+    state.Qu = in.Qu;
+    state.Nu = in.Nu;
     KeptSet written;
-    keepInputs(in, state);
     ASSERT_FALSE(ecp203::sectionDesign(in, state, written));
     ASSERT_FALSE(ecp203::detailing(in, state, written));
-    state.designed = true; // the stages leave that to their caller
-    const DesignResult whole = design(in);
-    expectSameState(state, whole.state, whole.written);
+    const DesignRecord whole = design(ecp, values);
+    KeptValues kept{};
+    ecp203::keep(state, written, kept);
+    for (std::size_t k = 0; k < ecp.kept.size(); ++k) EXPECT_TRUE(sameBits(kept[k], whole.kept[k])) << k;
     EXPECT_EQ(written, whole.written);
+    EXPECT_TRUE(whole.designed);
     EXPECT_EQ(&defaultCode(), &ecp203::code());
     EXPECT_EQ(defaultCode().name, "ECP 203-2007");
 }
@@ -151,18 +149,18 @@ TEST(CoreStages, OneByOneGiveTheWholeDesign)
 // whose value is the one kept.
 TEST(Steps, StateEachWorkedOutQuantityOnce)
 {
-    const DesignResult r = design(inputsOf(test::Texts()));
-    ASSERT_TRUE(r.checks);
-    const std::vector<Step> steps = defaultCode().steps(inputsOf(test::Texts()), r.state, *r.checks);
-    for (const KeptQuantity& q : keptQuantities) {
-        if (q.isBarDiameter || q.kept == Kept::AvReq) continue;
+    const DesignRecord r = design(ecp, inputsOf(test::Texts()));
+    ASSERT_TRUE(r.hasChecks);
+    const std::vector<Step> steps = ecp.steps(r);
+    for (std::size_t k = 0; k < ecp.kept.size(); ++k) {
+        const KeptSpec& q = ecp.kept[k];
+        if (q.isBarDiameter || q.name == "AvReq") continue;
         const std::string opening = std::string(q.name) + " = ";
         int stated = 0;
         for (const Step& step : steps) {
             if (step.formula.substr(0, opening.size()) != opening) continue;
             ++stated;
-            const double kept = isCount(q) ? static_cast<double>(r.state.*q.count) : r.state.*q.value;
-            EXPECT_TRUE(sameBits(step.value.value, kept)) << q.name;
+            EXPECT_TRUE(sameBits(step.value.value, r.kept[k])) << q.name;
         }
         EXPECT_EQ(stated, 1) << q.name;
     }
@@ -170,10 +168,9 @@ TEST(Steps, StateEachWorkedOutQuantityOnce)
 
 TEST(Steps, AreWrittenInTheUsersNumbers)
 {
-    const DesignInputs in = inputsOf(test::Texts({{"a", "80"}}));
-    const DesignResult r = design(in);
-    ASSERT_TRUE(r.checks);
-    const std::vector<StepLine> lines = stepLines(defaultCode(), in, r.state, *r.checks, UnitSystem::procedure(), ",");
+    const DesignRecord r = design(ecp, inputsOf(test::Texts({{"a", "80"}})));
+    ASSERT_TRUE(r.hasChecks);
+    const std::vector<StepLine> lines = stepLines(r, UnitSystem::tCm(), ",");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].what, "Effective depth");
     EXPECT_EQ(lines[0].value, "65 cm");
@@ -185,14 +182,16 @@ TEST(Steps, AreWrittenInTheUsersNumbers)
         }
 }
 
-TEST(UnitSystem, TheProceduresOwnPassesEveryBitUnchanged)
+TEST(UnitSystem, TheCodesOwnPassesEveryBitUnchanged)
 {
-    const UnitSystem& units = UnitSystem::procedure();
-    EXPECT_TRUE(units.isProcedureUnits());
+    const UnitSystem& units = UnitSystem::tCm();
+    EXPECT_TRUE(units.isTCm());
+    EXPECT_EQ(ecp.units, &units);
     for (const double v : {0.0, -0.0, 5e-324, 0.1 + 0.2, 1.7976931348623157e308, -3.5})
         for (std::size_t d = 0; d < dimensionCount; ++d) {
-            EXPECT_TRUE(sameBits(units.toProcedure(static_cast<Dimension>(d), v), v)) << v;
-            EXPECT_TRUE(sameBits(units.fromProcedure(static_cast<Dimension>(d), v), v)) << v;
+            const Unit& unit = units.unit(static_cast<Dimension>(d));
+            EXPECT_TRUE(sameBits(convertExactly(v, unit, unit), v)) << v;
+            EXPECT_TRUE(sameBits(units.present(static_cast<Dimension>(d), v, units), v)) << v;
         }
     EXPECT_EQ(units.unitName(Dimension::Force), "t");
     EXPECT_EQ(units.caption(Dimension::Force), "ton");
@@ -200,8 +199,8 @@ TEST(UnitSystem, TheProceduresOwnPassesEveryBitUnchanged)
     EXPECT_EQ(units.unitName(Dimension::Moment), "t.m");
     EXPECT_EQ(units.unitName(Dimension::BarDiameter), "mm");
     EXPECT_EQ(units.unitName(Dimension::Count), "");
-    EXPECT_EQ(unitOf(keptQuantity(Kept::nMain), units), "bars");
-    EXPECT_EQ(unitOf(keptQuantity(Kept::sV), units), "cm");
+    EXPECT_EQ(unitOf(ecp.kept[test::keptIndex("nMain")], units), "bars");
+    EXPECT_EQ(unitOf(ecp.kept[test::keptIndex("sV")], units), "cm");
 }
 
 // A system of other units reads its numbers into the procedure's at the edge, designs the same
@@ -228,26 +227,20 @@ TEST(UnitSystem, ConvertsAtTheEdgesOnly)
                             {"te", "400"},
                             {"cover", "50"},
                             {"b", "350"}});
-    DesignSettings settings;
-    settings.units = &millimetres;
-    DesignState mm, cm;
-    const DesignOutcome byMm = designCommand(inMm.fields(), mm, settings);
-    const DesignOutcome byCm = designCommand(test::Texts().fields(), cm, ".");
+    const DesignRecord byMm = test::designed(inMm, ".", DecimalMark::Period, millimetres);
+    const DesignRecord byCm = test::designed(test::Texts());
     ASSERT_EQ(byMm.status, RunStatus::Designed);
-    expectSameState(mm, cm, byCm.written);
+    expectSameKept(byMm, byCm);
     EXPECT_EQ(byMm.lines.mainSteel, "As= 859 mm2   use 5 bars");
     EXPECT_EQ(byMm.lines.verticalStirrups, "stirrup @ 150 mm");
     EXPECT_EQ(byMm.lines.horizontalStirrups, "use 3 stirrups");
 
     // A number that leaves the range of doubles on its way in has no value; one that becomes 0
     // breaks its rule.
-    DesignState state;
-    const test::Texts huge({{"Qu", "1.5e308"}});
-    EXPECT_EQ(designCommand(huge.fields(), state, settings).stop,
-              StopReason::of(StopReason::Cause::NumberOutOfRange, Input::Qu));
-    const test::Texts tiny({{"b", "5e-324"}});
-    EXPECT_EQ(designCommand(tiny.fields(), state, settings).stop,
-              StopReason::of(StopReason::Cause::InputRule, Input::b));
+    const DesignRecord huge = test::designed(test::Texts({{"Qu", "1.5e308"}}), ".", DecimalMark::Period, millimetres);
+    EXPECT_EQ(huge.stop, inputOutOfRange(test::inputIndex("Qu"), ecp.inputs[test::inputIndex("Qu")]));
+    const DesignRecord tiny = test::designed(test::Texts({{"b", "5e-324"}}), ".", DecimalMark::Period, millimetres);
+    EXPECT_EQ(tiny.stop, inputBreaksRule(test::inputIndex("b"), ecp.inputs[test::inputIndex("b")]));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // variations that move the governing case, the checks and the spacing.
 
 #include "design/designcommand.h"
+#include "design/ecp203/quantities.h"
+#include "design/ecp203/stops.h"
 #include "designtexts.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,20 @@
 namespace corbel {
 namespace {
 
+using ecp203::DesignState;
 using test::Texts;
+
+// A design of the texts, and what ECP 203-2007's procedure worked out in it.
+struct Run {
+    DesignRecord outcome;
+    DesignState state;
+};
+Run run(const Texts& texts, std::string_view separator = ".")
+{
+    Run r{test::designed(texts, separator), {}};
+    r.state = ecp203::stateOf(r.outcome);
+    return r;
+}
 
 // Figures given to about six significant digits: a relative tolerance of 5e-6 tells a wrong
 // formula or order of operations from the hand calculation's rounding.
@@ -23,12 +38,11 @@ void expectNear(double actual, double expected, const char* what)
 
 TEST(DesignCommand, DefaultTextsGiveTheHandCalculation)
 {
-    DesignState state;
-    const DesignOutcome outcome = designCommand(Texts().fields(), state, ".");
+    const auto [outcome, state] = run(Texts());
 
     ASSERT_EQ(outcome.status, RunStatus::Designed);
     EXPECT_FALSE(outcome.stop.has_value());
-    EXPECT_TRUE(state.designed);
+    EXPECT_TRUE(outcome.designed);
     EXPECT_EQ(state.Mu, (30.0 * 40.0) / 100.0 + (6.0 * 15.0) / 100.0);
     expectNear(state.Mu, 12.9, "Mu");
     expectNear(state.qu, 13.1868, "qu");
@@ -58,16 +72,15 @@ TEST(DesignCommand, DefaultTextsGiveTheHandCalculation)
 
 TEST(DesignCommand, LinesUseTheGivenDecimalSeparator)
 {
-    DesignState state;
-    EXPECT_EQ(designCommand(Texts().fields(), state, ",").lines.mainSteel, "As= 8,59 cm2   use 5 bars");
-    EXPECT_EQ(designCommand(Texts().fields(), state, "\xD9\xAB").lines.mainSteel, "As= 8\xD9\xAB"
-                                                                                  "59 cm2   use 5 bars");
+    EXPECT_EQ(run(Texts(), ",").outcome.lines.mainSteel, "As= 8,59 cm2   use 5 bars");
+    EXPECT_EQ(run(Texts(), "\xD9\xAB").outcome.lines.mainSteel, "As= 8\xD9\xAB"
+                                                                "59 cm2   use 5 bars");
 }
 
 struct Scenario {
     const char* name = "";
     Texts texts;
-    RunStatus status = RunStatus::Designed;
+    std::string_view status = "designed";
     // Figures to check, when given.
     std::optional<double> C1, J, Af, As1, As2, As, Ah;
     std::optional<int> nMain, nH, sV;
@@ -80,10 +93,9 @@ class DesignScenario : public testing::TestWithParam<Scenario> {};
 TEST_P(DesignScenario, MatchesTheHandCalculation)
 {
     const Scenario& s = GetParam();
-    DesignState state;
-    const DesignOutcome outcome = designCommand(s.texts.fields(), state, ".");
-    ASSERT_EQ(outcome.status, s.status);
-    EXPECT_EQ(state.designed, s.status == RunStatus::Designed);
+    const auto [outcome, state] = run(s.texts);
+    ASSERT_EQ(statusName(outcome.stop), s.status);
+    EXPECT_EQ(outcome.designed, s.status == "designed");
     if (s.C1) {
         expectNear(state.C1, *s.C1, "C1");
     }
@@ -120,14 +132,14 @@ TEST_P(DesignScenario, MatchesTheHandCalculation)
     if (s.horizontalLine) {
         EXPECT_EQ(outcome.lines.horizontalStirrups, s.horizontalLine);
     }
-    if (s.status == RunStatus::Designed) {
+    if (s.status == "designed") {
         EXPECT_EQ(outcome.lines.verticalStirrups, "stirrup @ " + std::to_string(state.sV) + " cm");
     } else {
         EXPECT_EQ(outcome.lines, ResultLines{});
     }
 }
 
-Scenario stopped(const char* name, Texts texts, RunStatus status)
+Scenario stopped(const char* name, Texts texts, std::string_view status)
 {
     Scenario s;
     s.name = name;
@@ -136,7 +148,7 @@ Scenario stopped(const char* name, Texts texts, RunStatus status)
     return s;
 }
 
-Scenario designed(const char* name, Texts texts) { return stopped(name, std::move(texts), RunStatus::Designed); }
+Scenario designed(const char* name, Texts texts) { return stopped(name, std::move(texts), "designed"); }
 
 std::vector<Scenario> scenarios()
 {
@@ -182,16 +194,16 @@ std::vector<Scenario> scenarios()
     s = designed("TeIsNeverTested", Texts({{"te", "-abc"}}));
     rows.push_back(s);
 
-    s = stopped("DepthUnsafe", Texts({{"t", "30"}}), RunStatus::DepthUnsafe);
+    s = stopped("DepthUnsafe", Texts({{"t", "30"}}), "depth-unsafe");
     s.C1 = 2.05897;
     rows.push_back(s);
-    s = stopped("CoverBeyondDepth", Texts({{"cover", "80"}}), RunStatus::DepthUnsafe);
+    s = stopped("CoverBeyondDepth", Texts({{"cover", "80"}}), "depth-unsafe");
     s.C1 = -0.709136; // -0.709 to three places
     rows.push_back(s);
-    rows.push_back(stopped("ShearFirstLimit", Texts({{"Qu", "150"}}), RunStatus::ShearFrictionUnsafe));
-    rows.push_back(stopped("ShearSecondLimit", Texts({{"Fcu", "80"}}), RunStatus::ShearFrictionUnsafe));
-    rows.push_back(stopped("ShearSecondLimitAtFifty", Texts({{"Qu", "113.75"}}), RunStatus::ShearFrictionUnsafe));
-    rows.push_back(stopped("LetterBeforeFy", Texts({{"Fy", "x3600"}}), RunStatus::InputError));
+    rows.push_back(stopped("ShearFirstLimit", Texts({{"Qu", "150"}}), "shear-friction-unsafe"));
+    rows.push_back(stopped("ShearSecondLimit", Texts({{"Fcu", "80"}}), "shear-friction-unsafe"));
+    rows.push_back(stopped("ShearSecondLimitAtFifty", Texts({{"Qu", "113.75"}}), "shear-friction-unsafe"));
+    rows.push_back(stopped("LetterBeforeFy", Texts({{"Fy", "x3600"}}), "input-error"));
     rows.push_back(designed("LetterBeforeNuReadsZero", Texts({{"Nu", "x6"}})));
     return rows;
 }
@@ -208,12 +220,12 @@ class ValidationTest : public testing::TestWithParam<Rejection> {};
 
 TEST_P(ValidationTest, FailsWithInputDataError)
 {
-    DesignState state;
-    const DesignOutcome outcome = designCommand(Texts({{GetParam().symbol, GetParam().text}}).fields(), state, ".");
+    const DesignRecord outcome = test::designed(Texts({{GetParam().symbol, GetParam().text}}));
     EXPECT_EQ(outcome.status, RunStatus::InputError);
     ASSERT_TRUE(outcome.stop.has_value());
     EXPECT_EQ(stopMessage(*outcome.stop), "input data error");
-    EXPECT_EQ(*outcome.stop, StopReason::of(StopReason::Cause::InputRule, *inputNamed(GetParam().symbol)))
+    const std::size_t input = test::inputIndex(GetParam().symbol);
+    EXPECT_EQ(*outcome.stop, inputBreaksRule(input, defaultCode().inputs[input]))
         << "the stop names the input that broke its rule";
 }
 
@@ -229,26 +241,24 @@ INSTANTIATE_TEST_SUITE_P(Table, ValidationTest,
 
 TEST(DesignMessages, StopsCarryTheirOwnTexts)
 {
-    DesignState state;
-    const DesignOutcome shear = designCommand(Texts({{"Qu", "150"}}).fields(), state, ".");
-    EXPECT_EQ(shear.stop->cause, StopReason::Cause::ShearStressAboveMaximum);
+    const DesignRecord shear = test::designed(Texts({{"Qu", "150"}}));
+    EXPECT_EQ(shear.stop->cause, &ecp203::stops::shearStressAboveMaximum);
     EXPECT_EQ(stopMessage(*shear.stop), "shear friction is unsafe , increase dimension");
-    const DesignOutcome secondLimit = designCommand(Texts({{"Fcu", "80"}}).fields(), state, ".");
-    EXPECT_EQ(secondLimit.stop->cause, StopReason::Cause::ShearStressAboveFcuShare);
+    const DesignRecord secondLimit = test::designed(Texts({{"Fcu", "80"}}));
+    EXPECT_EQ(secondLimit.stop->cause, &ecp203::stops::shearStressAboveFcuShare);
     EXPECT_EQ(stopMessage(*secondLimit.stop), "shear friction is unsafe , increase dimension");
-    const DesignOutcome depth = designCommand(Texts({{"t", "30"}}).fields(), state, ".");
-    EXPECT_EQ(depth.stop->cause, StopReason::Cause::DepthCoefficientBelowMinimum);
+    const DesignRecord depth = test::designed(Texts({{"t", "30"}}));
+    EXPECT_EQ(depth.stop->cause, &ecp203::stops::depthCoefficientBelowMinimum);
     EXPECT_EQ(stopMessage(*depth.stop), "depth is unsafe , please increase depth and redesign");
 }
 
 TEST(InvalidateDesign, ClearsAStandingDesign)
 {
-    DesignState state;
-    designCommand(Texts().fields(), state, ".");
-    ASSERT_TRUE(state.designed);
-    invalidateDesign(state);
-    EXPECT_FALSE(state.designed);
-    EXPECT_EQ(state.nMain, 5) << "the kept values stay; only the flag says they are stale";
+    DesignRecord record = test::designed(Texts());
+    ASSERT_TRUE(record.designed);
+    invalidateDesign(record);
+    EXPECT_FALSE(record.designed);
+    EXPECT_EQ(test::kept(record, "nMain"), 5) << "the kept values stay; only the flag says they are stale";
 }
 
 } // namespace

@@ -13,69 +13,73 @@ using test::Texts;
 
 constexpr double older = -777; // a value no run writes, standing for an earlier run's
 
-DesignState stateOfAnEarlierRun()
+DesignRecord recordOfAnEarlierRun()
 {
-    DesignState state;
-    state.designed = true;
-    for (double* q : {&state.Qu, &state.Nu, &state.Fy, &state.brV, &state.brH, &state.Mu, &state.qu, &state.An,
-                      &state.Asf, &state.C1, &state.J, &state.Af, &state.As1, &state.As2, &state.Asmin, &state.As,
-                      &state.Ah, &state.AvReq, &state.phiMain})
-        *q = older;
-    state.nMain = state.nH = 777;
-    state.sV = 777;
-    return state;
+    DesignRecord record;
+    record.designed = true;
+    record.kept.fill(older);
+    return record;
 }
+
+DesignRecord& rerun(DesignRecord& record, const Texts& texts)
+{
+    designCommand(texts.fields(), DesignSettings{}, record);
+    return record;
+}
+
+using test::input;
+using test::kept;
 
 TEST(FailedRun, InputErrorKeepsTheRejectedReading)
 {
-    DesignState state = stateOfAnEarlierRun();
-    const DesignOutcome outcome = designCommand(Texts({{"Qu", "-12"}, {"Fy", "3000"}}).fields(), state, ".");
-    EXPECT_EQ(outcome.status, RunStatus::InputError);
-    EXPECT_FALSE(state.designed);
-    EXPECT_EQ(state.Qu, -12);
-    EXPECT_EQ(state.Nu, 6);
-    EXPECT_EQ(state.Fy, 3000);
-    EXPECT_EQ(state.brV, 2);
-    EXPECT_EQ(state.brH, 2);
-    EXPECT_EQ(state.Mu, older);
-    EXPECT_EQ(state.nMain, 777);
-    EXPECT_TRUE(outcome.written.none());
-    EXPECT_EQ(outcome.lines, ResultLines{});
+    DesignRecord record = recordOfAnEarlierRun();
+    rerun(record, Texts({{"Qu", "-12"}, {"Fy", "3000"}}));
+    EXPECT_EQ(record.status, RunStatus::InputError);
+    EXPECT_FALSE(record.designed);
+    EXPECT_EQ(input(record, "Qu"), -12);
+    EXPECT_EQ(input(record, "Nu"), 6);
+    EXPECT_EQ(input(record, "Fy"), 3000);
+    EXPECT_EQ(input(record, "brV"), 2);
+    EXPECT_EQ(input(record, "brH"), 2);
+    EXPECT_EQ(kept(record, "Mu"), older);
+    EXPECT_EQ(kept(record, "nMain"), older);
+    EXPECT_TRUE(record.written.none());
+    EXPECT_EQ(record.lines, ResultLines{});
 }
 
 TEST(FailedRun, ShearFrictionStopKeepsMuAndQu)
 {
-    DesignState state = stateOfAnEarlierRun();
-    const DesignOutcome outcome = designCommand(Texts({{"Qu", "150"}}).fields(), state, ".");
-    EXPECT_EQ(outcome.status, RunStatus::ShearFrictionUnsafe);
-    EXPECT_FALSE(state.designed);
-    EXPECT_NEAR(state.qu, 65.934, 1e-3);
-    EXPECT_EQ(state.Mu, (150.0 * 40.0) / 100.0 + (6.0 * 15.0) / 100.0);
-    EXPECT_EQ(state.An, older);
-    EXPECT_EQ(outcome.written, KeptSet().set(0).set(1));
+    DesignRecord record = recordOfAnEarlierRun();
+    rerun(record, Texts({{"Qu", "150"}}));
+    EXPECT_EQ(statusName(record.stop), "shear-friction-unsafe");
+    EXPECT_FALSE(record.designed);
+    EXPECT_NEAR(kept(record, "qu"), 65.934, 1e-3);
+    EXPECT_EQ(kept(record, "Mu"), (150.0 * 40.0) / 100.0 + (6.0 * 15.0) / 100.0);
+    EXPECT_EQ(kept(record, "An"), older);
+    EXPECT_EQ(record.written, KeptSet().set(0).set(1));
 }
 
 TEST(FailedRun, DepthStopKeepsUpToC1)
 {
-    DesignState state = stateOfAnEarlierRun();
-    const DesignOutcome outcome = designCommand(Texts({{"t", "30"}}).fields(), state, ".");
-    EXPECT_EQ(outcome.status, RunStatus::DepthUnsafe);
-    EXPECT_FALSE(state.designed);
-    EXPECT_NEAR(state.C1, 2.05897, 1e-5);
-    EXPECT_NE(state.An, older);
-    EXPECT_NE(state.Asf, older);
-    EXPECT_EQ(state.J, older);
-    EXPECT_EQ(state.As, older);
-    EXPECT_EQ(outcome.lines, ResultLines{});
+    DesignRecord record = recordOfAnEarlierRun();
+    rerun(record, Texts({{"t", "30"}}));
+    EXPECT_EQ(statusName(record.stop), "depth-unsafe");
+    EXPECT_FALSE(record.designed);
+    EXPECT_NEAR(kept(record, "C1"), 2.05897, 1e-5);
+    EXPECT_NE(kept(record, "An"), older);
+    EXPECT_NE(kept(record, "Asf"), older);
+    EXPECT_EQ(kept(record, "J"), older);
+    EXPECT_EQ(kept(record, "As"), older);
+    EXPECT_EQ(record.lines, ResultLines{});
 }
 
 TEST(FailedRun, FailureAfterSuccessClearsDesigned)
 {
-    DesignState state;
-    ASSERT_EQ(designCommand(Texts().fields(), state, ".").status, RunStatus::Designed);
-    const DesignOutcome outcome = designCommand(Texts({{"b", "0"}}).fields(), state, ".");
-    EXPECT_FALSE(state.designed);
-    EXPECT_EQ(outcome.lines, ResultLines{});
+    DesignRecord record;
+    ASSERT_EQ(rerun(record, Texts()).status, RunStatus::Designed);
+    rerun(record, Texts({{"b", "0"}}));
+    EXPECT_FALSE(record.designed);
+    EXPECT_EQ(record.lines, ResultLines{});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "design/numberformat.h"
 #include "design/resultlines.h"
+#include "designtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -62,16 +63,19 @@ TEST(ShortestForm, ReadsBackToTheSameDouble)
     EXPECT_EQ(formatShortest(12.9), "12.9");
 }
 
-// The lines of a design that kept these results, in the procedure's units.
+// The lines of a design that kept these results, in t and cm.
 ResultLines linesOf(double As, std::int64_t nMain, std::string_view separator, std::int64_t nH = 2,
                     std::int64_t sV = 20)
 {
-    DesignState state;
-    state.As = As;
-    state.nMain = nMain;
-    state.nH = nH;
-    state.sV = sV;
-    return resultLines(state, UnitSystem::procedure(), separator);
+    DesignRecord record;
+    record.code = &defaultCode();
+    record.kept[test::keptIndex("As")] = As;
+    record.kept[test::keptIndex("nMain")] = static_cast<double>(nMain);
+    record.kept[test::keptIndex("nH")] = static_cast<double>(nH);
+    record.kept[test::keptIndex("sV")] = static_cast<double>(sV);
+    ResultLines lines;
+    defaultCode().writeLines(record, UnitSystem::tCm(), separator, lines);
+    return lines;
 }
 
 LineText mainSteelLine(double As, std::int64_t nMain, std::string_view separator)

@@ -3,7 +3,6 @@
 
 #include "checkcases.h"
 #include "design/core.h"
-#include "design/ecp203/detailing.h"
 #include "design/numberformat.h"
 #include "design/search.h"
 #include "design/validation.h"
@@ -19,33 +18,39 @@
 namespace corbel::search {
 namespace {
 
-DesignInputs inputsOf(const std::map<std::string, std::string>& changes)
+const DesignCode& ecp = defaultCode();
+const SearchSpace& space = *ecp.search;
+
+InputValues inputsOf(const std::map<std::string, std::string>& changes)
 {
     const test::Texts texts(changes);
-    return readInputs(texts.fields(), DecimalMark::Period, UnitSystem::procedure());
+    return readInputs(ecp, texts.fields(), DecimalMark::Period, inputUnitsOf(ecp, UnitSystem::tCm()));
 }
 
 // A completed design that breaks no check (a strength told as a slip is the inputs', not the
 // choice's).
-bool breaksNothing(const DesignResult& d)
-{
-    if (d.stop) return false;
-    for (const CheckResult& r : d.checks->results)
-        if (!r.holds && !isWarning(r.check)) return false;
-    return true;
-}
+bool breaksNothing(const DesignRecord& d) { return !d.stop && !d.checks.breaksACheck(); }
 
-DesignInputs inputsOf(const DesignInputs& typed, const Choice& c)
+double depthOf(const Choice& c) { return c.design.inputs[space.depth]; }
+
+// Every combination of the kinds' candidates, with the choice's depth, each handed to `each`.
+template <class Each>
+void everyCombination(const InputValues& at, std::size_t kind, Each each)
 {
-    DesignInputs in = typed;
-    in.t = c.t;
-    in.te = c.te;
-    in.phiMain = c.phiMain;
-    in.phiH = c.phiH;
-    in.brH = c.brH;
-    in.phiV = c.phiV;
-    in.brV = c.brV;
-    return in;
+    if (kind == space.kinds.size()) return each(at);
+    const BarKind& k = space.kinds[kind];
+    for (const double phi : k.diameters) {
+        InputValues in = at;
+        in[k.diameter] = phi;
+        if (!k.branches) {
+            everyCombination(in, kind + 1, each);
+            continue;
+        }
+        for (const double branches : k.branchCounts) {
+            in[*k.branches] = branches;
+            everyCombination(in, kind + 1, each);
+        }
+    }
 }
 
 struct Typed {
@@ -67,44 +72,28 @@ class Search : public testing::TestWithParam<Typed> {};
 // passing combination of the candidates at its depth.
 TEST_P(Search, ItsChoicesPassAndAreBeatenByNone)
 {
-    const DesignInputs typed = inputsOf(GetParam().changes);
-    const Suggestions found = suggest(typed);
+    const InputValues typed = inputsOf(GetParam().changes);
+    const Suggestions found = suggest(ecp, typed);
     for (const Choice& c : found.passing) {
-        const DesignResult d = design(inputsOf(typed, c));
-        ASSERT_TRUE(breaksNothing(d)) << "t = " << c.t;
-        EXPECT_EQ(d.state.nMain, c.nMain);
-        EXPECT_EQ(d.state.nH, c.nH);
-        EXPECT_EQ(d.state.sV, c.sV);
-        EXPECT_GE(c.te, c.t / 2);
-        EXPECT_EQ(c.typedDepth, c.t == typed.t);
+        const double t = depthOf(c);
+        const DesignRecord d = design(ecp, c.design.inputs);
+        ASSERT_TRUE(breaksNothing(d)) << "t = " << t;
+        EXPECT_EQ(d.kept, c.design.kept);
+        EXPECT_GE(c.design.inputs[space.edgeDepth], t / 2);
+        EXPECT_EQ(c.typedDepth, t == typed[space.depth]);
 
-        for (const double phiMain : mainDiameters)
-            for (const double phiH : horizontalDiameters)
-                for (const double brH : horizontalBranches)
-                    for (const double phiV : verticalDiameters)
-                        for (const double brV : verticalBranches) {
-                            Choice other = c;
-                            other.phiMain = phiMain;
-                            other.phiH = phiH;
-                            other.brH = brH;
-                            other.phiV = phiV;
-                            other.brV = brV;
-                            const DesignResult o = design(inputsOf(typed, other));
-                            if (!breaksNothing(o)) continue;
-                            const DesignState& s = o.state;
-                            const double main = static_cast<double>(s.nMain) * ecp203::barArea(phiMain);
-                            EXPECT_FALSE(main < c.AsProvided || (main == c.AsProvided && s.nMain < c.nMain))
-                                << "main bars " << s.nMain << " phi " << phiMain << " at t = " << c.t;
-                            const double horizontal = static_cast<double>(s.nH) * brH * ecp203::barArea(phiH);
-                            EXPECT_FALSE(horizontal < c.AhProvided || (horizontal == c.AhProvided && s.nH < c.nH))
-                                << "horizontal stirrups phi " << phiH << " x " << brH << " at t = " << c.t;
-                            const double vertical = brV * ecp203::barArea(phiV) / static_cast<double>(s.sV);
-                            EXPECT_FALSE(vertical < c.AvPerLength || (vertical == c.AvPerLength && s.sV > c.sV))
-                                << "vertical stirrups phi " << phiV << " x " << brV << " at t = " << c.t;
-                        }
+        everyCombination(c.design.inputs, 0, [&](const InputValues& other) {
+            const DesignRecord o = design(ecp, other);
+            if (!breaksNothing(o)) return;
+            for (const BarKind& kind : space.kinds) {
+                const double mine = kind.measure(c.design), theirs = kind.measure(o);
+                EXPECT_FALSE(theirs < mine || (theirs == mine && kind.tieBreak(o) < kind.tieBreak(c.design)))
+                    << kind.heading << " phi " << other[kind.diameter] << " at t = " << t;
+            }
+        });
     }
     // Each depth of the range is told, with a choice or with why it has none.
-    EXPECT_EQ(found.passing.size() + found.failing.size(), depthsFor(typed.t).size());
+    EXPECT_EQ(found.passing.size() + found.failing.size(), depthsFor(space, typed[space.depth]).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Search, testing::ValuesIn(typedCorbels()),
@@ -112,53 +101,56 @@ INSTANTIATE_TEST_SUITE_P(Table, Search, testing::ValuesIn(typedCorbels()),
 
 TEST(Search, TriesEveryFiveCentimetresFromHalfToTwiceTheTypedDepth)
 {
-    const std::vector<double> depths = depthsFor(70);
+    const std::vector<double> depths = depthsFor(space, 70);
     ASSERT_EQ(depths.size(), 22u);
     EXPECT_EQ(depths.front(), 35);
     EXPECT_EQ(depths.back(), 140);
-    EXPECT_EQ(depthsFor(33).front(), 18) << "the typed t and its steps, not a rounder one";
-    EXPECT_TRUE(depthsFor(0).empty());
+    EXPECT_EQ(depthsFor(space, 33).front(), 18) << "the typed t and its steps, not a rounder one";
+    EXPECT_TRUE(depthsFor(space, 0).empty());
 }
 
 // One choice for a schedule's row: at the typed depth when one passes there, else the least.
 TEST(SuggestOne, TakesTheTypedDepthElseTheLeastThatPasses)
 {
-    const DesignInputs defaults = inputsOf({});
-    const std::optional<Choice> atTyped = suggestOne(defaults);
+    const InputValues defaults = inputsOf({});
+    const std::optional<Choice> atTyped = suggestOne(ecp, defaults);
     ASSERT_TRUE(atTyped);
-    EXPECT_EQ(atTyped->t, 70);
+    EXPECT_EQ(depthOf(*atTyped), 70);
     EXPECT_TRUE(atTyped->typedDepth);
 
     // Too shallow for the depth check where typed: the least depth that passes.
-    const DesignInputs shallow = inputsOf({{"t", "30"}});
+    const InputValues shallow = inputsOf({{"t", "30"}});
     std::vector<NoChoice> failing;
-    const std::optional<Choice> deeper = suggestOne(shallow, &failing);
+    const std::optional<Choice> deeper = suggestOne(ecp, shallow, &failing);
     ASSERT_TRUE(deeper);
-    EXPECT_GT(deeper->t, 30);
-    const Suggestions all = suggest(shallow);
+    EXPECT_GT(depthOf(*deeper), 30);
+    const Suggestions all = suggest(ecp, shallow);
     ASSERT_FALSE(all.passing.empty());
-    EXPECT_EQ(deeper->t, all.passing.front().t);
+    EXPECT_EQ(depthOf(*deeper), depthOf(all.passing.front()));
     ASSERT_FALSE(failing.empty());
     EXPECT_EQ(failing.front().t, 30);
     ASSERT_TRUE(failing.front().stop);
-    EXPECT_EQ(failing.front().stop->cause, StopReason::Cause::DepthCoefficientBelowMinimum);
+    EXPECT_EQ(failing.front().stop->cause->id, "depth-coefficient-below-minimum");
 }
 
 // With Nu below 0.2 Qu no choice can pass: the check that stops every one is named.
 TEST(Search, SaysWhatStopsEveryChoice)
 {
-    const Suggestions none = suggest(inputsOf({{"Nu", "0"}}));
+    const Suggestions none = suggest(ecp, inputsOf({{"Nu", "0"}}));
     EXPECT_TRUE(none.passing.empty());
     ASSERT_FALSE(none.failing.empty());
+    const auto breaksLoadRatio = [](const CheckKind* c) { return c->id == "load-ratio"; };
     for (const NoChoice& f : none.failing)
-        EXPECT_NE(std::find(f.checks.begin(), f.checks.end(), CodeCheck::LoadRatio), f.checks.end()) << f.t;
-    EXPECT_EQ(noChoiceWords(none.failing, "."), "Nu/Qu lies outside 0.2 to 1 at every depth");
-    EXPECT_FALSE(suggestOne(inputsOf({{"Nu", "0"}})));
+        EXPECT_TRUE(std::any_of(f.checks.begin(), f.checks.end(), breaksLoadRatio)) << f.t;
+    const UnitSystem& tCm = UnitSystem::tCm();
+    EXPECT_EQ(noChoiceWords(ecp, none.failing, ".", tCm), "Nu/Qu lies outside 0.2 to 1 at every depth");
+    EXPECT_FALSE(suggestOne(ecp, inputsOf({{"Nu", "0"}})));
 
-    const Suggestions shallow = suggest(inputsOf({{"t", "30"}}));
-    EXPECT_EQ(noChoiceWords(shallow.failing, ".").rfind("t = 15 to ", 0), 0u) << noChoiceWords(shallow.failing, ".");
+    const Suggestions shallow = suggest(ecp, inputsOf({{"t", "30"}}));
+    EXPECT_EQ(noChoiceWords(ecp, shallow.failing, ".", tCm).rfind("t = 15 to ", 0), 0u)
+        << noChoiceWords(ecp, shallow.failing, ".", tCm);
     // In SI the depths are in mm, and say so; the words are otherwise the same.
-    std::string inMm = noChoiceWords(shallow.failing, ".");
+    std::string inMm = noChoiceWords(ecp, shallow.failing, ".", tCm);
     for (std::size_t at = 0; (at = inMm.find("t = ", at)) != std::string::npos;) {
         const std::size_t colon = inMm.find(": ", at);
         std::string depths = inMm.substr(at + 4, colon - at - 4), mm;
@@ -171,7 +163,7 @@ TEST(Search, SaysWhatStopsEveryChoice)
         inMm.replace(at + 4, colon - at - 4, mm + " mm");
         at = inMm.find(": ", at) + 2;
     }
-    EXPECT_EQ(noChoiceWords(shallow.failing, ".", UnitSystem::si()), inMm);
+    EXPECT_EQ(noChoiceWords(ecp, shallow.failing, ".", UnitSystem::si()), inMm);
     EXPECT_EQ(inMm.rfind("t = 150 to ", 0), 0u) << inMm;
 }
 

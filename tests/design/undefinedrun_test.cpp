@@ -23,16 +23,15 @@ class UndefinedRun : public testing::TestWithParam<Undefined> {};
 
 TEST_P(UndefinedRun, EndsAsAFailedRunWithItsOwnMessage)
 {
-    DesignState state;
-    const DesignOutcome outcome = designCommand(GetParam().texts.fields(), state, ".");
+    const DesignRecord outcome = test::designed(GetParam().texts);
     EXPECT_EQ(outcome.status, RunStatus::Undefined);
-    EXPECT_FALSE(state.designed);
+    EXPECT_FALSE(outcome.designed);
     EXPECT_EQ(outcome.lines, ResultLines{});
     ASSERT_TRUE(outcome.stop.has_value());
     EXPECT_EQ(stopMessage(*outcome.stop), GetParam().message);
-    for (double kept :
-         {state.Mu, state.qu, state.An, state.Asf, state.C1, state.J, state.Af, state.As, state.Ah, state.AvReq})
-        EXPECT_TRUE(std::isfinite(kept)) << "the state never holds a value that could not be formed";
+    for (const char* name : {"Mu", "qu", "An", "Asf", "C1", "J", "Af", "As", "Ah", "AvReq"})
+        EXPECT_TRUE(std::isfinite(test::kept(outcome, name)))
+            << "the record never holds a value that could not be formed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,11 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UndefinedRun, PlainArithmeticWouldHaveDesignedWithoutLoad)
 {
     // With Qu = Nu = 0, IEEE arithmetic gives C1 = +inf, which passes the depth check.
-    DesignState state;
-    const DesignOutcome outcome = designCommand(Texts({{"Qu", "0"}, {"Nu", "0"}}).fields(), state, ".");
+    const DesignRecord outcome = test::designed(Texts({{"Qu", "0"}, {"Nu", "0"}}));
     EXPECT_EQ(outcome.status, RunStatus::Undefined);
-    EXPECT_EQ(state.Asf, 0) << "written before the stop";
-    EXPECT_EQ(state.C1, 0) << "never written";
+    EXPECT_EQ(test::kept(outcome, "Asf"), 0) << "written before the stop";
+    EXPECT_TRUE(test::wrote(outcome, "Asf"));
+    EXPECT_FALSE(test::wrote(outcome, "C1")) << "never written";
 }
 
 } // namespace

@@ -26,7 +26,7 @@ namespace {
 bool sameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
 const UnitSystem& si = UnitSystem::si();
-const UnitSystem& tcm = UnitSystem::procedure();
+const UnitSystem& tcm = UnitSystem::tCm();
 
 TEST(Decimal, IsExact)
 {
@@ -56,10 +56,10 @@ struct Reading {
 
 class ReadInSi : public testing::TestWithParam<Reading> {};
 
-TEST_P(ReadInSi, IsTheSameCorbelInTheProceduresUnits)
+TEST_P(ReadInSi, IsTheSameCorbelInTheBaseUnits)
 {
     const Reading& r = GetParam();
-    const std::optional<double> value = readInProcedureUnits(r.text, DecimalMark::Period, si.unit(r.dimension));
+    const std::optional<double> value = readInUnit(r.text, DecimalMark::Period, si.unit(r.dimension), baseUnit);
     ASSERT_TRUE(value);
     EXPECT_TRUE(sameBits(*value, r.expected)) << *value;
 }
@@ -85,10 +85,10 @@ struct KnownReading {
 
 class ReadInAKnownUnit : public testing::TestWithParam<KnownReading> {};
 
-TEST_P(ReadInAKnownUnit, IsTheSameCorbelInTheProceduresUnits)
+TEST_P(ReadInAKnownUnit, IsTheSameCorbelInTheBaseUnits)
 {
     const KnownReading& r = GetParam();
-    const std::optional<double> value = readInProcedureUnits(r.text, DecimalMark::Period, r.unit);
+    const std::optional<double> value = readInUnit(r.text, DecimalMark::Period, r.unit, baseUnit);
     ASSERT_TRUE(value);
     EXPECT_TRUE(sameBits(*value, r.expected)) << *value;
 }
@@ -138,12 +138,12 @@ TEST(ReadInAKnownUnit, IsTheDecimalOverTheFactorForEveryText)
         texts.push_back(((x >> 40) % 3 == 0 ? "-" : "") + digits);
     }
     for (const KnownUnit& known : knownUnits) {
-        if (known.unit->isProcedures()) continue;
+        if (known.unit->isBase()) continue;
         for (const DecimalMark mark : {DecimalMark::Period, DecimalMark::PeriodOrComma}) {
             for (const std::string& text : texts) {
                 const std::optional<Decimal> typed = readDecimal(text, mark);
                 ASSERT_TRUE(typed) << text;
-                const std::optional<double> value = readInProcedureUnits(text, mark, *known.unit);
+                const std::optional<double> value = readInUnit(text, mark, *known.unit, baseUnit);
                 ASSERT_TRUE(value) << text;
                 EXPECT_TRUE(sameBits(*value, over(*typed, *decimalOf(known.unit->factor))))
                     << text << " in " << known.unit->name << ": " << *value;
@@ -152,7 +152,7 @@ TEST(ReadInAKnownUnit, IsTheDecimalOverTheFactorForEveryText)
     }
 }
 
-TEST(KnownUnits, HoldTheSystemsOwnUnitsAndEveryDimensionsProceduresFirst)
+TEST(KnownUnits, HoldTheSystemsOwnUnitsAndEveryDimensionsBaseFirst)
 {
     const std::vector<const Unit*> extras{&units::newton, &units::metre, &units::megapascal};
     for (const KnownUnit& known : knownUnits) {
@@ -169,7 +169,7 @@ TEST(KnownUnits, HoldTheSystemsOwnUnitsAndEveryDimensionsProceduresFirst)
         }
     }
     for (const Unit* extra : extras)
-        EXPECT_TRUE(sameBits(toDouble(*decimalOf(extra->factor)), extra->perProcedureUnit)) << extra->name;
+        EXPECT_TRUE(sameBits(toDouble(*decimalOf(extra->factor)), extra->perBase)) << extra->name;
     for (const Dimension d : {Dimension::Force, Dimension::Length, Dimension::Stress, Dimension::Area,
                               Dimension::Moment, Dimension::BarDiameter, Dimension::Count}) {
         const auto first = std::find_if(knownUnits.begin(), knownUnits.end(),
@@ -181,8 +181,8 @@ TEST(KnownUnits, HoldTheSystemsOwnUnitsAndEveryDimensionsProceduresFirst)
 
 TEST(ReadInSi, ANumberBeyondTheRangeHasNoValue)
 {
-    EXPECT_FALSE(readInProcedureUnits("1e309", DecimalMark::Period, si.unit(Dimension::Force)));
-    EXPECT_FALSE(readInProcedureUnits("1.7e308", DecimalMark::Period, si.unit(Dimension::Stress)))
+    EXPECT_FALSE(readInUnit("1e309", DecimalMark::Period, si.unit(Dimension::Force), baseUnit));
+    EXPECT_FALSE(readInUnit("1.7e308", DecimalMark::Period, si.unit(Dimension::Stress), baseUnit))
         << "over 0.0980665 it leaves the range";
 }
 
@@ -197,7 +197,7 @@ TEST(ConvertedText, GoesThereAndBackToTheBit)
             const std::optional<std::string> there =
                 convertedText(text, DecimalMark::PeriodOrComma, tcm.unit(d), si.unit(d), ",");
             ASSERT_TRUE(there) << text;
-            EXPECT_TRUE(sameBits(*readInProcedureUnits(*there, DecimalMark::PeriodOrComma, si.unit(d)), x)) << *there;
+            EXPECT_TRUE(sameBits(*readInUnit(*there, DecimalMark::PeriodOrComma, si.unit(d), baseUnit), x)) << *there;
             const std::optional<std::string> back =
                 convertedText(*there, DecimalMark::PeriodOrComma, si.unit(d), tcm.unit(d), ",");
             EXPECT_TRUE(sameBits(*readNumber(*back, DecimalMark::PeriodOrComma), x))
@@ -219,7 +219,7 @@ TEST(ConvertedText, GoesThereAndBackToTheBit)
 std::map<std::string, std::string> siTexts(const test::CheckCase& c)
 {
     std::map<std::string, std::string> changes;
-    for (const InputField& field : inputFields) {
+    for (const InputSpec& field : defaultCode().inputs) {
         const auto given = c.changes.find(std::string(field.symbol));
         const std::string text = given != c.changes.end() ? given->second : std::string(field.defaultText);
         changes[std::string(field.symbol)] =
@@ -234,24 +234,17 @@ TEST_P(CheckCasesInSi, DesignTheSameCorbel)
 {
     const test::CheckCase& c = GetParam();
     const test::Texts inTcm(c.changes), inSi(siTexts(c));
-    DesignState byTcm, bySi;
-    DesignSettings settings;
-    settings.units = &si;
-    const DesignOutcome a = designCommand(inTcm.fields(), byTcm, ".");
-    const DesignOutcome b = designCommand(inSi.fields(), bySi, settings);
+    const DesignRecord a = test::designed(inTcm);
+    const DesignRecord b = test::designed(inSi, ".", DecimalMark::Period, si);
     ASSERT_EQ(a.status, RunStatus::Designed);
     ASSERT_EQ(b.status, RunStatus::Designed);
     EXPECT_EQ(a.written, b.written);
-    for (const KeptQuantity& q : keptQuantities) {
-        if (isCount(q)) {
-            EXPECT_EQ(byTcm.*q.count, bySi.*q.count) << q.name;
-        } else {
-            EXPECT_TRUE(sameBits(byTcm.*q.value, bySi.*q.value)) << q.name;
-        }
-    }
-    for (std::size_t i = 0; i < a.checks->results.size(); ++i)
-        EXPECT_EQ(a.checks->results[i].holds, b.checks->results[i].holds) << i;
-    EXPECT_EQ(b.lines.verticalStirrups, "stirrup @ " + std::to_string(byTcm.sV * 10) + " mm");
+    for (std::size_t k = 0; k < defaultCode().kept.size(); ++k)
+        EXPECT_TRUE(sameBits(a.kept[k], b.kept[k])) << defaultCode().kept[k].name;
+    ASSERT_EQ(a.checks.size(), b.checks.size());
+    for (std::size_t i = 0; i < a.checks.size(); ++i) EXPECT_EQ(a.checks[i].holds, b.checks[i].holds) << i;
+    EXPECT_EQ(b.lines.verticalStirrups,
+              "stirrup @ " + std::to_string(static_cast<long long>(test::kept(a, "sV")) * 10) + " mm");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckCasesInSi, testing::ValuesIn(test::checkCases),
@@ -263,27 +256,22 @@ TEST(Si, SaysItsResultsInItsUnits)
 {
     const test::CheckCase& shallow = test::checkCases[1]; // a = 80, te = 20
     const test::Texts inSi(siTexts(shallow));
-    DesignState state;
-    DesignSettings settings;
-    settings.units = &si;
-    const DesignOutcome outcome = designCommand(inSi.fields(), state, settings);
-    ASSERT_TRUE(outcome.checks);
-    EXPECT_EQ(checkWords(outcome.checks->results[2], ".", si),
+    const DesignRecord outcome = test::designed(inSi, ".", DecimalMark::Period, si);
+    ASSERT_TRUE(outcome.hasChecks);
+    EXPECT_EQ(checkWords(outcome.checks[2], ".", si, tcm),
               "te = 200 mm is below t/2 = 350 mm: the outer end is too shallow");
-    EXPECT_EQ(checkWords(outcome.checks->results[2], "."), "te = 20 is below t/2 = 35: the outer end is too shallow")
-        << "the procedure's own units say lengths bare";
-    EXPECT_EQ(checkWords(outcome.checks->results[0], ".", si),
-              "a/d = 1.23 is above 1: the member is not a short corbel");
+    EXPECT_EQ(checkWords(outcome.checks[2], ".", tcm, tcm), "te = 20 is below t/2 = 35: the outer end is too shallow")
+        << "t and cm say lengths bare";
+    EXPECT_EQ(checkWords(outcome.checks[0], ".", si, tcm), "a/d = 1.23 is above 1: the member is not a short corbel");
 
-    const DesignOutcome defaults = designCommand(test::Texts(siTexts(test::checkCases[0])).fields(), state, settings);
+    const DesignRecord defaults =
+        test::designed(test::Texts(siTexts(test::checkCases[0])), ".", DecimalMark::Period, si);
     EXPECT_EQ(defaults.lines.mainSteel, "As= 859 mm2   use 5 bars");
     EXPECT_EQ(defaults.lines.verticalStirrups, "stirrup @ 150 mm");
     EXPECT_EQ(defaults.lines.horizontalStirrups, "use 3 stirrups");
 
-    const DesignInputs in = readInputs(test::Texts(siTexts(test::checkCases[0])).fields(), DecimalMark::Period, si);
     std::map<std::string, StepLine> steps;
-    for (StepLine& line : stepLines(defaultCode(), in, state, *defaults.checks, si, "."))
-        steps[line.what] = std::move(line);
+    for (StepLine& line : stepLines(defaults, si, ".")) steps[line.what] = std::move(line);
     EXPECT_EQ(steps["Vertical stirrup spacing"].formula,
               "sV = the largest of 200, 150, 100, 50 mm at which brV × area(φ8) ≥ 4 × b × sV / Fyv");
     EXPECT_EQ(steps["Vertical stirrup spacing"].value, "150 mm");

@@ -1,14 +1,15 @@
 #pragma once
-// Writing a computed quantity into the state, or reporting that it has no value.
+// Writing a computed quantity into the procedure's state, or reporting that it has no value.
 
-#include "designdata.h"
-#include "keptquantities.h"
+#include "quantities.h"
+
+#include "design/record.h"
+#include "design/stopreason.h"
 #include "realnumber.h"
-#include "stopreason.h"
 
 #include <cassert>
 
-namespace corbel {
+namespace corbel::ecp203 {
 
 class Keeper {
 public:
@@ -20,11 +21,11 @@ public:
     // fixed place in the state.
     [[gnu::always_inline]] StageResult operator()(Kept which, Real value)
     {
-        const KeptQuantity& slot = keptQuantity(which);
+        const KeptMember& slot = keptMembers[indexOf(which)];
         assert(slot.value && "counts are written by the detailing itself");
-        if (value.outOfRange()) return StopReason::outOfRange(slot.name);
+        if (value.outOfRange()) return outOfRange(kept[indexOf(which)].name);
         state_.*slot.value = value.value();
-        markWritten(written_, which);
+        written_.set(indexOf(which));
         return std::nullopt;
     }
 
@@ -33,4 +34,4 @@ private:
     KeptSet& written_;
 };
 
-} // namespace corbel
+} // namespace corbel::ecp203
