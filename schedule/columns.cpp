@@ -2,7 +2,7 @@
 
 #include "csvreader.h"
 
-#include "design/inputcaptions.h"
+#include "design/search.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -88,7 +88,7 @@ bool spellsKnown(const KnownUnit& known, const std::string& key)
 
 bool takes(ColumnUnits units, const KnownUnit& known)
 {
-    return units == ColumnUnits::Known || known.unit == &UnitSystem::procedure().unit(known.dimension);
+    return units == ColumnUnits::Known || known.unit == &UnitSystem::tCm().unit(known.dimension);
 }
 
 // A name as compared for near misses: lower case, without blanks, underscores, hyphens and
@@ -141,19 +141,19 @@ bool oneSlipOrSwap(std::string_view a, std::string_view b)
 // with `slips`, failing those, the inputs of two letters and more it misses by a slip of one
 // letter or a swap of neighbours ("Fuc", "Qy"), or, for the symbols of four letters and more, by
 // a letter left out or put in ("covr"). A single letter slips into another word too easily.
-std::vector<Input> nearMissesOf(std::string_view symbol, bool slips = true)
+std::vector<std::size_t> nearMissesOf(const DesignCode& code, std::string_view symbol, bool slips = true)
 {
     const std::string key = nameKey(symbol);
-    std::vector<Input> found;
-    for (const InputField& field : inputFields)
-        if (nameKey(field.symbol) == key) found.push_back(field.input);
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < code.inputs.size(); ++i)
+        if (nameKey(code.inputs[i].symbol) == key) found.push_back(i);
     if (!found.empty() || !slips || key.size() < 2) return found;
-    for (const InputField& field : inputFields) {
-        const std::string symbolKey = nameKey(field.symbol);
+    for (std::size_t i = 0; i < code.inputs.size(); ++i) {
+        const std::string symbolKey = nameKey(code.inputs[i].symbol);
         if (symbolKey.size() < 2) continue;
         if (oneSlipOrSwap(key, symbolKey) ||
             (key.size() >= 3 && symbolKey.size() >= 4 && editsUpToTwo(key, symbolKey) <= 1))
-            found.push_back(field.input);
+            found.push_back(i);
     }
     return found;
 }
@@ -245,12 +245,14 @@ std::string withoutInvisible(std::string_view name)
 
 // The input whose window caption the name is, with the unit its brackets give ("VL. stirrups
 // dim (mm)", "Fy vl.s"). The two fields of branches share theirs, which names neither.
-std::optional<Input> inputCaptioned(std::string_view name, std::optional<std::string_view>& unit)
+std::optional<std::size_t> inputCaptioned(const DesignCode& code, std::string_view name,
+                                          std::optional<std::string_view>& unit)
 {
-    for (const InputCaption& row : inputCaptions) {
-        const std::string_view caption = trimmed(row.caption);
-        if (std::count_if(inputCaptions.begin(), inputCaptions.end(),
-                          [&](const InputCaption& other) { return trimmed(other.caption) == caption; }) > 1)
+    for (std::size_t i = 0; i < code.inputs.size(); ++i) {
+        const std::string_view caption = trimmed(code.inputs[i].caption);
+        if (caption.empty() || std::count_if(code.inputs.begin(), code.inputs.end(), [&](const InputSpec& other) {
+                                   return trimmed(other.caption) == caption;
+                               }) > 1)
             continue;
         std::string_view header = name;
         // "main steel dim (%1)." ends in a period after its bracket.
@@ -263,25 +265,26 @@ std::optional<Input> inputCaptioned(std::string_view name, std::optional<std::st
             continue;
         }
         unit = column.unit;
-        return row.input;
+        return i;
     }
     return std::nullopt;
 }
 
 // The input a name gives: by its symbol, or by the window's caption, and the unit it is marked in.
-std::optional<Input> inputOfName(const ColumnName& column, std::optional<std::string_view>& unit)
+std::optional<std::size_t> inputOfName(const DesignCode& code, const ColumnName& column,
+                                       std::optional<std::string_view>& unit)
 {
     unit = column.unit;
-    if (const std::optional<Input> input = inputNamed(column.symbol)) return input;
-    return inputCaptioned(column.name, unit);
+    if (const std::optional<std::size_t> input = inputNamed(code, column.symbol)) return input;
+    return inputCaptioned(code, column.name, unit);
 }
 
 // Whether a name would give an input, or be refused as a near miss of one, once written as meant.
-bool resemblesAnInput(std::string_view name)
+bool resemblesAnInput(const DesignCode& code, std::string_view name)
 {
     const ColumnName column = splitColumnName(name);
     std::optional<std::string_view> unit;
-    return inputOfName(column, unit) || !nearMissesOf(column.symbol).empty();
+    return inputOfName(code, column, unit) || !nearMissesOf(code, column.symbol).empty();
 }
 
 // The part of a name before a bracket it opens and never closes ("Fcu (kg/cm2"); empty when none.
@@ -296,52 +299,50 @@ std::optional<std::string_view> beforeOpenBracket(std::string_view name)
 
 std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
-std::string suggestion(const std::vector<Input>& inputs)
+std::string suggestion(const DesignCode& code, const std::vector<std::size_t>& inputs)
 {
     std::string words = "did you mean ";
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         if (i > 0) words += i + 1 == inputs.size() ? " or " : ", ";
-        words += inputField(inputs[i]).symbol;
+        words += code.inputs[inputs[i]].symbol;
     }
     return words + "?";
 }
 
-std::string allSymbols()
+std::string allSymbols(const DesignCode& code)
 {
     std::string words;
-    for (const InputField& field : inputFields) words += (words.empty() ? "" : ", ") + std::string(field.symbol);
+    for (const InputSpec& field : code.inputs) words += (words.empty() ? "" : ", ") + std::string(field.symbol);
     return words;
 }
 
 } // namespace
 
-std::vector<std::string_view> resultColumns()
+std::vector<std::size_t> resultQuantities(const DesignCode& code)
+{
+    std::vector<std::size_t> kept;
+    for (std::size_t k = 0; k < code.kept.size(); ++k)
+        if (!code.kept[k].isBarDiameter) kept.push_back(k);
+    return kept;
+}
+
+std::vector<std::string_view> resultColumns(const DesignCode& code)
 {
     std::vector<std::string_view> names{statusColumn, messageColumn, warningsColumn};
-    for (Kept kept : resultQuantities) names.push_back(keptQuantity(kept).name);
+    for (const std::size_t k : resultQuantities(code)) names.push_back(code.kept[k].name);
     names.insert(names.end(), lineColumns.begin(), lineColumns.end());
     return names;
 }
 
 bool isResultColumn(std::string_view name)
 {
-    for (std::string_view column : resultColumns())
-        if (name == column) return true;
-    for (std::string_view column : suggestColumns)
-        if (name == column) return true;
-    return false;
-}
-
-std::string_view statusName(RunStatus status)
-{
-    switch (status) {
-    case RunStatus::Designed: return "designed";
-    case RunStatus::InputError: return "input-error";
-    case RunStatus::ShearFrictionUnsafe: return "shear-friction-unsafe";
-    case RunStatus::DepthUnsafe: return "depth-unsafe";
-    case RunStatus::Undefined: return "undefined";
+    for (const DesignCode* code : designCodes()) {
+        for (std::string_view column : resultColumns(*code))
+            if (name == column) return true;
+        for (const SuggestColumn& column : code->search->columns)
+            if (name == column.name) return true;
     }
-    return "undefined";
+    return false;
 }
 
 ColumnName splitColumnName(std::string_view header)
@@ -359,16 +360,15 @@ ColumnName splitColumnName(std::string_view header)
     return c;
 }
 
-const KnownUnit* unitSpelled(Input input, std::string_view text, ColumnUnits units)
+const KnownUnit* unitSpelled(Dimension dimension, std::string_view text, ColumnUnits units)
 {
     const std::string key = unitKey(text);
-    const Dimension dimension = inputField(input).dimension;
     for (const KnownUnit& known : knownUnits)
         if (known.dimension == dimension && takes(units, known) && spellsKnown(known, key)) return &known;
     return nullptr;
 }
 
-bool spellsUnitOf(Input input, std::string_view text) { return unitSpelled(input, text) != nullptr; }
+bool spellsUnitOf(Dimension dimension, std::string_view text) { return unitSpelled(dimension, text) != nullptr; }
 
 bool spellsAUnit(std::string_view text)
 {
@@ -379,9 +379,8 @@ bool spellsAUnit(std::string_view text)
     return std::find(std::begin(otherUnits), std::end(otherUnits), key) != std::end(otherUnits);
 }
 
-std::string unitWords(Input input, ColumnUnits units)
+std::string unitWords(Dimension dimension, ColumnUnits units)
 {
-    const Dimension dimension = inputField(input).dimension;
     std::vector<std::string_view> names;
     for (const KnownUnit& known : knownUnits)
         if (known.dimension == dimension && takes(units, known)) names.push_back(known.unit->name);
@@ -394,17 +393,18 @@ std::string unitWords(Input input, ColumnUnits units)
     return words;
 }
 
-std::optional<Input> nearMissOf(std::string_view symbol)
+std::optional<std::size_t> nearMissOf(const DesignCode& code, std::string_view symbol)
 {
-    const std::vector<Input> found = nearMissesOf(symbol);
-    if (found.empty() || inputNamed(symbol)) return std::nullopt;
+    const std::vector<std::size_t> found = nearMissesOf(code, symbol);
+    if (found.empty() || inputNamed(code, symbol)) return std::nullopt;
     return found.front();
 }
 
 HeaderMap mapHeader(const std::vector<std::string>& header, long long line, ColumnUnits units,
-                    const std::vector<std::string>& keep)
+                    const std::vector<std::string>& keep, const DesignCode& code)
 {
     HeaderMap map;
+    map.code = &code;
     map.units = units;
     std::unordered_set<std::string_view> seen;
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -415,7 +415,7 @@ HeaderMap mapHeader(const std::vector<std::string>& header, long long line, Colu
         // Copied, a name with a character that shows nothing would leave an input it spells at its
         // default in every row: "Qu" with a zero-width space after it is not Qu.
         if (const std::optional<Invisible> invisible = invisibleIn(column.name, false);
-            invisible || (invisibleIn(column.name, true) && resemblesAnInput(withoutInvisible(column.name)))) {
+            invisible || (invisibleIn(column.name, true) && resemblesAnInput(code, withoutInvisible(column.name)))) {
             const Invisible at = invisible ? *invisible : *invisibleIn(column.name, true);
             const std::string_view before = column.name.substr(0, at.at);
             std::size_t length = 1;
@@ -428,32 +428,33 @@ HeaderMap mapHeader(const std::vector<std::string>& header, long long line, Colu
                           "; retype its name");
         }
         std::optional<std::string_view> marked;
-        const std::optional<Input> input = inputOfName(column, marked);
+        const std::optional<std::size_t> input = inputOfName(code, column, marked);
         if (input) {
-            const std::string symbol(inputField(*input).symbol);
-            const KnownUnit* unit = marked ? unitSpelled(*input, *marked, units) : nullptr;
+            const std::string symbol(code.inputs[*input].symbol);
+            const Dimension dimension = code.inputs[*input].dimension;
+            const KnownUnit* unit = marked ? unitSpelled(dimension, *marked, units) : nullptr;
             if (marked && !unit)
                 throw CsvError(line, "the column " + quoted(raw) + " gives " + quoted(*marked) + " as the unit of " +
-                                         symbol + ", which the tool reads " + unitWords(*input, units));
-            if (const std::optional<std::size_t> before = map.columnOf[indexOf(*input)])
+                                         symbol + ", which the tool reads " + unitWords(dimension, units));
+            if (const std::optional<std::size_t> before = map.columnOf[*input])
                 throw CsvError(line, "the columns " + quoted(header[*before]) + " and " + quoted(raw) + " both give " +
                                          symbol);
-            map.columnOf[indexOf(*input)] = i;
-            map.unitOf[indexOf(*input)] = unit;
+            map.columnOf[*input] = i;
+            map.unitOf[*input] = unit;
             map.inputOf.push_back(input);
             continue;
         }
         if (isResultColumn(column.symbol) || isResultColumn(column.name)) {
-            const std::vector<Input> sameName = nearMissesOf(column.symbol, false);
+            const std::vector<std::size_t> sameName = nearMissesOf(code, column.symbol, false);
             throw CsvError(line, "the column " + quoted(raw) + " is one that the tool writes; rename or remove it" +
-                                     (sameName.empty() ? "" : " (" + suggestion(sameName) + ")"));
+                                     (sameName.empty() ? "" : " (" + suggestion(code, sameName) + ")"));
         }
         if (const std::optional<std::string_view> before = beforeOpenBracket(column.name);
-            before && resemblesAnInput(*before))
+            before && resemblesAnInput(code, *before))
             throw CsvError(line, "the column " + quoted(raw) + " opens a bracket that it does not close");
         const bool kept = std::find(keep.begin(), keep.end(), column.name) != keep.end();
-        if (const std::vector<Input> nearMisses = nearMissesOf(column.symbol); !nearMisses.empty() && !kept)
-            throw CsvError(line, "the column " + quoted(raw) + " names no input; " + suggestion(nearMisses) +
+        if (const std::vector<std::size_t> nearMisses = nearMissesOf(code, column.symbol); !nearMisses.empty() && !kept)
+            throw CsvError(line, "the column " + quoted(raw) + " names no input; " + suggestion(code, nearMisses) +
                                      " (inputs are named exactly as the tool spells them; --keep-column " +
                                      std::string(column.name) + " copies it as it is)");
         map.inputOf.push_back(std::nullopt);
@@ -462,7 +463,7 @@ HeaderMap mapHeader(const std::vector<std::string>& header, long long line, Colu
         if (std::find(map.names.begin(), map.names.end(), name) == map.names.end())
             throw CsvError(line, "--keep-column " + name + " names no column of the header");
     if (std::none_of(map.columnOf.begin(), map.columnOf.end(), [](const auto& c) { return c.has_value(); }))
-        throw CsvError(line, "the header names none of the inputs (" + allSymbols() +
+        throw CsvError(line, "the header names none of the inputs (" + allSymbols(code) +
                                  "), so every row would be the window's default corbel");
     return map;
 }
@@ -482,12 +483,13 @@ bool isUnitsRow(const std::vector<std::string>& cells, const HeaderMap& map, lon
         if (!map.inputOf[i]) continue;
         const std::string key = unitKey(cells[i]);
         if (key.empty() || key == "-") continue;
-        const Input input = *map.inputOf[i];
-        const KnownUnit* unit = unitSpelled(input, cells[i], map.units);
+        const std::size_t input = *map.inputOf[i];
+        const Dimension dimension = map.code->inputs[input].dimension;
+        const KnownUnit* unit = unitSpelled(dimension, cells[i], map.units);
         if (!unit)
             throw CsvError(line, "the units row gives " + quoted(trimmed(cells[i])) + " as the unit of " +
-                                     map.names[i] + ", which the tool reads " + unitWords(input, map.units));
-        if (const KnownUnit* marked = map.unitOf[indexOf(input)]; marked && marked != unit)
+                                     map.names[i] + ", which the tool reads " + unitWords(dimension, map.units));
+        if (const KnownUnit* marked = map.unitOf[input]; marked && marked != unit)
             throw CsvError(line, "the units row gives " + quoted(trimmed(cells[i])) + " as the unit of " +
                                      map.names[i] + ", whose header gives " + std::string(marked->unit->name));
     }
@@ -499,8 +501,8 @@ bool takeUnitsRow(const std::vector<std::string>& cells, HeaderMap& map, long lo
     if (!isUnitsRow(cells, map, line)) return false;
     for (std::size_t i = 0; i < cells.size() && i < map.inputOf.size(); ++i)
         if (map.inputOf[i])
-            if (const KnownUnit* unit = unitSpelled(*map.inputOf[i], cells[i], map.units))
-                map.unitOf[indexOf(*map.inputOf[i])] = unit;
+            if (const KnownUnit* unit = unitSpelled(map.code->inputs[*map.inputOf[i]].dimension, cells[i], map.units))
+                map.unitOf[*map.inputOf[i]] = unit;
     return true;
 }
 
@@ -516,13 +518,13 @@ const UnitSystem* markedSystem(const HeaderMap& map)
 }
 
 HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units,
-                    const std::vector<std::string>& keep)
+                    const std::vector<std::string>& keep, const DesignCode& code)
 {
     if (in.recordCells() > maxColumns)
         throw CsvError(in.recordLine(), "the header has " + std::to_string(in.recordCells()) +
                                             " columns, more than the " + std::to_string(maxColumns) +
                                             " the tool takes");
-    return mapHeader(header.cells, in.recordLine(), units, keep);
+    return mapHeader(header.cells, in.recordLine(), units, keep, code);
 }
 
 bool isBlankRecord(const std::string_view* cells, std::size_t kept, std::size_t count)

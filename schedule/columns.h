@@ -1,12 +1,12 @@
 #pragma once
-// corbel-batch's columns, derived from the engine's tables: which header names are inputs (by the
-// input table's symbols), and the result columns the tool adds after the input's own: status,
-// message, warnings, every kept quantity but the bar diameters (which are inputs), and the three
-// lines.
+// corbel-batch's columns, derived from the design code's tables: which header names are inputs
+// (by the input table's symbols), and the result columns the tool adds after the input's own:
+// status, message, warnings, every kept quantity but the bar diameters (which are inputs), and the
+// three lines.
 //
 // A header cell names an input when, once trimmed of spaces and of a trailing unit in brackets
 // ("Qu (t)", "Fcu [kg/cm2]"), it is the input's symbol exactly; the unit, when given, must be one
-// the reader takes for the input: the procedure's own, or any known unit of its dimension
+// the reader takes for the input: t, cm and kg/cm2, or any known unit of its dimension
 // (design/knownunits.h: "Qu (kN)", "a [mm]", "Fcu (MPa)"), whose numbers are then converted. A
 // units row under the header may mark the columns so too. A name that is an input's symbol but
 // for case, spaces, underscores, a slip of one letter or a swap of two neighbours ("QU",
@@ -14,11 +14,11 @@
 // input at its default in every row without a word. So is a name with an invisible character in
 // it, and one that opens a bracket after an input's name and never closes it.
 
-#include "design/inputfields.h"
-#include "design/keptquantities.h"
+#include "design/codes.h"
+#include "design/designcode.h"
 #include "design/knownunits.h"
+#include "design/record.h"
 #include "design/resultlines.h"
-#include "design/stopreason.h"
 #include "recordsource.h"
 
 #include <array>
@@ -30,23 +30,9 @@
 
 namespace corbel::schedule {
 
-namespace detail {
-constexpr std::size_t countResultQuantities()
-{
-    std::size_t n = 0;
-    for (const KeptQuantity& q : keptQuantities) n += !q.isBarDiameter;
-    return n;
-}
-} // namespace detail
-
-// The quantities written as result columns, in the order of the kept table.
-inline constexpr std::array<Kept, detail::countResultQuantities()> resultQuantities = [] {
-    std::array<Kept, detail::countResultQuantities()> kept{};
-    std::size_t n = 0;
-    for (const KeptQuantity& q : keptQuantities)
-        if (!q.isBarDiameter) kept[n++] = q.kept;
-    return kept;
-}();
+// The kept quantities of `code` written as result columns, in the order of its kept table: all
+// but the bar diameters, which are inputs.
+std::vector<std::size_t> resultQuantities(const DesignCode& code);
 
 inline constexpr std::string_view statusColumn = "status";
 inline constexpr std::string_view messageColumn = "message";
@@ -61,21 +47,10 @@ inline std::string_view lineAt(const ResultLines& lines, std::size_t index)
                         : lines.verticalStirrups.view();
 }
 
-// The columns of the choice of bars and depth that passes, written when asked (--suggest).
-inline constexpr std::array<std::string_view, 10> suggestColumns{
-    "suggest_t",   "suggest_te", "suggest_phiMain", "suggest_nMain", "suggest_phiH",
-    "suggest_brH", "suggest_nH", "suggest_phiV",    "suggest_brV",   "suggest_sV"};
-inline constexpr std::array<Dimension, 10> suggestDimensions{
-    Dimension::Length, Dimension::Length, Dimension::BarDiameter, Dimension::Count, Dimension::BarDiameter,
-    Dimension::Count,  Dimension::Count,  Dimension::BarDiameter, Dimension::Count, Dimension::Length};
-
-// Every result column, in the order written (the suggestion's columns not among them).
-std::vector<std::string_view> resultColumns();
-// A column the tool writes, the suggestion's among them.
+// Every result column of `code`, in the order written (the suggestion's columns not among them).
+std::vector<std::string_view> resultColumns(const DesignCode& code);
+// A column the tool writes under any code, the suggestion's among them.
 bool isResultColumn(std::string_view name);
-
-// The status column's word for how a run ended.
-std::string_view statusName(RunStatus status);
 
 // Far more than any schedule needs; a header beyond it is taken for a file that is not one.
 inline constexpr std::size_t maxColumns = 10000;
@@ -88,35 +63,35 @@ struct ColumnName {
 };
 ColumnName splitColumnName(std::string_view header);
 
-// The units a reader takes the inputs in: the procedure's alone (t, cm, kg/cm2, mm; the window's
-// design files, which it reads in those), or any known unit, each column converted from its own
-// (corbel-batch).
-enum class ColumnUnits { Procedures, Known };
+// The units a reader takes the inputs in: t, cm, kg/cm2 and mm alone (the window's design files,
+// which it reads in those), or any known unit, each column converted from its own (corbel-batch).
+enum class ColumnUnits { TCm, Known };
 
-// The unit of `input`'s dimension that `text` (trimmed, any case, "²" or "^2" as 2) spells among
-// those `units` takes: "t", "ton", "tonne", "kN", "N"; "cm", "mm", "m"; "kg/cm2", "kgf/cm2",
-// "N/mm²", "MPa"; "mm" for a bar diameter; and for the counts brV and brH nothing, "-" or "no.".
-// Null when it spells none of them.
-const KnownUnit* unitSpelled(Input input, std::string_view text, ColumnUnits units = ColumnUnits::Procedures);
-// Whether `text` spells the procedure's unit of `input`.
-bool spellsUnitOf(Input input, std::string_view text);
+// The unit of `dimension` that `text` (trimmed, any case, "²" or "^2" as 2) spells among those
+// `units` takes: "t", "ton", "tonne", "kN", "N"; "cm", "mm", "m"; "kg/cm2", "kgf/cm2", "N/mm²",
+// "MPa"; "mm" for a bar diameter; and for a count nothing, "-" or "no.". Null when it spells none.
+const KnownUnit* unitSpelled(Dimension dimension, std::string_view text, ColumnUnits units = ColumnUnits::TCm);
+// Whether `text` spells the t, cm unit of `dimension`.
+bool spellsUnitOf(Dimension dimension, std::string_view text);
 // Whether `text` spells a unit at all, one the tool reads or not (kip, psi, in...).
 bool spellsAUnit(std::string_view text);
-// "in t", "in t, kN or N", "as a count": the units that `units` takes `input` in, for messages.
-std::string unitWords(Input input, ColumnUnits units = ColumnUnits::Procedures);
+// "in t", "in t, kN or N", "as a count": the units that `units` takes `dimension` in, for messages.
+std::string unitWords(Dimension dimension, ColumnUnits units = ColumnUnits::TCm);
 
-// The input a name resembles without being it (case, blanks, underscores, one slip of spelling).
-std::optional<Input> nearMissOf(std::string_view symbol);
+// The input of `code` a name resembles without being it (case, blanks, underscores, one slip of
+// spelling).
+std::optional<std::size_t> nearMissOf(const DesignCode& code, std::string_view symbol);
 
-// What the columns of a header are.
+// What the columns of a header are, for the inputs of `code`.
 struct HeaderMap {
-    std::vector<std::optional<Input>> inputOf;                     // for each column; empty when only copied
-    std::array<std::optional<std::size_t>, inputCount> columnOf{}; // for each input; empty when missing
-    std::vector<std::string> names;                                // each column trimmed, for messages
+    const DesignCode* code = &defaultCode();
+    std::vector<std::optional<std::size_t>> inputOf;              // for each column; empty when only copied
+    std::array<std::optional<std::size_t>, maxInputs> columnOf{}; // for each input; empty when missing
+    std::vector<std::string> names;                               // each column trimmed, for messages
     // The unit each input's column gives its numbers in, by its header's brackets or the units
-    // row (takeUnitsRow); null where neither says: the procedure's own.
-    std::array<const KnownUnit*, inputCount> unitOf{};
-    ColumnUnits units = ColumnUnits::Procedures; // the units it takes
+    // row (takeUnitsRow); null where neither says: t, cm and kg/cm2.
+    std::array<const KnownUnit*, maxInputs> unitOf{};
+    ColumnUnits units = ColumnUnits::TCm; // the units it takes
 };
 
 // Maps a header. Throws CsvError at `line` for a column named twice, an input given twice, one of
@@ -126,12 +101,12 @@ struct HeaderMap {
 // has not, and a header that names no input at all (every row would be the window's default
 // corbel). A column headed by the window's caption of an input ("VL. stirrups dim (mm)", "Fy
 // vl.s") gives that input.
-HeaderMap mapHeader(const std::vector<std::string>& header, long long line, ColumnUnits units = ColumnUnits::Procedures,
-                    const std::vector<std::string>& keep = {});
+HeaderMap mapHeader(const std::vector<std::string>& header, long long line, ColumnUnits units = ColumnUnits::TCm,
+                    const std::vector<std::string>& keep = {}, const DesignCode& code = defaultCode());
 // The same for the header just read from `in` (at most maxColumns cells kept), which is refused
 // when it has more columns than that.
-HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units = ColumnUnits::Procedures,
-                    const std::vector<std::string>& keep = {});
+HeaderMap mapHeader(const RecordSource& in, const Record& header, ColumnUnits units = ColumnUnits::TCm,
+                    const std::vector<std::string>& keep = {}, const DesignCode& code = defaultCode());
 
 // Whether a record is blank: every cell of it empty or blanks (a line of spaces, a row of empty
 // cells ";;", a spreadsheet's empty row), which a schedule holds between its rows and a run skips.

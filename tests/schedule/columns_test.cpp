@@ -1,6 +1,7 @@
 // Which header names are inputs, which are copied, and which are refused as near misses: the
 // refusals must catch a misspelt input and never a mark, an id or a note.
 
+#include "designtexts.h"
 #include "schedule/columns.h"
 #include "schedule/csvreader.h"
 
@@ -9,9 +10,11 @@
 namespace corbel::schedule {
 namespace {
 
+std::size_t in(const char* symbol) { return test::inputIndex(symbol); }
+
 struct Name {
     const char* header;
-    std::optional<Input> input; // none: copied
+    std::optional<std::size_t> input; // none: copied
 };
 
 class HeaderName : public testing::TestWithParam<Name> {};
@@ -24,11 +27,11 @@ TEST_P(HeaderName, IsAnInputOrCopied)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HeaderName,
-    testing::Values(Name{"Qu", Input::Qu}, Name{" Qu\t", Input::Qu}, Name{"Qu (t)", Input::Qu},
-                    Name{"Qu(t)", Input::Qu}, Name{"Qu (tonnes)", Input::Qu}, Name{"Fcu [kg/cm2]", Input::Fcu},
-                    Name{"Fcu (kg/cm\xC2\xB2)", Input::Fcu}, Name{"Fy (KGF/CM^2)", Input::Fy},
-                    Name{"Qu\t(t)", Input::Qu}, Name{"cover (cm)", Input::cover}, Name{"phiMain (mm)", Input::phiMain},
-                    Name{"brV (-)", Input::brV}, Name{"brH (no.)", Input::brH}, Name{"\xC2\xA0te", Input::te},
+    testing::Values(Name{"Qu", in("Qu")}, Name{" Qu\t", in("Qu")}, Name{"Qu (t)", in("Qu")}, Name{"Qu(t)", in("Qu")},
+                    Name{"Qu (tonnes)", in("Qu")}, Name{"Fcu [kg/cm2]", in("Fcu")},
+                    Name{"Fcu (kg/cm\xC2\xB2)", in("Fcu")}, Name{"Fy (KGF/CM^2)", in("Fy")}, Name{"Qu\t(t)", in("Qu")},
+                    Name{"cover (cm)", in("cover")}, Name{"phiMain (mm)", in("phiMain")}, Name{"brV (-)", in("brV")},
+                    Name{"brH (no.)", in("brH")}, Name{"\xC2\xA0te", in("te")},
                     // Marks, ids and notes are copied: none of them is an input misspelt.
                     Name{"mark", std::nullopt}, Name{"id", std::nullopt}, Name{"Type", std::nullopt},
                     Name{"level", std::nullopt}, Name{"notes (site)", std::nullopt}, Name{"", std::nullopt},
@@ -73,7 +76,7 @@ TEST(KeepColumn, CopiesANearMissItNamesAndNoOther)
 {
     const HeaderMap map = mapHeader({"mark", "No", "Nu", "Qy"}, 1, ColumnUnits::Known, {"No", "Qy"});
     EXPECT_EQ(map.inputOf[1], std::nullopt);
-    EXPECT_EQ(map.inputOf[2], Input::Nu);
+    EXPECT_EQ(map.inputOf[2], in("Nu"));
     EXPECT_EQ(map.inputOf[3], std::nullopt);
     EXPECT_THROW(mapHeader({"mark", "No", "Nu", "Qy"}, 1, ColumnUnits::Known, {"No"}), CsvError) << "Qy not kept";
     try {
@@ -90,7 +93,7 @@ TEST(OpenBracket, IsRefusedOnlyAfterAnInputsName)
     const HeaderMap map = mapHeader({"mark (A", "notes [site", "Qu", "b (cm)"}, 1);
     EXPECT_EQ(map.inputOf[0], std::nullopt);
     EXPECT_EQ(map.inputOf[1], std::nullopt);
-    EXPECT_EQ(map.inputOf[3], Input::b);
+    EXPECT_EQ(map.inputOf[3], in("b"));
 }
 
 struct HiddenCharacter {
@@ -143,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct Caption {
     const char* name;
     const char* header;
-    std::optional<Input> input; // none: refused
-    const char* unit;           // the unit's name, null where none is given
+    std::optional<std::size_t> input; // none: refused
+    const char* unit;                 // the unit's name, null where none is given
 };
 
 class Captions : public testing::TestWithParam<Caption> {};
@@ -156,7 +159,7 @@ TEST_P(Captions, GiveTheFieldTheyCaption)
         const HeaderMap map = mapHeader({"mark", c.header}, 1, ColumnUnits::Known);
         ASSERT_TRUE(c.input) << "taken";
         EXPECT_EQ(map.inputOf[1], c.input);
-        const KnownUnit* unit = map.unitOf[indexOf(*c.input)];
+        const KnownUnit* unit = map.unitOf[*c.input];
         if (c.unit) {
             ASSERT_NE(unit, nullptr);
             EXPECT_EQ(unit->unit->name, c.unit);
@@ -168,20 +171,20 @@ TEST_P(Captions, GiveTheFieldTheyCaption)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Captions,
-    testing::Values(Caption{"VerticalStirrupsSteel", "Fy vl.s", Input::Fyv, nullptr},
-                    Caption{"HorizontalStirrupsSteel", "Fy hl.s", Input::Fyh, nullptr},
-                    Caption{"StirrupsSteelWithItsUnit", "Fy hl.s (MPa)", Input::Fyh, "MPa"},
-                    Caption{"Span", "a (cm)", Input::a, "cm"}, Caption{"LoadInTons", "Qu (ton)", Input::Qu, "t"},
-                    Caption{"VerticalStirrups", "VL. stirrups dim (mm)", Input::phiV, "mm"},
-                    Caption{"HorizontalStirrupsBare", "HL. stirrups dim", Input::phiH, nullptr},
-                    Caption{"MainSteelWithItsPeriod", "main steel dim (mm).", Input::phiMain, "mm"},
-                    Caption{"MainSteelWithoutIt", "main steel dim (mm)", Input::phiMain, "mm"},
-                    Caption{"BarsInCentimetres", "VL. stirrups dim (cm)", std::nullopt, nullptr},
-                    // The two fields of branches share their caption, which names neither.
-                    Caption{"Branches", "branches", std::nullopt, nullptr}),
-    [](const testing::TestParamInfo<Caption>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Captions,
+                         testing::Values(Caption{"VerticalStirrupsSteel", "Fy vl.s", in("Fyv"), nullptr},
+                                         Caption{"HorizontalStirrupsSteel", "Fy hl.s", in("Fyh"), nullptr},
+                                         Caption{"StirrupsSteelWithItsUnit", "Fy hl.s (MPa)", in("Fyh"), "MPa"},
+                                         Caption{"Span", "a (cm)", in("a"), "cm"},
+                                         Caption{"LoadInTons", "Qu (ton)", in("Qu"), "t"},
+                                         Caption{"VerticalStirrups", "VL. stirrups dim (mm)", in("phiV"), "mm"},
+                                         Caption{"HorizontalStirrupsBare", "HL. stirrups dim", in("phiH"), nullptr},
+                                         Caption{"MainSteelWithItsPeriod", "main steel dim (mm).", in("phiMain"), "mm"},
+                                         Caption{"MainSteelWithoutIt", "main steel dim (mm)", in("phiMain"), "mm"},
+                                         Caption{"BarsInCentimetres", "VL. stirrups dim (cm)", std::nullopt, nullptr},
+                                         // The two fields of branches share their caption, which names neither.
+                                         Caption{"Branches", "branches", std::nullopt, nullptr}),
+                         [](const testing::TestParamInfo<Caption>& p) { return std::string(p.param.name); });
 
 // A blank record is skipped by the run: every cell of it empty or blanks, and all of them kept.
 TEST(BlankRecord, IsEveryCellEmptyOrBlanks)
@@ -210,12 +213,12 @@ TEST(UnitsRow, IsTheRowOfUnitsOnlyAndChecksThem)
 }
 
 // A column's unit, by its header's brackets: each spelling the unit of the input it marks, and
-// none but the procedure's where only those are taken (the window's design files).
+// none but t, cm and kg/cm2 where only those are taken (the window's design files).
 struct MarkedColumn {
     const char* name;
     const char* header;
     const char* unit; // the unit's name; null: refused
-    bool procedures;  // taken where only the procedure's units are
+    bool procedures;  // taken where only t, cm and kg/cm2 are
 };
 
 class MarkedColumns : public testing::TestWithParam<MarkedColumn> {};
@@ -223,12 +226,12 @@ class MarkedColumns : public testing::TestWithParam<MarkedColumn> {};
 TEST_P(MarkedColumns, GiveTheirUnit)
 {
     const MarkedColumn& c = GetParam();
-    for (const ColumnUnits units : {ColumnUnits::Known, ColumnUnits::Procedures}) {
+    for (const ColumnUnits units : {ColumnUnits::Known, ColumnUnits::TCm}) {
         const bool taken = c.unit && (units == ColumnUnits::Known || c.procedures);
         try {
             const HeaderMap map = mapHeader({"mark", c.header}, 1, units);
             ASSERT_TRUE(taken) << "taken";
-            const KnownUnit* unit = map.unitOf[indexOf(*map.inputOf[1])];
+            const KnownUnit* unit = map.unitOf[*map.inputOf[1]];
             ASSERT_NE(unit, nullptr);
             EXPECT_EQ(unit->unit->name, c.unit);
         } catch (const CsvError& error) {
@@ -318,16 +321,15 @@ TEST(UnitsRow, MarksTheColumnsItGivesAUnit)
 {
     HeaderMap map = mapHeader({"mark", "Qu (kN)", "Fcu", "a", "brV", "phiV"}, 1, ColumnUnits::Known);
     ASSERT_TRUE(takeUnitsRow({"", "KN", "N/mm\xC2\xB2", "", "-", "mm"}, map, 2));
-    EXPECT_EQ(map.unitOf[indexOf(Input::Qu)]->unit, &UnitSystem::si().unit(Dimension::Force))
-        << "the same unit as its header's";
-    EXPECT_EQ(map.unitOf[indexOf(Input::Fcu)]->unit, &UnitSystem::si().unit(Dimension::Stress));
-    EXPECT_EQ(map.unitOf[indexOf(Input::a)], nullptr) << "blank: read in the procedure's units";
-    EXPECT_EQ(map.unitOf[indexOf(Input::phiV)]->system, nullptr) << "bars are in mm in either system";
-    EXPECT_EQ(map.unitOf[indexOf(Input::t)], nullptr) << "no column";
+    EXPECT_EQ(map.unitOf[in("Qu")]->unit, &UnitSystem::si().unit(Dimension::Force)) << "the same unit as its header's";
+    EXPECT_EQ(map.unitOf[in("Fcu")]->unit, &UnitSystem::si().unit(Dimension::Stress));
+    EXPECT_EQ(map.unitOf[in("a")], nullptr) << "blank: read in t, cm and kg/cm2";
+    EXPECT_EQ(map.unitOf[in("phiV")]->system, nullptr) << "bars are in mm in either system";
+    EXPECT_EQ(map.unitOf[in("t")], nullptr) << "no column";
 
     HeaderMap data = mapHeader({"mark", "Qu (kN)", "Fcu"}, 1, ColumnUnits::Known);
     EXPECT_FALSE(takeUnitsRow({"A", "300", "25"}, data, 2));
-    EXPECT_EQ(data.unitOf[indexOf(Input::Fcu)], nullptr) << "a row to design marks nothing";
+    EXPECT_EQ(data.unitOf[in("Fcu")], nullptr) << "a row to design marks nothing";
 }
 
 } // namespace
