@@ -1,5 +1,6 @@
 // One DESIGN press on the window's default texts, and the search for the bars and depth that pass.
 
+#include "design/codes.h"
 #include "design/designcommand.h"
 #include "design/readnumber.h"
 #include "design/search.h"
@@ -10,13 +11,15 @@
 
 namespace {
 
+const corbel::DesignCode& code = corbel::defaultCode();
+
 void DesignCommandOnDefaults(benchmark::State& bench)
 {
-    const corbel::FieldTexts fields = corbel::FieldTexts::defaults();
-    corbel::DesignState state;
+    const corbel::FieldTexts fields = corbel::defaultTexts(code);
+    corbel::DesignRecord record;
     for (auto _ : bench) {
-        corbel::DesignOutcome outcome = corbel::designCommand(fields, state, ".");
-        benchmark::DoNotOptimize(outcome);
+        corbel::designCommand(fields, corbel::DesignSettings{}, record);
+        benchmark::DoNotOptimize(record);
     }
 }
 BENCHMARK(DesignCommandOnDefaults);
@@ -27,20 +30,24 @@ void ReadNumber(benchmark::State& bench)
 }
 BENCHMARK(ReadNumber);
 
+corbel::InputValues typedDefaults()
+{
+    return corbel::readInputs(code, corbel::defaultTexts(code), corbel::DecimalMark::Period,
+                              corbel::inputUnitsOf(code, corbel::UnitSystem::tCm()));
+}
+
 // The window's dialog designs every depth of the range; a schedule's row asks for one choice.
 void SuggestEveryDepth(benchmark::State& bench)
 {
-    const corbel::DesignInputs typed = corbel::readInputs(corbel::FieldTexts::defaults(), corbel::DecimalMark::Period,
-                                                          corbel::UnitSystem::procedure());
-    for (auto _ : bench) benchmark::DoNotOptimize(corbel::search::suggest(typed));
+    const corbel::InputValues typed = typedDefaults();
+    for (auto _ : bench) benchmark::DoNotOptimize(corbel::search::suggest(code, typed));
 }
 BENCHMARK(SuggestEveryDepth);
 
 void SuggestOne(benchmark::State& bench)
 {
-    const corbel::DesignInputs typed = corbel::readInputs(corbel::FieldTexts::defaults(), corbel::DecimalMark::Period,
-                                                          corbel::UnitSystem::procedure());
-    for (auto _ : bench) benchmark::DoNotOptimize(corbel::search::suggestOne(typed));
+    const corbel::InputValues typed = typedDefaults();
+    for (auto _ : bench) benchmark::DoNotOptimize(corbel::search::suggestOne(code, typed));
 }
 BENCHMARK(SuggestOne);
 

@@ -8,11 +8,12 @@
 // smaller than any candidate, Ah = 0.5 x (As - An), counts and a spacing that fit their rules,
 // and the three lines that the result-line functions write. A run that stops has no lines and a
 // reason, and holds no value that could not be formed. Either way the outcome does not depend
-// on what the state held before the run.
+// on what the record held before the run.
 
 #include "design/core.h"
 #include "design/designcommand.h"
 #include "design/ecp203/detailing.h"
+#include "design/ecp203/quantities.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
 #include "design/validation.h"
@@ -28,17 +29,22 @@ namespace {
 
 using namespace corbel;
 using corbel::ecp203::barArea;
+using corbel::ecp203::DesignState;
+using corbel::ecp203::Input;
+
+const DesignCode& code = defaultCode();
 
 struct Cut {
-    FieldTexts fields = FieldTexts::defaults();
+    FieldTexts fields = defaultTexts(code);
 };
 
 Cut cut(std::string_view input)
 {
     Cut c;
+    const std::size_t inputCount = code.inputs.size();
     for (std::size_t i = 0; i < inputCount; ++i) {
         const std::size_t bar = i + 1 < inputCount ? input.find('|') : std::string_view::npos;
-        c.fields.set(inputFields[i].input, input.substr(0, bar));
+        c.fields.set(i, input.substr(0, bar));
         if (bar == std::string_view::npos) break;
         input.remove_prefix(bar + 1);
     }
@@ -46,14 +52,14 @@ Cut cut(std::string_view input)
 }
 
 // The value of an input as the run reads it; only asked for inputs that a completed run read.
-double input(const Cut& c, Input which) { return readNumber(c.fields.text(which)).value(); }
+double input(const Cut& c, Input which) { return readNumber(c.fields.text(ecp203::indexOf(which))).value(); }
 
-// Every kept quantity held as a double.
+// Every kept quantity held as a double, by its place in the kept table.
 template <class Check>
 void forEachDouble(Check check)
 {
-    for (const KeptQuantity& q : keptQuantities)
-        if (!isCount(q)) check(q);
+    for (std::size_t k = 0; k < ecp203::kept.size(); ++k)
+        if (!ecp203::kept[k].isCount) check(k);
 }
 
 bool sameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
@@ -66,14 +72,15 @@ bool countFits(std::int64_t n, double ratio)
     return static_cast<double>(n - 1) <= ratio && ratio < static_cast<double>(n);
 }
 
-void checkCompleted(const Cut& c, const DesignState& s, const DesignOutcome& o)
+void checkCompleted(const Cut& c, const DesignRecord& o)
 {
-    FUZZ_CHECK(s.designed);
+    const DesignState s = ecp203::stateOf(o);
+    FUZZ_CHECK(o.designed);
     FUZZ_CHECK(!o.stop);
-    FUZZ_CHECK(o.written.all());
+    FUZZ_CHECK(o.written.count() == ecp203::kept.size());
 
     for (double v : {s.Qu, s.Nu, s.Fy, s.brV, s.brH}) FUZZ_CHECK(std::isfinite(v) && v >= 0);
-    forEachDouble([&](const KeptQuantity& q) { FUZZ_CHECK(std::isfinite(s.*q.value) && s.*q.value >= 0); });
+    forEachDouble([&](std::size_t k) { FUZZ_CHECK(std::isfinite(o.kept[k]) && o.kept[k] >= 0); });
 
     // The checks it passed.
     const double t = input(c, Input::t), cover = input(c, Input::cover), Fcu = input(c, Input::Fcu);
@@ -107,32 +114,31 @@ void checkCompleted(const Cut& c, const DesignState& s, const DesignOutcome& o)
     FUZZ_CHECK(o.lines.verticalStirrups == "stirrup @ " + std::to_string(s.sV) + " cm");
 
     // The numeric core on the numbers the texts read as designs the same corbel, to the bit.
-    const DesignResult numeric = design(readInputs(c.fields, DecimalMark::Period, UnitSystem::procedure()));
+    const DesignRecord numeric =
+        design(code, readInputs(code, c.fields, DecimalMark::Period, inputUnitsOf(code, UnitSystem::tCm())));
     FUZZ_CHECK(numeric.status == RunStatus::Designed && numeric.written == o.written);
-    forEachDouble([&](const KeptQuantity& q) { FUZZ_CHECK(sameBits(numeric.state.*q.value, s.*q.value)); });
-    FUZZ_CHECK(numeric.state.nMain == s.nMain && numeric.state.nH == s.nH && numeric.state.sV == s.sV);
+    for (std::size_t k = 0; k < ecp203::kept.size(); ++k) FUZZ_CHECK(sameBits(numeric.kept[k], o.kept[k]));
 }
 
-void checkStopped(const DesignState& s, const DesignOutcome& o)
+void checkStopped(const DesignRecord& o)
 {
-    FUZZ_CHECK(!s.designed);
+    FUZZ_CHECK(!o.designed);
     FUZZ_CHECK(o.lines == ResultLines{});
     FUZZ_CHECK(o.stop.has_value() && o.stop->status() == o.status && !stopMessage(*o.stop).empty());
     if (o.status == RunStatus::InputError) FUZZ_CHECK(o.written.none());
-    forEachDouble([&](const KeptQuantity& q) {
-        if (wrote(o.written, q.kept)) FUZZ_CHECK(std::isfinite(s.*q.value));
+    forEachDouble([&](std::size_t k) {
+        if (o.wrote(k)) FUZZ_CHECK(std::isfinite(o.kept[k]));
     });
 }
 
-// A state as an earlier run on other texts may have left it.
-DesignState usedState()
+// A record as an earlier run on other texts may have left it.
+DesignRecord usedRecord()
 {
-    DesignState s;
-    designCommand(FieldTexts::defaults(), s, ".");
-    s.Mu = s.As = s.Ah = -1e300;
-    s.nMain = s.nH = -7;
-    s.sV = 99;
-    return s;
+    DesignRecord r = designCommand(defaultTexts(code), DesignSettings{});
+    r.kept.fill(-1e300);
+    r.kept[ecp203::indexOf(ecp203::Kept::nMain)] = r.kept[ecp203::indexOf(ecp203::Kept::nH)] = -7;
+    r.kept[ecp203::indexOf(ecp203::Kept::sV)] = 99;
+    return r;
 }
 
 } // namespace
@@ -141,22 +147,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const Cut c = cut(std::string_view(reinterpret_cast<const char*>(data), size));
 
-    DesignState fresh;
-    const DesignOutcome outcome = designCommand(c.fields, fresh, ".");
+    const DesignRecord outcome = designCommand(c.fields, DesignSettings{});
     if (outcome.status == RunStatus::Designed)
-        checkCompleted(c, fresh, outcome);
+        checkCompleted(c, outcome);
     else
-        checkStopped(fresh, outcome);
+        checkStopped(outcome);
 
-    static const DesignState earlier = usedState();
-    DesignState used = earlier;
-    const DesignOutcome again = designCommand(c.fields, used, ".");
+    static const DesignRecord earlier = usedRecord();
+    DesignRecord again = earlier;
+    designCommand(c.fields, DesignSettings{}, again);
     FUZZ_CHECK(again.status == outcome.status && again.stop == outcome.stop && again.lines == outcome.lines);
-    FUZZ_CHECK(again.written == outcome.written && used.designed == fresh.designed);
-    forEachDouble([&](const KeptQuantity& q) {
-        if (wrote(outcome.written, q.kept)) FUZZ_CHECK(sameBits(used.*q.value, fresh.*q.value));
-    });
-    if (outcome.status == RunStatus::Designed)
-        FUZZ_CHECK(used.nMain == fresh.nMain && used.nH == fresh.nH && used.sV == fresh.sV);
+    FUZZ_CHECK(again.written == outcome.written && again.designed == outcome.designed);
+    for (std::size_t k = 0; k < ecp203::kept.size(); ++k)
+        if (outcome.wrote(k)) FUZZ_CHECK(sameBits(again.kept[k], outcome.kept[k]));
     return 0;
 }
