@@ -19,33 +19,12 @@ inline constexpr std::size_t maxChecks = 16;
 // What an input's validation test refuses.
 enum class Rule {
     None,
-    NotNegative, // fails below 0
-    AboveZero,   // fails at 0 and below
-};
-
-struct InputSpec {
-    std::string_view symbol;      // as in the formulas and a schedule's columns
-    int textNumber;               // the window field Text1 to Text17 that holds it; 0 for none
-    std::string_view defaultText; // what the field shows when the window opens, in the code's units
-    Dimension dimension;          // its unit is the unit system's for it (units.h)
-    std::string_view role;        // what it is, in a few words
-    Rule rule;
-    bool readWhenTested; // read during validation, just before its own test
-    // The window's caption beside the field ("Qu (%1)", "%1" the unit in the units shown), and the
-    // field's tooltip (empty for none).
-    std::string_view caption;
-    std::string_view tooltip;
-    // How a message names the input where its caption would not tell it apart from another
-    // ("branches of the vertical stirrups"); empty when the caption does.
-    std::string_view messageName;
-};
-
-struct KeptSpec {
-    std::string_view name;
-    Dimension dimension;      // its unit is the unit system's for it (units.h)
-    std::string_view counted; // what a count counts ("bars"); empty for any other
-    bool isCount;             // a whole number
-    bool isBarDiameter;       // the input as the detailing read it, not a result of its own
+    NotNegative,        // fails below 0
+    AboveZero,          // fails at 0 and below
+    AboveZeroAtMostOne, // fails at 0 and below, and above 1
+    WholeAtLeastOne,    // fails below 1 and for a part of a whole
+    Within,             // fails below the input's `least` and above its `most`
+    OneOfChoices,       // a name, which fails when it is none of the input's choices
 };
 
 // A table of one code: rows of static storage.
@@ -68,6 +47,41 @@ public:
 private:
     const Row* rows_ = nullptr;
     std::size_t size_ = 0;
+};
+
+struct InputSpec {
+    std::string_view symbol;      // as in the formulas and a schedule's columns
+    int textNumber;               // the window field Text1 to Text17 that holds it; 0 for none
+    std::string_view defaultText; // what the field shows when the window opens, in the code's units
+    Dimension dimension;          // its unit is the unit system's for it (units.h)
+    std::string_view role;        // what it is, in a few words
+    Rule rule;
+    bool readWhenTested; // read during validation, just before its own test
+    // The window's caption beside the field ("Qu (%1)", "%1" the unit in the units shown), and the
+    // field's tooltip (empty for none).
+    std::string_view caption;
+    std::string_view tooltip;
+    // How a message names the input where its caption would not tell it apart from another
+    // ("branches of the vertical stirrups"); empty when the caption does.
+    std::string_view messageName;
+    // For Rule::Within, the bounds, in the code's units; and the words of the rule when they are
+    // not the rule's own ("must be from 12 to 90 MPa", "must be monolithic, roughened, smooth or
+    // steel").
+    double least = 0, most = 0;
+    std::string_view ruleText = {};
+    // For an input that is a name (Rule::OneOfChoices): the names, its value the place of one.
+    Table<std::string_view> choices = {};
+};
+
+struct KeptSpec {
+    std::string_view name;
+    Dimension dimension;      // its unit is the unit system's for it (units.h)
+    std::string_view counted; // what a count counts ("bars"); empty for any other
+    bool isCount;             // a whole number
+    bool isBarDiameter;       // the input as the detailing read it, not a result of its own
+    // For a result that is one of a few names (the candidate that governs): the names, its value
+    // the place of one.
+    Table<std::string_view> choices = {};
 };
 
 // The unit a kept quantity is given in by `units`; for a count, what it counts.

@@ -41,15 +41,20 @@ const StopCause quantityOutOfRange{"quantity-out-of-range",
 
 StopReason inputBreaksRule(std::size_t input, const InputSpec& spec)
 {
-    return {&stops::inputRule, input, spec.symbol, {}, 0, 0};
+    return inputBreaksRule(input, spec, ruleWords(spec));
+}
+
+StopReason inputBreaksRule(std::size_t input, const InputSpec& spec, std::string_view rule)
+{
+    return {&stops::inputRule, input, spec.symbol, {}, rule, 0, 0};
 }
 
 StopReason inputOutOfRange(std::size_t input, const InputSpec& spec)
 {
-    return {&stops::numberOutOfRange, input, spec.symbol, {}, 0, 0};
+    return {&stops::numberOutOfRange, input, spec.symbol, {}, {}, 0, 0};
 }
 
-StopReason outOfRange(std::string_view quantity) { return {&stops::quantityOutOfRange, 0, {}, quantity, 0, 0}; }
+StopReason outOfRange(std::string_view quantity) { return {&stops::quantityOutOfRange, 0, {}, quantity, {}, 0, 0}; }
 
 std::string stopMessage(const StopReason& reason)
 {
@@ -71,12 +76,17 @@ std::string_view statusName(const std::optional<StopReason>& stop)
     return stop ? stop->cause->statusName : std::string_view("designed");
 }
 
-std::string_view ruleWords(Rule rule)
+std::string_view ruleWords(const InputSpec& spec)
 {
-    switch (rule) {
+    if (!spec.ruleText.empty()) return spec.ruleText;
+    switch (spec.rule) {
     case Rule::None: return {};
     case Rule::NotNegative: return "must not be negative";
     case Rule::AboveZero: return "must be above 0";
+    case Rule::AboveZeroAtMostOne: return "must be above 0 and at most 1";
+    case Rule::WholeAtLeastOne: return "must be a whole number of at least 1";
+    case Rule::Within:
+    case Rule::OneOfChoices: return "must be one of the values the code takes";
     }
     return {};
 }

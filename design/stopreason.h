@@ -50,14 +50,15 @@ struct StopReason {
     std::size_t input = 0;     // the input's place in its code's table, for an input's causes
     std::string_view symbol;   // that input's symbol, for the words
     std::string_view quantity; // for QuantityOutOfRange: a name or a formula, of static storage
+    std::string_view rule;     // for an input that breaks its rule, what the rule asks: "must be above 0"
     // For a limit that stops the design, the value that broke it and the limit, in the code's
     // units. Not part of the reason's identity.
     double value = 0, limit = 0;
 
-    static StopReason because(const StopCause& cause) { return {&cause, 0, {}, {}, 0, 0}; }
+    static StopReason because(const StopCause& cause) { return {&cause, 0, {}, {}, {}, 0, 0}; }
     static StopReason broken(const StopCause& cause, double value, double limit)
     {
-        return {&cause, 0, {}, {}, value, limit};
+        return {&cause, 0, {}, {}, {}, value, limit};
     }
     RunStatus status() const { return cause->status; }
 
@@ -78,6 +79,8 @@ extern const StopCause quantityOutOfRange; // a quantity (or a step of its formu
 } // namespace stops
 
 StopReason inputBreaksRule(std::size_t input, const InputSpec& spec);
+// An input that breaks a rule it shares with others ("cover must leave d = h - cover above 0").
+StopReason inputBreaksRule(std::size_t input, const InputSpec& spec, std::string_view rule);
 StopReason inputOutOfRange(std::size_t input, const InputSpec& spec);
 StopReason outOfRange(std::string_view quantity);
 
@@ -93,6 +96,6 @@ std::string stopNumbers(const StopReason& reason, std::string_view decimalSepara
 std::string_view statusName(const std::optional<StopReason>& stop);
 
 // What an input's validation rule asks of it: "must be above 0", "must not be negative".
-std::string_view ruleWords(Rule rule);
+std::string_view ruleWords(const InputSpec& spec);
 
 } // namespace corbel

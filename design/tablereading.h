@@ -40,6 +40,12 @@ void readOne(const FieldTexts& fields, DecimalMark mark, std::array<double, maxI
     constexpr const InputSpec& spec = Inputs[I];
     const std::string_view text = fields.text(I);
     double value = 0;
+    if constexpr (spec.rule == Rule::OneOfChoices) {
+        // A name, read whole or not at all.
+        values[I] = choiceOf(text, spec);
+        bits.broken |= static_cast<std::uint32_t>(fails(values[I], spec)) << I;
+        return;
+    }
     // A short decimal reads whole, not blank, with a value; any other text by the whole rule.
     // Trying the short reading first saves 28% of corbel-batch's instructions a row (8,139
     // against 11,262 with readAnyText for every field).
@@ -51,7 +57,7 @@ void readOne(const FieldTexts& fields, DecimalMark mark, std::array<double, maxI
         bits.noValue |= static_cast<std::uint32_t>(!reading.value) << I;
     }
     values[I] = value;
-    if constexpr (spec.rule != Rule::None) bits.broken |= static_cast<std::uint32_t>(fails(value, spec.rule)) << I;
+    if constexpr (spec.rule != Rule::None) bits.broken |= static_cast<std::uint32_t>(fails(value, spec)) << I;
 }
 
 template <const auto& Inputs, std::size_t... I>
@@ -70,11 +76,11 @@ void readInTheirUnits(const FieldTexts& fields, DecimalMark mark, const InputUni
     for (std::size_t i = 0; i < Inputs.size(); ++i) {
         const std::uint32_t bit = std::uint32_t{1} << i;
         const Unit& to = own.unit(Inputs[i].dimension);
-        if (!units[i] || units[i]->sameAs(to) || (bits.noValue & bit)) continue;
+        if (!units[i] || units[i]->sameAs(to) || (bits.noValue & bit) || Inputs[i].rule == Rule::OneOfChoices) continue;
         const std::optional<double> value = readInUnit(fields.text(i), mark, *units[i], to);
         values[i] = value.value_or(0);
         if (!value) bits.noValue |= bit;
-        bits.broken = (bits.broken & ~bit) | (fails(values[i], Inputs[i].rule) ? bit : 0);
+        bits.broken = (bits.broken & ~bit) | (fails(values[i], Inputs[i]) ? bit : 0);
     }
 }
 
@@ -95,7 +101,7 @@ StageResult firstRefused(const std::array<double, maxInputs>& values, std::uint3
             if (!hasValue(i)) return inputOutOfRange(i, Inputs[i]);
             in[i] = values[i];
         }
-        if (fails(in[i], Inputs[i].rule)) return inputBreaksRule(i, Inputs[i]);
+        if (fails(in[i], Inputs[i])) return inputBreaksRule(i, Inputs[i]);
     }
     return std::nullopt;
 }
@@ -137,7 +143,7 @@ StageResult validateTable(const InputValues& in)
         if (!Inputs[i].readWhenTested && !std::isfinite(in[i])) return inputOutOfRange(i, Inputs[i]);
     for (std::size_t i = 0; i < Inputs.size(); ++i) {
         if (Inputs[i].readWhenTested && !std::isfinite(in[i])) return inputOutOfRange(i, Inputs[i]);
-        if (fails(in[i], Inputs[i].rule)) return inputBreaksRule(i, Inputs[i]);
+        if (fails(in[i], Inputs[i])) return inputBreaksRule(i, Inputs[i]);
     }
     return std::nullopt;
 }

@@ -63,7 +63,22 @@ bool shortQuotient(std::string_view text, DecimalMark mark, std::string_view fac
     return true;
 }
 
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 } // namespace
+
+double choiceOf(std::string_view text, const InputSpec& spec)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    for (std::size_t i = 0; i < spec.choices.size(); ++i) {
+        const std::string_view name = spec.choices[i];
+        bool same = name.size() == text.size();
+        for (std::size_t k = 0; same && k < name.size(); ++k) same = lower(name[k]) == lower(text[k]);
+        if (same) return static_cast<double>(i);
+    }
+    return -1;
+}
 
 InputUnits inputUnitsOf(const DesignCode& code, const UnitSystem& units)
 {
@@ -89,8 +104,11 @@ InputValues readInputs(const DesignCode& code, const FieldTexts& fields, Decimal
 {
     InputValues in{};
     for (std::size_t i = 0; i < code.inputs.size(); ++i) {
-        const Unit& own = code.units->unit(code.inputs[i].dimension);
-        in[i] = readInUnit(fields.text(i), mark, units[i] ? *units[i] : own, own).value_or(0);
+        const InputSpec& spec = code.inputs[i];
+        const Unit& own = code.units->unit(spec.dimension);
+        in[i] = spec.rule == Rule::OneOfChoices
+                    ? choiceOf(fields.text(i), spec)
+                    : readInUnit(fields.text(i), mark, units[i] ? *units[i] : own, own).value_or(0);
     }
     return in;
 }

@@ -14,16 +14,23 @@
 
 namespace corbel {
 
-// Whether a value breaks a rule.
-constexpr bool fails(double value, Rule rule)
+// Whether a value breaks its input's rule. A name that is none of the choices reads as -1.
+constexpr bool fails(double value, const InputSpec& spec)
 {
-    switch (rule) {
+    switch (spec.rule) {
     case Rule::None: return false;
     case Rule::NotNegative: return value < 0;
     case Rule::AboveZero: return value <= 0;
+    case Rule::AboveZeroAtMostOne: return !(value > 0 && value <= 1);
+    case Rule::WholeAtLeastOne: return !(value >= 1 && value == static_cast<double>(static_cast<long long>(value)));
+    case Rule::Within: return !(value >= spec.least && value <= spec.most);
+    case Rule::OneOfChoices: return !(value >= 0 && value < static_cast<double>(spec.choices.size()));
     }
     return false;
 }
+
+// The place among `spec`'s choices of the name `text` is (any case, blanks around it); -1 for none.
+double choiceOf(std::string_view text, const InputSpec& spec);
 
 // The unit of each of `code`'s inputs in `units`.
 InputUnits inputUnitsOf(const DesignCode& code, const UnitSystem& units);
