@@ -49,6 +49,9 @@ struct WindowTexts {
     std::string_view title;       // "Corbel Design Based on ECP 203-2007"
     std::string_view stressUnits; // the stresses' heading, "%1" their unit: "stress units (%1)"
     Table<WindowText> sketch;
+    // The fields whose input the code has none of, by object name ("Text5"), with the tooltip that
+    // says why they are disabled.
+    Table<WindowText> unusedFields = {};
 };
 
 struct DesignCode {

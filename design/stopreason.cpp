@@ -46,15 +46,15 @@ StopReason inputBreaksRule(std::size_t input, const InputSpec& spec)
 
 StopReason inputBreaksRule(std::size_t input, const InputSpec& spec, std::string_view rule)
 {
-    return {&stops::inputRule, input, spec.symbol, {}, rule, 0, 0};
+    return {&stops::inputRule, input, spec.symbol, {}, rule, 0, 0, 0};
 }
 
 StopReason inputOutOfRange(std::size_t input, const InputSpec& spec)
 {
-    return {&stops::numberOutOfRange, input, spec.symbol, {}, {}, 0, 0};
+    return {&stops::numberOutOfRange, input, spec.symbol, {}, {}, 0, 0, 0};
 }
 
-StopReason outOfRange(std::string_view quantity) { return {&stops::quantityOutOfRange, 0, {}, quantity, {}, 0, 0}; }
+StopReason outOfRange(std::string_view quantity) { return {&stops::quantityOutOfRange, 0, {}, quantity, {}, 0, 0, 0}; }
 
 std::string stopMessage(const StopReason& reason)
 {

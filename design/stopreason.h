@@ -52,13 +52,14 @@ struct StopReason {
     std::string_view quantity; // for QuantityOutOfRange: a name or a formula, of static storage
     std::string_view rule;     // for an input that breaks its rule, what the rule asks: "must be above 0"
     // For a limit that stops the design, the value that broke it and the limit, in the code's
-    // units. Not part of the reason's identity.
-    double value = 0, limit = 0;
+    // units, and what would pass where the code says it (the least effective depth). Not part of
+    // the reason's identity.
+    double value = 0, limit = 0, remedy = 0;
 
-    static StopReason because(const StopCause& cause) { return {&cause, 0, {}, {}, {}, 0, 0}; }
-    static StopReason broken(const StopCause& cause, double value, double limit)
+    static StopReason because(const StopCause& cause) { return {&cause, 0, {}, {}, {}, 0, 0, 0}; }
+    static StopReason broken(const StopCause& cause, double value, double limit, double remedy = 0)
     {
-        return {&cause, 0, {}, {}, {}, value, limit};
+        return {&cause, 0, {}, {}, {}, value, limit, remedy};
     }
     RunStatus status() const { return cause->status; }
 
