@@ -16,10 +16,12 @@ struct CorbelLayout {
     // The names the code gives what is drawn: the loads, the sizes, and the kinds of bar.
     struct Names {
         std::string_view vertical = "Qu", horizontal = "Nu";
+        // The height of the horizontal load above the top face: none where the load acts there.
         std::string_view a = "a", y = "y", t = "t", te = "te", b = "b", cover = "cover";
         std::string_view mainBars = "main steel";
         std::string_view ties = "horizontal stirrups";
         std::string_view stirrups = "vertical stirrups";
+        std::string_view legs = "branches"; // of one tie or stirrup
     } names;
 
     double vertical = 0, horizontal = 0;                  // the loads, t

@@ -85,22 +85,15 @@ void readInTheirUnits(const FieldTexts& fields, DecimalMark mark, const InputUni
 }
 
 // The first input, in the table's order, with no value or that breaks its rule, the late ones
-// (read when tested) in their place among the rules; the inputs taken into `in` as they are
-// reached.
+// (read when tested) in their place among the rules.
 template <const auto& Inputs>
-StageResult firstRefused(const std::array<double, maxInputs>& values, std::uint32_t noValue, InputValues& in)
+StageResult firstRefused(const InputValues& in, std::uint32_t noValue)
 {
     const auto hasValue = [&](std::size_t i) { return !(noValue >> i & 1); };
+    for (std::size_t i = 0; i < Inputs.size(); ++i)
+        if (!Inputs[i].readWhenTested && !hasValue(i)) return inputOutOfRange(i, Inputs[i]);
     for (std::size_t i = 0; i < Inputs.size(); ++i) {
-        if (Inputs[i].readWhenTested) continue;
-        if (!hasValue(i)) return inputOutOfRange(i, Inputs[i]);
-        in[i] = values[i];
-    }
-    for (std::size_t i = 0; i < Inputs.size(); ++i) {
-        if (Inputs[i].readWhenTested) {
-            if (!hasValue(i)) return inputOutOfRange(i, Inputs[i]);
-            in[i] = values[i];
-        }
+        if (Inputs[i].readWhenTested && !hasValue(i)) return inputOutOfRange(i, Inputs[i]);
         if (fails(in[i], Inputs[i])) return inputBreaksRule(i, Inputs[i]);
     }
     return std::nullopt;
@@ -123,15 +116,15 @@ StageResult readAndValidateTable(const FieldTexts& fields, DecimalMark mark, con
     if (units) record.units = *units;
     record.blank = InputSet(bits.blank);
     record.notReadWhole = InputSet(bits.notWhole);
+    // Every input is taken as read, a text of no value as 0, whatever the tests find.
+    for (std::size_t i = 0; i < Inputs.size(); ++i) record.inputs[i] = values[i];
     if (bits.noValue == 0) {
-        // Every text holds a number, as nearly always: every input is taken, and the first that
-        // breaks its rule is told.
-        for (std::size_t i = 0; i < Inputs.size(); ++i) record.inputs[i] = values[i];
+        // Every text holds a number, as nearly always: the first input that breaks its rule is told.
         if (bits.broken == 0) return std::nullopt;
         const std::size_t first = static_cast<std::size_t>(__builtin_ctz(bits.broken));
         return inputBreaksRule(first, Inputs[first]);
     }
-    return detail::firstRefused<Inputs>(values, bits.noValue, record.inputs);
+    return detail::firstRefused<Inputs>(record.inputs, bits.noValue);
 }
 
 // The same tests on numbers: a number of no finite value is told before any rule, the late ones

@@ -19,8 +19,8 @@ struct LocaleNumbers {
     std::string decimalSeparator;
     DecimalMark mark = DecimalMark::Period;
     // The units the window's fields are read in and its numbers said in: the window's choice,
-    // not the locale's; the procedure's own unless it chose SI.
-    const UnitSystem* units = &UnitSystem::procedure();
+    // not the locale's; t, cm and kg/cm2 unless it chose SI.
+    const UnitSystem* units = &UnitSystem::tCm();
 };
 
 // The numbers the window and the outputs write where the user prefers `decimalSeparator` ('.' or
@@ -28,7 +28,7 @@ struct LocaleNumbers {
 inline LocaleNumbers localeNumbers(const QLocale& locale = QLocale(), std::optional<char> decimalSeparator = {})
 {
     LocaleNumbers numbers{decimalSeparator ? std::string(1, *decimalSeparator) : locale.decimalPoint().toStdString(),
-                          DecimalMark::Period, &UnitSystem::procedure()};
+                          DecimalMark::Period, &UnitSystem::tCm()};
     if (numbers.decimalSeparator == ",") numbers.mark = DecimalMark::PeriodOrComma;
     return numbers;
 }

@@ -1,19 +1,21 @@
 #include "toldlines.h"
 
+#include "design/designcode.h"
 #include "design/readingwords.h"
 
 namespace corbel::output {
 
-QStringList toldLines(const CodeChecks& checks, const FieldTexts& fields, const LocaleNumbers& numbers,
-                      const std::function<QString(Input)>& name)
+QStringList toldLines(const DesignRecord& design, const FieldTexts& fields, const LocaleNumbers& numbers,
+                      const std::function<QString(std::size_t)>& name)
 {
     QStringList lines;
-    for (const CheckResult& result : checks.results)
+    const UnitSystem& code = *design.code->units;
+    for (const CheckResult& result : design.checks)
         if (!result.holds)
-            lines << QString::fromStdString(checkWords(result, numbers.decimalSeparator, *numbers.units));
-    for (const InputField& field : inputFields) {
-        const std::string said = readingWords(name(field.input).toStdString(), fields.text(field.input), numbers.mark,
-                                              numbers.decimalSeparator);
+            lines << QString::fromStdString(checkWords(result, numbers.decimalSeparator, *numbers.units, code));
+    for (std::size_t i = 0; i < design.code->inputs.size(); ++i) {
+        const std::string said =
+            readingWords(name(i).toStdString(), fields.text(i), numbers.mark, numbers.decimalSeparator);
         if (!said.empty()) lines << QString::fromStdString(said);
     }
     return lines;

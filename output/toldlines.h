@@ -3,19 +3,19 @@
 // alike: each check the design breaks, in its words, then each field not read as it was typed
 // (blank, or not read whole).
 
-#include "design/codechecks.h"
-#include "design/inputfields.h"
+#include "design/record.h"
 #include "localenumbers.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 
 namespace corbel::output {
 
-// `name` gives a field's name as the lines say it.
-QStringList toldLines(const CodeChecks& checks, const FieldTexts& fields, const LocaleNumbers& numbers,
-                      const std::function<QString(Input)>& name);
+// `fields`: the texts the design was made from; `name` gives an input's name as the lines say it.
+QStringList toldLines(const DesignRecord& design, const FieldTexts& fields, const LocaleNumbers& numbers,
+                      const std::function<QString(std::size_t)>& name);
 
 } // namespace corbel::output

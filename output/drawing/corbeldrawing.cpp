@@ -92,10 +92,10 @@ public:
     }
     void add(Role role, View view, Shape shape) { drawing_.add(role, view, std::move(shape)); }
 
-    // A number of the procedure's in the style's units, as the report writes it.
+    // A number of the geometry's (t and cm) in the style's units, as the report writes it.
     std::string number(double value, Dimension dimension) const
     {
-        return formatRounded(units_.fromProcedure(dimension, value), 2, style_.decimalSeparator);
+        return formatRounded(units_.present(dimension, value, UnitSystem::tCm()), 2, style_.decimalSeparator);
     }
     std::string count(double value) const { return formatRounded(value, 2, style_.decimalSeparator); }
     std::string unit(Dimension dimension) const { return std::string(units_.unitName(dimension)); }
@@ -155,11 +155,13 @@ LoadsDrawn drawLoads(Maker& m)
     const Point quTop{m.at(g.a, 0).x, aboveLoads + m.paper(9)};
     m.arrow(quTop, m.at(g.a, 0) + m.paper(0, 0.8));
     m.text(Role::Label, View::Elevation, quTop - m.paper(0.8, 0), Across::Right, Upright::Middle,
-           "Qu = " + m.number(g.Qu, Dimension::Force) + " " + m.unit(Dimension::Force));
+           std::string(g.names.vertical) + " = " + m.number(g.vertical, Dimension::Force) + " " +
+               m.unit(Dimension::Force));
     const Point nuFrom = m.at(g.a, -g.y), nuTo = nuFrom + m.paper(8, 0);
     m.arrow(nuFrom, nuTo);
     m.text(Role::Label, View::Elevation, nuFrom + m.paper(1.5, 0.4), Across::Left, Upright::Bottom,
-           "Nu = " + m.number(g.Nu, Dimension::Force) + " " + m.unit(Dimension::Force));
+           std::string(g.names.horizontal) + " = " + m.number(g.horizontal, Dimension::Force) + " " +
+               m.unit(Dimension::Force));
     return {aboveLoads, nuTo};
 }
 
@@ -183,8 +185,8 @@ void drawHorizontalStirrups(Maker& m)
                m.at(stirrupEnd(g, depth), depth));
     const double zoneX = -g.columnWidth;
     m.dimension(View::Elevation, m.at(zoneX, g.cover) - m.paper(3, 0),
-                m.at(zoneX, g.cover + 2 * g.d / 3) - m.paper(3, 0));
-    m.text(Role::DimensionText, View::Elevation, m.at(zoneX, g.cover + g.d / 3) - m.paper(3.8, 0), Across::Right,
+                m.at(zoneX, g.cover + g.tieZone) - m.paper(3, 0));
+    m.text(Role::DimensionText, View::Elevation, m.at(zoneX, g.cover + g.tieZone / 2) - m.paper(3.8, 0), Across::Right,
            Upright::Middle, "2/3 d");
 }
 
@@ -206,24 +208,26 @@ double drawDimensions(Maker& m, const LoadsDrawn& loads)
     const Point aFrom{m.at(0, 0).x, aY}, aTo{m.at(g.a, 0).x, aY};
     m.dimension(v, aFrom, aTo);
     m.text(Role::DimensionText, v, 0.5 * (aFrom + aTo) + m.paper(0, 0.3), Across::Centre, Upright::Bottom,
-           m.length("a", g.a));
+           m.length(g.names.a, g.a));
     const double endX = std::max(m.at(g.length, 0).x, loads.nuHead.x + m.paper(1)) + m.paper(3);
     const double tX = endX + m.paper(9);
     const double level0 = m.at(0, 0).y, levelY = m.at(0, -g.y).y, levelEnd = m.at(0, g.outerDepth).y,
                  levelT = m.at(0, g.t).y;
     m.extension(v, m.at(g.length, 0), {tX + m.paper(1), level0});
-    m.extension(v, loads.nuHead, {endX, levelY});
-    m.dimension(v, {endX, levelY}, {endX, level0});
-    m.text(Role::DimensionText, v, {endX + m.paper(0.8), m.at(0, -g.y / 2).y}, Across::Left, Upright::Middle,
-           m.length("y", g.y));
+    if (!g.names.y.empty()) {
+        m.extension(v, loads.nuHead, {endX, levelY});
+        m.dimension(v, {endX, levelY}, {endX, level0});
+        m.text(Role::DimensionText, v, {endX + m.paper(0.8), m.at(0, -g.y / 2).y}, Across::Left, Upright::Middle,
+               m.length(g.names.y, g.y));
+    }
     m.extension(v, m.at(g.length, g.outerDepth), {endX, levelEnd});
     m.dimension(v, {endX, level0}, {endX, levelEnd});
     m.text(Role::DimensionText, v, {endX + m.paper(0.8), m.at(0, g.outerDepth / 2).y}, Across::Left, Upright::Middle,
-           m.length("te", g.te));
+           m.length(g.names.te, g.te));
     m.extension(v, m.at(0, g.t), {tX, levelT});
     m.dimension(v, {tX, level0}, {tX, levelT});
     m.text(Role::DimensionText, v, {tX + m.paper(0.8), m.at(0, g.t / 2).y}, Across::Left, Upright::Middle,
-           m.length("t", g.t));
+           m.length(g.names.t, g.t));
     return tX;
 }
 
@@ -260,11 +264,11 @@ void drawSection(Maker& m, double tX, bool outlinedBars)
     m.extension(v, sat(g.b, g.t), bTo);
     m.dimension(v, bFrom, bTo);
     m.text(Role::DimensionText, v, 0.5 * (bFrom + bTo) - m.paper(0, 0.3), Across::Centre, Upright::Top,
-           m.length("b", g.b));
+           m.length(g.names.b, g.b));
     const Point cFrom = sat(g.b, 0) + m.paper(3, 0), cTo = sat(g.b, g.cover) + m.paper(3, 0);
     m.extension(v, sat(g.b, g.cover), cTo);
     m.dimension(v, cFrom, cTo);
-    m.text(Role::DimensionText, v, cTo + m.paper(0.8, 0), Across::Left, Upright::Top, m.length("cover", g.cover));
+    m.text(Role::DimensionText, v, cTo + m.paper(0.8, 0), Across::Left, Upright::Top, m.length(g.names.cover, g.cover));
     m.text(Role::Label, v, sat(g.b / 2, 0) + m.paper(0, 0.5), Across::Centre, Upright::Bottom, "section");
 }
 
@@ -284,8 +288,8 @@ void drawLegend(Maker& m, double scale, bool outlinedBars)
         legendY -= m.paper(m.lineHeight() * 1.1);
     };
     const std::string phi = "\u03c6";
-    std::string main =
-        "main steel: " + std::to_string(g.nMain) + " " + phi + m.number(g.phiMain, Dimension::BarDiameter);
+    std::string main = std::string(g.names.mainBars) + ": " + std::to_string(g.nMain) + " " + phi +
+                       m.number(g.phiMain, Dimension::BarDiameter);
     if (g.mainBarsLeftOut) main += ", " + std::to_string(mostDrawn) + " of them drawn";
     if (outlinedBars && g.nMain >= 2) {
         // As the design spaces them, however many are drawn.
@@ -295,18 +299,23 @@ void drawLegend(Maker& m, double scale, bool outlinedBars)
         main += spacing * 10 < g.phiMain ? ", overlapping: " + apart : ", drawn as outlines: " + apart;
     }
     legend(Role::MainSteelSample, main);
-    std::string horizontal = "horizontal stirrups: " + std::to_string(g.nH) + " " + phi +
-                             m.number(g.phiH, Dimension::BarDiameter) + ", " + m.count(g.brH) + " branches, over 2/3 d";
+    const std::string legs = " " + std::string(g.names.legs);
+    std::string horizontal = std::string(g.names.ties) + ": " + std::to_string(g.nTies) + " " + phi +
+                             m.number(g.phiTies, Dimension::BarDiameter) + ", " + m.count(g.tieLegs) + legs +
+                             ", over 2/3 d";
     if (g.horizontalStirrupsLeftOut) horizontal += ", " + std::to_string(mostDrawn) + " of them drawn";
     legend(Role::HorizontalStirrupSample, horizontal);
-    std::string vertical =
-        "vertical stirrups: " + phi + m.number(g.phiV, Dimension::BarDiameter) + ", " + m.count(g.brV) + " branches";
-    vertical += g.sV > 0
-                    ? ", @ " + m.number(static_cast<double>(g.sV), Dimension::Length) + " " + m.unit(Dimension::Length)
-                    : ": no spacing fits";
-    if (g.verticalStirrupsLeftOut) vertical += ", the first " + std::to_string(mostDrawn) + " drawn";
-    if (g.branchesLeftOut) vertical += ", " + std::to_string(mostDrawn) + " branches drawn";
-    legend(Role::VerticalStirrupSample, vertical);
+    if (g.hasStirrups) {
+        std::string vertical = std::string(g.names.stirrups) + ": " + phi +
+                               m.number(g.phiStirrups, Dimension::BarDiameter) + ", " + m.count(g.stirrupBranches) +
+                               legs;
+        vertical += g.stirrupSpacing > 0 ? ", @ " + m.number(static_cast<double>(g.stirrupSpacing), Dimension::Length) +
+                                               " " + m.unit(Dimension::Length)
+                                         : ": no spacing fits";
+        if (g.verticalStirrupsLeftOut) vertical += ", the first " + std::to_string(mostDrawn) + " drawn";
+        if (g.branchesLeftOut) vertical += ", " + std::to_string(mostDrawn) + " branches drawn";
+        legend(Role::VerticalStirrupSample, vertical);
+    }
     m.text(Role::Label, v, {left, legendY}, Across::Left, Upright::Middle,
            "elevation and section at the column face, scale 1:" + m.count(scale) + ", dimensions in " +
                m.unit(Dimension::Length));

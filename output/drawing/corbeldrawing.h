@@ -18,7 +18,7 @@
 namespace corbel::output {
 
 struct DrawingStyle {
-    const UnitSystem* units = &UnitSystem::procedure();
+    const UnitSystem* units = &UnitSystem::tCm();
     std::string decimalSeparator = ".";
     // The paper the drawing is laid out on, in mm: it is drawn at the largest of the usual scales
     // at which the elevation and the section fit it beside the room for their words.

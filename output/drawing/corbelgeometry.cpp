@@ -20,34 +20,37 @@ bool spread(std::vector<double>& at, std::int64_t count, double first, double sp
 
 } // namespace
 
-CorbelGeometry corbelGeometry(const DesignInputs& in, const DesignState& state)
+CorbelGeometry corbelGeometry(const CorbelLayout& l)
 {
     CorbelGeometry g;
-    g.Qu = in.Qu;
-    g.Nu = in.Nu;
-    g.a = in.a;
-    g.y = in.y;
-    g.t = in.t;
-    g.te = in.te;
-    g.cover = in.cover;
-    g.b = in.b;
-    g.d = in.t - in.cover;
-    g.length = in.a + std::max(2 * in.cover, 15.0);
-    g.columnWidth = std::max(in.t / 3, 15.0);
-    g.outerDepth = std::max(in.te, 0.0);
-    g.nMain = state.nMain;
-    g.nH = state.nH;
-    g.sV = state.sV;
-    g.phiMain = state.phiMain;
-    g.phiH = state.phiH;
-    g.phiV = state.phiV;
-    g.brH = state.brH;
-    g.brV = state.brV;
+    g.names = l.names;
+    g.vertical = l.vertical;
+    g.horizontal = l.horizontal;
+    g.a = l.a;
+    g.y = l.y;
+    g.t = l.t;
+    g.te = l.te;
+    g.cover = l.cover;
+    g.b = l.b;
+    g.d = l.d;
+    g.length = l.a + std::max(2 * l.cover, 15.0);
+    g.columnWidth = std::max(l.t / 3, 15.0);
+    g.outerDepth = std::max(l.te, 0.0);
+    g.nMain = l.nMain;
+    g.nTies = l.nTies;
+    g.phiMain = l.phiMain;
+    g.phiTies = l.phiTies;
+    g.tieLegs = l.tieLegs;
+    g.tieZone = l.tieZone;
+    g.hasStirrups = l.hasStirrups;
+    g.stirrupSpacing = l.stirrupSpacing;
+    g.phiStirrups = l.phiStirrups;
+    g.stirrupBranches = l.stirrupBranches;
 
     // Vertical stirrups from half a spacing off the column face, as far as the outer end's cover,
     // where the corbel is deep enough to hold one between the two covers.
-    if (g.sV > 0) {
-        const double spacing = static_cast<double>(g.sV);
+    if (g.hasStirrups && g.stirrupSpacing > 0) {
+        const double spacing = static_cast<double>(g.stirrupSpacing);
         for (double x = spacing / 2; x <= g.length - g.cover; x += spacing) {
             if (g.verticalStirrups.size() == mostDrawn) {
                 g.verticalStirrupsLeftOut = true;
@@ -56,19 +59,21 @@ CorbelGeometry corbelGeometry(const DesignInputs& in, const DesignState& state)
             if (bottomDepthAt(g, x) - g.cover > g.cover) g.verticalStirrups.push_back(x);
         }
     }
-    // Horizontal stirrups spread evenly over 2/3 d below the main steel, the last at its end:
-    // those drawn take the whole of it, however many are left out.
-    const std::int64_t drawn = std::min<std::int64_t>(g.nH, static_cast<std::int64_t>(mostDrawn));
-    g.horizontalStirrupsLeftOut = drawn < g.nH;
+    // Horizontal stirrups spread evenly over their zone (2/3 d) below the main steel, the last at
+    // its end: those drawn take the whole of it, however many are left out.
+    const std::int64_t drawn = std::min<std::int64_t>(g.nTies, static_cast<std::int64_t>(mostDrawn));
+    g.horizontalStirrupsLeftOut = drawn < g.nTies;
     for (std::int64_t i = 1; i <= drawn; ++i)
-        g.horizontalStirrups.push_back(g.cover + (2 * g.d / 3) * static_cast<double>(i) / static_cast<double>(drawn));
+        g.horizontalStirrups.push_back(g.cover + g.tieZone * static_cast<double>(i) / static_cast<double>(drawn));
 
     // Across the section: the main bars in one layer from cover to cover, as the design spaces
     // them; the vertical stirrups' branches likewise, the outer two those of a closed stirrup.
     const double across = g.b - 2 * g.cover;
     g.mainBarsLeftOut = spread(g.mainBars, g.nMain, g.cover, across);
-    const double branches = std::clamp(std::round(g.brV), 1.0, 1e9);
-    g.branchesLeftOut = spread(g.verticalBranches, static_cast<std::int64_t>(branches), g.cover, across);
+    if (g.hasStirrups) {
+        const double branches = std::clamp(std::round(g.stirrupBranches), 1.0, 1e9);
+        g.branchesLeftOut = spread(g.verticalBranches, static_cast<std::int64_t>(branches), g.cover, across);
+    }
     return g;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// Where each part of a designed corbel stands, in the procedure's cm, worked out from the inputs
-// and the design: the outline with the column it stands off, the vertical stirrups along the
-// corbel at their spacing, the horizontal stirrups over 2/3 d below the main steel, and across the
-// section the main bars and the vertical stirrups' branches. The drawing (corbeldrawing.h) is
-// made from it; the tests read it.
+// Where each part of a designed corbel stands, in cm, worked out from the design's layout (what
+// its code says the drawing draws, design/layout.h): the outline with the column it stands off,
+// the vertical stirrups along the corbel at their spacing (when the code has any), the closed
+// stirrups or ties over their zone below the main steel, and across the section the main bars and
+// the vertical stirrups' branches. The drawing (corbeldrawing.h) is made from it; the tests read it.
 //
 // Coordinates: x from the column face out along the corbel (or across the section from its left
 // face), depth down from the corbel's top face.
 
-#include "design/designdata.h"
+#include "design/layout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,14 +20,18 @@ namespace corbel::output {
 inline constexpr std::size_t mostDrawn = 60;
 
 struct CorbelGeometry {
-    double Qu = 0, Nu = 0;
+    CorbelLayout::Names names;           // what the code calls each part
+    double vertical = 0, horizontal = 0; // the loads, t
     double a = 0, y = 0, t = 0, te = 0, cover = 0, b = 0;
     double d = 0;           // t - cover
     double length = 0;      // of the corbel, from the column face to its outer end
     double columnWidth = 0; // drawn, not designed
     double outerDepth = 0;  // te as drawn: no less than 0
-    std::int64_t nMain = 0, nH = 0, sV = 0;
-    double phiMain = 0, phiH = 0, phiV = 0, brH = 0, brV = 0;
+    std::int64_t nMain = 0, nTies = 0;
+    double phiMain = 0, phiTies = 0, tieLegs = 0, tieZone = 0;
+    bool hasStirrups = true;
+    std::int64_t stirrupSpacing = 0;
+    double phiStirrups = 0, stirrupBranches = 0;
     std::vector<double> verticalStirrups;   // x of each one drawn, from the column face
     std::vector<double> horizontalStirrups; // depth of each one drawn, below the top face
     std::vector<double> mainBars;           // x of each bar drawn across the section
@@ -40,7 +44,7 @@ struct CorbelGeometry {
 
 // The corbel's outer end is not a design input: it is drawn max(2 cover, 15 cm) beyond the load,
 // so that the bearing plate sits on the corbel.
-CorbelGeometry corbelGeometry(const DesignInputs& in, const DesignState& state);
+CorbelGeometry corbelGeometry(const CorbelLayout& layout);
 
 // The depth of the corbel's bottom face at `x` cm from the column face.
 double bottomDepthAt(const CorbelGeometry& g, double x);

@@ -4,6 +4,8 @@
 #include "output/drawing/dxfdrawing.h"
 #include "reportcontent.h"
 
+#include "design/designcode.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -27,7 +29,7 @@ QString writeDrawing(const ReportRequest& request, const QString& path)
     style.units = request.numbers.units;
     style.decimalSeparator = request.numbers.decimalSeparator;
     const std::string dxf =
-        dxfDrawing(corbelDrawing(corbelGeometry(inputsAsRead(request.fields, request.numbers), *request.state), style));
+        dxfDrawing(corbelDrawing(corbelGeometry(request.design->code->layout(*request.design)), style));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (file.write(dxf.data(), static_cast<qint64>(dxf.size())) != static_cast<qint64>(dxf.size())) {

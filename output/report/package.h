@@ -14,9 +14,8 @@
 // Plain C++ types, so that corbel-batch, which loads no Qt Gui for a plain run, hands its rows to
 // the package's module (libcorbel-package.so) without including Qt.
 
-#include "design/designcommand.h"
-#include "design/inputfields.h"
 #include "design/readnumber.h"
+#include "design/record.h"
 
 #include <cstddef>
 #include <functional>
@@ -34,13 +33,13 @@ struct PackageHeading {
     DecimalMark mark = DecimalMark::Period;
 };
 
-// One row as designed; valid during the call that hands it on.
+// One row as designed, its design's record and the texts it was designed from; valid during the
+// call that hands it on.
 struct PackageRow {
     std::string_view mark; // empty when the row has none
     long long line = 0;    // in the schedule
+    const DesignRecord* design = nullptr;
     const FieldTexts* fields = nullptr;
-    const DesignState* state = nullptr;
-    const DesignOutcome* outcome = nullptr;
 };
 
 // Hands each row of the schedule to `each`, in order, and gives an empty text; or gives what
@@ -65,7 +64,7 @@ inline constexpr const char* packageModuleName = "libcorbel-package.so";
 
 constexpr std::size_t packageAbi()
 {
-    return sizeof(PackageHeading) * 1000000 + sizeof(PackageRow) * 1000 + sizeof(DesignOutcome);
+    return sizeof(PackageHeading) * 1000000 + sizeof(PackageRow) * 1000 + sizeof(DesignRecord);
 }
 
 } // namespace corbel::output

@@ -4,8 +4,8 @@
 #include "reportpage.h"
 #include "reportstyle.h"
 
-#include "design/keptquantities.h"
-#include "design/validation.h"
+#include "design/codes.h"
+#include "design/designcode.h"
 
 #include <QFileDevice>
 #include <QFontMetricsF>
@@ -27,21 +27,21 @@ const QColor red(0xC0, 0x00, 0x00), green(0x00, 0x60, 0x00), grey(0x40, 0x40, 0x
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The package's numbers: in the procedure's units, in which the rows were designed, written as the
-// report writes them.
+// The package's numbers: in t, cm and kg/cm2, written as the report writes them; each given in the
+// units of `from` (a design's code, or the drawing's layout).
 class Numbers {
 public:
     explicit Numbers(const PackageHeading& heading) : separator_(heading.decimalSeparator) {}
-    QString operator()(double value, Dimension dimension, int places = 2) const
+    QString operator()(double value, Dimension dimension, const UnitSystem& from, int places = 2) const
     {
-        return reportNumber(units_.fromProcedure(dimension, value), separator_, places);
+        return reportNumber(units_.present(dimension, value, from), separator_, places);
     }
     QString unit(Dimension dimension) const { return fromView(units_.unitName(dimension)); }
     const UnitSystem& units() const { return units_; }
 
 private:
     std::string separator_;
-    const UnitSystem& units_ = UnitSystem::procedure();
+    const UnitSystem& units_ = UnitSystem::tCm();
 };
 
 QString rowLabel(const PackageRow& row)
@@ -49,16 +49,9 @@ QString rowLabel(const PackageRow& row)
     return row.mark.empty() ? QStringLiteral("line %1").arg(row.line) : withVisibleControls(fromView(row.mark));
 }
 
-QString statusWords(RunStatus status)
+QString statusWords(const DesignRecord& design)
 {
-    switch (status) {
-    case RunStatus::Designed: return QStringLiteral("designed");
-    case RunStatus::InputError: return QStringLiteral("input error");
-    case RunStatus::ShearFrictionUnsafe: return QStringLiteral("shear friction unsafe");
-    case RunStatus::DepthUnsafe: return QStringLiteral("depth unsafe");
-    case RunStatus::Undefined: return QStringLiteral("no design");
-    }
-    return {};
+    return design.stop ? fromView(design.stop->cause->statusWords) : QStringLiteral("designed");
 }
 
 // Why the row stopped, in the engine's words; an input error names the input and its rule.
@@ -66,16 +59,16 @@ QString stopWords(const StopReason& stop)
 {
     std::string words;
     appendStopMessage(words, stop);
-    if (stop.cause == StopReason::Cause::InputRule) {
+    if (stop.cause == &stops::inputRule) {
         words += ": ";
-        words += inputField(stop.input).symbol;
+        words += stop.symbol;
         words += " ";
-        words += ruleWords(inputField(stop.input).rule);
+        words += stop.rule;
     }
     return QString::fromStdString(words);
 }
 
-bool designed(const PackageRow& row) { return row.outcome->status == RunStatus::Designed && row.state->designed; }
+bool designed(const PackageRow& row) { return row.design->status == RunStatus::Designed && row.design->designed; }
 
 // One row of the summary table.
 struct SummaryRow {
@@ -103,32 +96,36 @@ constexpr std::array<Column, 12> columns{{{"mark", 18, false},
 
 SummaryRow summaryOf(const PackageRow& row, const PackageHeading& heading, const Numbers& n)
 {
-    const DesignInputs in = readInputs(*row.fields, heading.mark, n.units());
-    const DesignState& s = *row.state;
+    const DesignRecord& design = *row.design;
+    // The sizes and the bars as the drawing lays them out, in t and cm.
+    const CorbelLayout l = design.code->layout(design);
+    const UnitSystem& tCm = UnitSystem::tCm();
     SummaryRow r;
     r.cells[0] = rowLabel(row);
-    r.cells[1] = n(in.Qu, Dimension::Force);
-    r.cells[2] = n(in.Nu, Dimension::Force);
-    r.cells[3] = n(in.a, Dimension::Length);
-    r.cells[4] = n(in.t, Dimension::Length);
-    r.cells[5] = n(in.b, Dimension::Length);
-    r.cells[10] = statusWords(row.outcome->status);
+    r.cells[1] = n(l.vertical, Dimension::Force, tCm);
+    r.cells[2] = n(l.horizontal, Dimension::Force, tCm);
+    r.cells[3] = n(l.a, Dimension::Length, tCm);
+    r.cells[4] = n(l.t, Dimension::Length, tCm);
+    r.cells[5] = n(l.b, Dimension::Length, tCm);
+    r.cells[10] = statusWords(design);
     if (designed(row)) {
         const QString phi = QStringLiteral("\u03c6");
-        r.cells[6] = QStringLiteral("%1 %2%3").arg(s.nMain).arg(phi, n(s.phiMain, Dimension::BarDiameter));
-        r.cells[7] = QStringLiteral("%1 %2%3").arg(s.nH).arg(phi, n(s.phiH, Dimension::BarDiameter));
-        r.cells[8] =
-            s.sV > 0 ? QStringLiteral("%1%2 @ %3")
-                           .arg(phi, n(s.phiV, Dimension::BarDiameter), n(static_cast<double>(s.sV), Dimension::Length))
-                     : QStringLiteral("%1%2, none fits").arg(phi, n(s.phiV, Dimension::BarDiameter));
+        r.cells[6] = QStringLiteral("%1 %2%3").arg(l.nMain).arg(phi, n(l.phiMain, Dimension::BarDiameter, tCm));
+        r.cells[7] = QStringLiteral("%1 %2%3").arg(l.nTies).arg(phi, n(l.phiTies, Dimension::BarDiameter, tCm));
+        const QString stirrups = n(l.phiStirrups, Dimension::BarDiameter, tCm);
+        r.cells[8] = !l.hasStirrups ? QStringLiteral("none")
+                     : l.stirrupSpacing > 0
+                         ? QStringLiteral("%1%2 @ %3")
+                               .arg(phi, stirrups, n(static_cast<double>(l.stirrupSpacing), Dimension::Length, tCm))
+                         : QStringLiteral("%1%2, none fits").arg(phi, stirrups);
         QStringList broken;
-        if (row.outcome->checks)
-            for (const CheckResult& check : row.outcome->checks->results)
-                if (!check.holds) broken << QString::fromStdString(checkWords(check, heading.decimalSeparator));
+        for (const CheckResult& check : design.checks)
+            if (!check.holds)
+                broken << QString::fromStdString(checkWords(check, heading.decimalSeparator, tCm, *design.code->units));
         r.cells[11] = broken.join(QStringLiteral("; "));
         r.failing = !broken.isEmpty();
     } else {
-        r.cells[11] = row.outcome->stop ? stopWords(*row.outcome->stop) : QString();
+        r.cells[11] = design.stop ? stopWords(*design.stop) : QString();
         r.failing = true;
     }
     r.cells[9] = r.failing ? QStringLiteral("NOT OK") : QStringLiteral("OK");
@@ -152,6 +149,8 @@ public:
     void add(const PackageRow& row)
     {
         summary_.push_back(summaryOf(row, heading_, numbers_));
+        const QString code = fromView(row.design->code->name);
+        if (!codes_.contains(code)) codes_ << code;
         counts_[0] += 1;
         counts_[1] += designed(row);
         counts_[2] += summary_.back().failing && designed(row);
@@ -197,8 +196,8 @@ public:
     {
         nextPage();
         if (designed(row)) {
-            ReportRequestData data{*row.fields,
-                                   *row.state,
+            ReportRequestData data{row.design,
+                                   *row.fields,
                                    {withVisibleControls(QString::fromStdString(heading_.project)), rowLabel(row),
                                     withVisibleControls(QString::fromStdString(heading_.designedBy)),
                                     withVisibleControls(QString::fromStdString(heading_.checkedBy))},
@@ -207,9 +206,8 @@ public:
                                    nullptr};
             DrawingStyle style;
             style.decimalSeparator = heading_.decimalSeparator;
-            paintReportPage(painter_, mm_, designReport(data),
-                            corbelGeometry(inputsAsRead(*row.fields, data.numbers), *row.state), style,
-                            footerWords(rowLabel(row)));
+            paintReportPage(painter_, mm_, designReport(data), corbelGeometry(row.design->code->layout(*row.design)),
+                            style, footerWords(rowLabel(row)));
         } else {
             stopPage(row);
         }
@@ -265,8 +263,9 @@ private:
         for (const Dimension d : {Dimension::Force, Dimension::Length, Dimension::Stress, Dimension::Area,
                                   Dimension::BarDiameter, Dimension::Moment})
             units << numbers_.unit(d);
-        write(fromView(defaultCode().name) + QStringLiteral(", ultimate limit state\nunits: ") +
-                  units.join(QStringLiteral(", ")),
+        // The codes of the schedule's rows; a schedule without rows is of the default code.
+        const QString codes = codes_.isEmpty() ? fromView(defaultCode().name) : codes_.join(QStringLiteral(", "));
+        write(codes + QStringLiteral(", ultimate limit state\nunits: ") + units.join(QStringLiteral(", ")),
               reportFont(smallPoints), margin, width, margin + 0.8, Qt::black, Qt::AlignRight);
         const double y = margin + lineHeight(big) + 1.5;
         rule(y, 0.35);
@@ -384,9 +383,11 @@ private:
                                                     .arg(row.line)},
                    {QStringLiteral("Date"), QString::fromStdString(heading_.date)}});
         const double width = pageWidth - 2 * margin;
-        write(QStringLiteral("The design stopped: ") + statusWords(row.outcome->status), bold, margin, width, y, red);
+        const DesignRecord& design = *row.design;
+        const DesignCode& code = *design.code;
+        write(QStringLiteral("The design stopped: ") + statusWords(design), bold, margin, width, y, red);
         y += lineHeight(bold) + 0.8;
-        if (row.outcome->stop) y += write(stopWords(*row.outcome->stop), body, margin, width, y, red) + 2;
+        if (design.stop) y += write(stopWords(*design.stop), body, margin, width, y, red) + 2;
         rule(y);
         y += 2;
 
@@ -394,26 +395,29 @@ private:
         write(QStringLiteral("Worked out before the stop"), bold, margin + 100, 80, y);
         const double top = y + lineHeight(bold) + 0.8;
         y = top;
-        const DesignInputs in = readInputs(*row.fields, heading_.mark, numbers_.units());
-        for (const InputField& field : inputFields) {
+        for (std::size_t i = 0; i < code.inputs.size(); ++i) {
+            const InputSpec& field = code.inputs[i];
             write(fromView(field.symbol), bold, margin, 14, y);
             const QString unit = numbers_.unit(field.dimension);
-            write(numbers_(in.*field.value, field.dimension, 15) +
-                      (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit),
-                  body, margin + 14, 24, y);
-            write(QStringLiteral("\"%1\"").arg(fromView(row.fields->text(field.input))), small, margin + 40, 18,
-                  y + 0.3, grey);
+            const QString value = field.rule == Rule::OneOfChoices
+                                      ? QString()
+                                      : numbers_(design.inputs[i], field.dimension, *code.units, 15) +
+                                            (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+            write(value, body, margin + 14, 24, y);
+            write(QStringLiteral("\"%1\"").arg(fromView(row.fields->text(i))), small, margin + 40, 18, y + 0.3, grey);
             y += lineHeight(body) + 0.5;
         }
         y = top;
         bool any = false;
-        for (const KeptQuantity& q : keptQuantities) {
-            if (q.isBarDiameter || !row.outcome->written[indexOf(q.kept)]) continue;
+        for (std::size_t k = 0; k < code.kept.size(); ++k) {
+            const KeptSpec& q = code.kept[k];
+            if (q.isBarDiameter || !design.wrote(k)) continue;
             const QString unit = numbers_.unit(q.dimension);
-            const QString value = q.count
-                                      ? QString::number(row.state->*q.count) + QLatin1Char(' ') + fromView(q.counted)
-                                      : numbers_(row.state->*q.value, q.dimension) +
-                                            (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+            const QString value = !q.choices.empty() ? fromView(q.choices[static_cast<std::size_t>(design.kept[k])])
+                                  : q.isCount        ? QString::number(static_cast<long long>(design.kept[k])) +
+                                                    QLatin1Char(' ') + fromView(q.counted)
+                                              : numbers_(design.kept[k], q.dimension, *code.units) +
+                                                    (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
             write(fromView(q.name), bold, margin + 100, 14, y);
             write(value, body, margin + 114, 40, y);
             y += lineHeight(body) + 0.5;
@@ -429,6 +433,7 @@ private:
     QPainter painter_;
     double mm_ = 1;
     std::vector<SummaryRow> summary_;
+    QStringList codes_; // the names of the rows' codes, each once, as they come
     std::vector<double> heights_;
     std::vector<std::size_t> pageStarts_; // the first row of each summary page
     std::array<long long, 3> counts_{};   // rows, designed, designed but breaking a check

@@ -3,6 +3,8 @@
 #include "reportcontent.h"
 #include "reportpage.h"
 
+#include "design/designcode.h"
+
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -23,10 +25,10 @@ QString reportName(const QString& chosen)
 
 QString writeReport(const ReportRequest& request, const QString& path)
 {
-    ReportRequestData data{request.fields, *request.state,  request.project,
-                           request.date,   request.numbers, request.fieldName};
+    const ReportRequestData data{request.design, request.fields,  request.project,
+                                 request.date,   request.numbers, request.fieldName};
     const DesignReport report = designReport(data);
-    const CorbelGeometry geometry = corbelGeometry(inputsAsRead(request.fields, request.numbers), *request.state);
+    const CorbelGeometry geometry = corbelGeometry(request.design->code->layout(*request.design));
     DrawingStyle style;
     style.units = request.numbers.units;
     style.decimalSeparator = request.numbers.decimalSeparator;
@@ -54,7 +56,7 @@ QString writeReport(const ReportRequest& request, const QString& path)
 void writeDesignFile(const ReportRequest& request, const DesignFileKind& kind)
 {
     Dialogs& dialogs = *request.dialogs;
-    if (!request.state->designed) {
+    if (!request.design->designed) {
         dialogs.message(QStringLiteral("  design first then print  "), QStringLiteral("print aborted"),
                         MessageIcon::Information);
         return;

@@ -9,10 +9,9 @@
 //   program for PDF files, or the user told where it is.
 //
 // A report that cannot be written is told with the file's name; the name then holds what it held
-// before. The design state and the window are never changed.
+// before. The design and the window are never changed.
 
-#include "design/designdata.h"
-#include "design/inputfields.h"
+#include "design/record.h"
 #include "output/dialogs.h"
 #include "output/localenumbers.h"
 #include "output/projectlines.h"
@@ -24,15 +23,15 @@
 namespace corbel::output {
 
 struct ReportRequest {
-    const DesignState* state = nullptr;
-    FieldTexts fields; // the window's field texts
+    const DesignRecord* design = nullptr; // the window's design
+    FieldTexts fields;                    // the texts it was made from
     ProjectLines project;
     LocaleNumbers numbers; // how the fields were read, and how the report writes numbers
     QString date;          // as the report shows it
     Dialogs* dialogs = nullptr;
-    QString startName;                       // the save dialog opens with it
-    QString* chosenName = nullptr;           // receives the name written, when one is
-    std::function<QString(Input)> fieldName; // how the window names a field in its messages
+    QString startName;                             // the save dialog opens with it
+    QString* chosenName = nullptr;                 // receives the name written, when one is
+    std::function<QString(std::size_t)> fieldName; // how the window names an input in its messages
 };
 
 inline const char* const reportFilter = "PDF, the design report on one A4 page (*.pdf)";

@@ -5,11 +5,11 @@
 // checks as the window tells them beside its results (the engine's words, design/codechecks.h,
 // then the fields not read whole). Plain texts, so that the tests read them without a page.
 //
-// It is made for a standing design only: the inputs are read again from the field texts as the
-// design read them, the results come from the DesignState that design kept.
+// It is made for a standing design only, from its record: the inputs as the design read them, its
+// results and checks, and the steps its code states; the texts it was designed from only for the
+// words of a field not read as typed.
 
-#include "design/designdata.h"
-#include "design/inputfields.h"
+#include "design/record.h"
 #include "output/localenumbers.h"
 #include "output/projectlines.h"
 
@@ -54,19 +54,15 @@ struct DesignReport {
 };
 
 struct ReportRequestData {
-    FieldTexts fields; // the texts the standing design was made from
-    DesignState state; // that design
+    const DesignRecord* design = nullptr; // the standing design
+    FieldTexts fields;                    // the texts it was made from
     ProjectLines project;
     QString date;          // as the report shows it
-    LocaleNumbers numbers; // how the fields were read and how numbers are written
-    // How the window names a field in its messages ("Fy (kg/cm2)"), for the fields not read whole.
-    std::function<QString(Input)> fieldName;
+    LocaleNumbers numbers; // how numbers are written, in which units
+    // How the window names an input in its messages ("Fy (kg/cm2)"), for the fields not read whole.
+    std::function<QString(std::size_t)> fieldName;
 };
 
 DesignReport designReport(const ReportRequestData& data);
-
-// The inputs as the design read them (each field read again with the leading-number rule); a
-// field beyond the range of numbers, which no standing design has, reads 0.
-DesignInputs inputsAsRead(const FieldTexts& fields, const LocaleNumbers& numbers);
 
 } // namespace corbel::output
