@@ -318,11 +318,17 @@ void Form1::createActions()
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+output::LocaleNumbers Form1::windowNumbers() const
+{
+    output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
+    numbers.units = units_;
+    return numbers;
+}
+
 void Form1::runDesign()
 {
     const FieldTextCopy copy(*this);
-    output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
-    numbers.units = units_;
+    const output::LocaleNumbers numbers = windowNumbers();
     DesignSettings settings;
     settings.decimalSeparator = numbers.decimalSeparator;
     settings.mark = numbers.mark;
@@ -332,27 +338,43 @@ void Form1::runDesign()
         const MessageBoxText box = stopBox(*outcome.stop, *units_, numbers.decimalSeparator);
         dialogs_.message(box.text, box.title, box.icon);
     }
-    mainSteelLine_->setText(QString::fromStdString(outcome.lines.mainSteel));
-    verticalStirrupLine_->setText(QString::fromStdString(outcome.lines.verticalStirrups));
-    horizontalStirrupLine_->setText(QString::fromStdString(outcome.lines.horizontalStirrups));
+    showResultLines(outcome.lines);
     const std::optional<MessageBoxText> box = checksBox(outcome, copy.texts(), numbers);
     // While a design that breaks a check stands, its lines say so: in the warning colour, with
     // what is told as their tooltip.
     if (!outcome.stop && !outcome.checks->allHold()) showLinesTelling(box->text);
-    // What is told beside the results comes after them, so that the box stands over them. Nu
-    // below 0.2 Qu is offered as the code takes it.
+    // What is told beside the results comes after them, so that the box stands over them.
     if (!box) return;
+    if (const std::optional<QString> leastNu = tellChecks(*box, outcome, numbers)) {
+        field(Input::Nu)->setText(*leastNu);
+        runDesign();
+    }
+}
+
+void Form1::showResultLines(const ResultLines& lines)
+{
+    mainSteelLine_->setText(QString::fromStdString(lines.mainSteel));
+    verticalStirrupLine_->setText(QString::fromStdString(lines.verticalStirrups));
+    horizontalStirrupLine_->setText(QString::fromStdString(lines.horizontalStirrups));
+}
+
+std::optional<QString> Form1::tellChecks(const MessageBoxText& box, const DesignOutcome& outcome,
+                                         const output::LocaleNumbers& numbers)
+{
+    // Nu below 0.2 Qu is offered as the code takes it.
     const std::optional<std::string> nuText =
         outcome.stop ? std::nullopt
                      : corbel::minimumNuText(*outcome.checks, field(Input::Qu)->text().toStdString(), numbers.mark,
                                              units_->unit(Dimension::Force), numbers.decimalSeparator);
-    if (!nuText) return dialogs_.message(box->text, box->title, box->icon);
+    if (!nuText) {
+        dialogs_.message(box.text, box.title, box.icon);
+        return std::nullopt;
+    }
     const QString leastNu = QString::fromStdString(*nuText);
     const QString action = QStringLiteral("design with Nu = 0.2 Qu (Nu = %1 %2)")
                                .arg(leastNu, QString::fromUtf8(units_->unitName(Dimension::Force).data()));
-    if (!dialogs_.messageWithAction(box->text, box->title, box->icon, action)) return;
-    field(Input::Nu)->setText(leastNu);
-    runDesign();
+    if (!dialogs_.messageWithAction(box.text, box.title, box.icon, action)) return std::nullopt;
+    return leastNu;
 }
 
 void Form1::showLinesTelling(const QString& told)
@@ -368,8 +390,7 @@ void Form1::showLinesTelling(const QString& told)
 void Form1::suggestBars()
 {
     const QString title = QStringLiteral("suggest bars and depth");
-    output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
-    numbers.units = units_;
+    const output::LocaleNumbers numbers = windowNumbers();
     const FieldTextCopy copy(*this);
     // The typed inputs as a design reads them: one that breaks its rule is told as DESIGN tells it.
     DesignInputs typed;
@@ -691,8 +712,7 @@ output::ReportRequest Form1::reportRequest(const FieldTexts& fields, const QStri
     request.state = &state_;
     request.fields = fields;
     request.project = project_;
-    request.numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
-    request.numbers.units = units_;
+    request.numbers = windowNumbers();
     request.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     request.dialogs = &dialogs_;
     // The name chosen last; else beside the open file, as it is named or from the row's mark.

@@ -41,11 +41,17 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace corbel {
+struct DesignOutcome;
+struct ResultLines;
+} // namespace corbel
 
 namespace corbel::output {
 struct ReportRequest;
@@ -55,6 +61,7 @@ namespace corbel::ui {
 
 class DesignFiles;
 class Form2;
+struct MessageBoxText;
 class FrameBox;
 
 class Form1 : public QWidget {
@@ -111,7 +118,14 @@ private:
 
     QWidget* parentFor(const char* frameName) const;
 
+    // The locale's numbers (or the preferred separator's), in the window's units.
+    output::LocaleNumbers windowNumbers() const;
     void runDesign();
+    void showResultLines(const ResultLines& lines);
+    // Shows the box of what is told after a run, offering a completed design's Nu = 0.2 Qu where
+    // its Nu is below that: the least Nu's text when the offer was taken.
+    std::optional<QString> tellChecks(const MessageBoxText& box, const DesignOutcome& outcome,
+                                      const output::LocaleNumbers& numbers);
     void invalidate();
     void showAbout();
     void print();
