@@ -8,9 +8,7 @@
 #include "design/ecp203/ecp203.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
-#include "design/search.h"
 #include "design/unittexts.h"
-#include "design/validation.h"
 #include "designfiles.h"
 #include "fieldnames.h"
 #include "form1layout.h"
@@ -24,6 +22,7 @@
 #include "output/report/reportcommand.h"
 #include "sketch.h"
 #include "stopbox.h"
+#include "suggestdialog.h"
 #include "windowfonts.h"
 
 #include <QAction>
@@ -389,77 +388,13 @@ void Form1::showLinesTelling(const QString& told)
 
 void Form1::suggestBars()
 {
-    const QString title = QStringLiteral("suggest bars and depth");
-    const output::LocaleNumbers numbers = windowNumbers();
     const FieldTextCopy copy(*this);
-    // The typed inputs as a design reads them: one that breaks its rule is told as DESIGN tells it.
-    DesignInputs typed;
-    DesignState scratch;
-    FieldReadings readings;
-    const InputUnits inputUnits = inputUnitsOf(*units_);
-    if (const StageResult stop = readAndValidate(copy.texts(), numbers.mark, &inputUnits, typed, scratch, readings)) {
-        const MessageBoxText box = stopBox(*stop, *units_, numbers.decimalSeparator);
-        return dialogs_.message(box.text, box.title, box.icon);
-    }
-    const search::Suggestions found = search::suggest(typed);
-    if (found.passing.empty())
-        return dialogs_.message(
-            QStringLiteral("No choice of the bars and the depth passes: %1.")
-                .arg(QString::fromStdString(search::noChoiceWords(found.failing, numbers.decimalSeparator, *units_))),
-            title, output::MessageIcon::Information);
-
-    // The table in the window's units.
-    const auto number = [&](double value, Dimension dimension, int places = 2) {
-        return QString::fromStdString(
-            formatRounded(units_->fromProcedure(dimension, value), places, numbers.decimalSeparator));
-    };
-    const auto unit = [this](Dimension dimension) {
-        return QString::fromUtf8(units_->unitName(dimension).data(),
-                                 static_cast<qsizetype>(units_->unitName(dimension).size()));
-    };
-    const QString length = unit(Dimension::Length), area = unit(Dimension::Area);
-    const QStringList headers{
-        QStringLiteral("t (%1)").arg(length), QStringLiteral("te (%1)").arg(length),
-        QStringLiteral("main bars"),          QStringLiteral("horizontal stirrups"),
-        QStringLiteral("vertical stirrups"),  QStringLiteral("As provided / required (%1)").arg(area)};
-    std::vector<QStringList> rows;
-    int marked = -1;
-    for (const search::Choice& c : found.passing) {
-        if (c.typedDepth) marked = static_cast<int>(rows.size());
-        rows.push_back(
-            {number(c.t, Dimension::Length) + (c.typedDepth ? QStringLiteral(" (typed)") : QString()),
-             number(c.te, Dimension::Length),
-             QStringLiteral("%1 φ%2").arg(c.nMain).arg(number(c.phiMain, Dimension::BarDiameter)),
-             QStringLiteral("%1 φ%2, %3 branches")
-                 .arg(c.nH)
-                 .arg(number(c.phiH, Dimension::BarDiameter), number(c.brH, Dimension::Count)),
-             QStringLiteral("φ%1, %2 branches @ %3 %4")
-                 .arg(number(c.phiV, Dimension::BarDiameter), number(c.brV, Dimension::Count),
-                      number(static_cast<double>(c.sV), Dimension::Length), length),
-             number(c.AsProvided, Dimension::Area) + QStringLiteral(" / ") + number(c.AsRequired, Dimension::Area)});
-    }
-    const std::optional<int> picked = dialogs_.chooseRow(
-        QStringLiteral("The bars and depths that pass for the loads, a, y, b, cover and strengths as typed, the least "
-                       "steel of each kind at each depth. Choose one to design it:"),
-        title, headers, rows, marked);
-    if (!picked) return;
-
-    // The choice's texts into the fields, each as the window writes a number in its units.
-    const search::Choice& c = found.passing[static_cast<std::size_t>(*picked)];
-    const auto set = [&](Input input, double value) {
-        const Unit& procedure = UnitSystem::procedure().unit(inputField(input).dimension);
-        const Unit& shown = units_->unit(inputField(input).dimension);
-        const std::optional<std::string> text =
-            convertedText(formatShortest(value), DecimalMark::Period, procedure, shown, numbers.decimalSeparator);
-        if (text && *text != field(input)->text().toStdString()) field(input)->setText(QString::fromStdString(*text));
-    };
-    set(Input::t, c.t);
-    set(Input::te, c.te);
-    set(Input::phiMain, c.phiMain);
-    set(Input::phiH, c.phiH);
-    set(Input::brH, c.brH);
-    set(Input::phiV, c.phiV);
-    set(Input::brV, c.brV);
+    const std::optional<std::vector<SuggestedText>> chosen =
+        suggestBarsAndDepth(copy.texts(), windowNumbers(), dialogs_);
+    if (!chosen) return;
+    for (const SuggestedText& suggested : *chosen)
+        if (suggested.text != field(suggested.input)->text().toStdString())
+            field(suggested.input)->setText(QString::fromStdString(suggested.text));
     runDesign();
 }
 

@@ -16,8 +16,9 @@
 // (designfiles.h); the project lines dialog edits the four lines that the file, the calc. sheet's
 // title block and the report carry; the design report (Ctrl+R) writes the standing design as a
 // PDF (output/report/), and the drawing (Ctrl+Shift+D) writes its drawing as DXF; the calculation
-// package writes every corbel of the open schedule into one PDF, as corbel-batch --report does.
-// The open file's name follows the title.
+// package writes every corbel of the open schedule into one PDF, as corbel-batch --report does;
+// suggest bars and depth (Ctrl+G, suggestdialog.h) offers the choices that pass and writes the
+// one picked into the fields, then designs it. The open file's name follows the title.
 //
 // The window and its widgets keep the names the program has always given them (Form1, Text1 to
 // Text17, Label1 to Label39, Command1 to Command5, Frame1 to Frame5) as their object names: the
