@@ -6,11 +6,9 @@
 #include "design/decimal.h"
 #include "design/designcommand.h"
 #include "design/ecp203/ecp203.h"
-#include "design/numberformat.h"
 #include "design/readnumber.h"
-#include "design/search.h"
 #include "design/unittexts.h"
-#include "design/validation.h"
+#include "designdocument.h"
 #include "designfiles.h"
 #include "fieldnames.h"
 #include "form1layout.h"
@@ -24,6 +22,7 @@
 #include "output/report/reportcommand.h"
 #include "sketch.h"
 #include "stopbox.h"
+#include "suggestdialog.h"
 #include "windowfonts.h"
 
 #include <QAction>
@@ -51,18 +50,6 @@ namespace corbel::ui {
 namespace {
 
 const QString mainTitle = QStringLiteral("Corbel Design Based on ECP 203-2007");
-const QString openFilter = QStringLiteral("Design files and schedules, CSV (*.csv);;All Files (*)");
-const QString saveFilter = QStringLiteral("Design file, CSV (*.csv);;All Files (*)");
-
-// A name for a file of the corbel's own, from its mark: "C12" gives "C12.csv" in `folder`.
-QString nameFromMark(const QString& mark, const QString& extension, const QString& folder)
-{
-    QString base = mark.trimmed();
-    base.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String("..")) return {};
-    const QString name = base + extension;
-    return folder.isEmpty() ? name : QDir(folder).filePath(name);
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font)
 {
@@ -106,6 +93,8 @@ Form1::Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* fi
              QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       settings_(settings), dialogs_(dialogs), files_(files), preferences_(preferences),
+      document_(
+          std::make_unique<DesignDocument>(files, dialogs, settings, mainTitle, [this] { return shownDesign(); })),
       scale_(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -268,11 +257,12 @@ void Form1::createConnections()
     connect(aboutButton_, &QPushButton::clicked, this, &Form1::showAbout);
     connect(exportButton_, &QPushButton::clicked, this, &Form1::exportSheet);
     connect(exitButton_, &QPushButton::clicked, this, [this] {
-        if (keepsChanges()) emit exitRequested();
+        if (document_->requestClose()) emit exitRequested();
     });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, exitButton_, &QPushButton::click);
+    connect(document_.get(), &DesignDocument::changed, this, &Form1::showFileInTitle);
 }
 
 void Form1::createActions()
@@ -318,11 +308,17 @@ void Form1::createActions()
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+output::LocaleNumbers Form1::windowNumbers() const
+{
+    output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
+    numbers.units = units_;
+    return numbers;
+}
+
 void Form1::runDesign()
 {
     const FieldTextCopy copy(*this);
-    output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
-    numbers.units = units_;
+    const output::LocaleNumbers numbers = windowNumbers();
     DesignSettings settings;
     settings.decimalSeparator = numbers.decimalSeparator;
     settings.mark = numbers.mark;
@@ -332,27 +328,43 @@ void Form1::runDesign()
         const MessageBoxText box = stopBox(*outcome.stop, *units_, numbers.decimalSeparator);
         dialogs_.message(box.text, box.title, box.icon);
     }
-    mainSteelLine_->setText(QString::fromStdString(outcome.lines.mainSteel));
-    verticalStirrupLine_->setText(QString::fromStdString(outcome.lines.verticalStirrups));
-    horizontalStirrupLine_->setText(QString::fromStdString(outcome.lines.horizontalStirrups));
+    showResultLines(outcome.lines);
     const std::optional<MessageBoxText> box = checksBox(outcome, copy.texts(), numbers);
     // While a design that breaks a check stands, its lines say so: in the warning colour, with
     // what is told as their tooltip.
     if (!outcome.stop && !outcome.checks->allHold()) showLinesTelling(box->text);
-    // What is told beside the results comes after them, so that the box stands over them. Nu
-    // below 0.2 Qu is offered as the code takes it.
+    // What is told beside the results comes after them, so that the box stands over them.
     if (!box) return;
+    if (const std::optional<QString> leastNu = tellChecks(*box, outcome, numbers)) {
+        field(Input::Nu)->setText(*leastNu);
+        runDesign();
+    }
+}
+
+void Form1::showResultLines(const ResultLines& lines)
+{
+    mainSteelLine_->setText(QString::fromStdString(lines.mainSteel));
+    verticalStirrupLine_->setText(QString::fromStdString(lines.verticalStirrups));
+    horizontalStirrupLine_->setText(QString::fromStdString(lines.horizontalStirrups));
+}
+
+std::optional<QString> Form1::tellChecks(const MessageBoxText& box, const DesignOutcome& outcome,
+                                         const output::LocaleNumbers& numbers)
+{
+    // Nu below 0.2 Qu is offered as the code takes it.
     const std::optional<std::string> nuText =
         outcome.stop ? std::nullopt
                      : corbel::minimumNuText(*outcome.checks, field(Input::Qu)->text().toStdString(), numbers.mark,
                                              units_->unit(Dimension::Force), numbers.decimalSeparator);
-    if (!nuText) return dialogs_.message(box->text, box->title, box->icon);
+    if (!nuText) {
+        dialogs_.message(box.text, box.title, box.icon);
+        return std::nullopt;
+    }
     const QString leastNu = QString::fromStdString(*nuText);
     const QString action = QStringLiteral("design with Nu = 0.2 Qu (Nu = %1 %2)")
                                .arg(leastNu, QString::fromUtf8(units_->unitName(Dimension::Force).data()));
-    if (!dialogs_.messageWithAction(box->text, box->title, box->icon, action)) return;
-    field(Input::Nu)->setText(leastNu);
-    runDesign();
+    if (!dialogs_.messageWithAction(box.text, box.title, box.icon, action)) return std::nullopt;
+    return leastNu;
 }
 
 void Form1::showLinesTelling(const QString& told)
@@ -367,78 +379,13 @@ void Form1::showLinesTelling(const QString& told)
 
 void Form1::suggestBars()
 {
-    const QString title = QStringLiteral("suggest bars and depth");
-    output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
-    numbers.units = units_;
     const FieldTextCopy copy(*this);
-    // The typed inputs as a design reads them: one that breaks its rule is told as DESIGN tells it.
-    DesignInputs typed;
-    DesignState scratch;
-    FieldReadings readings;
-    const InputUnits inputUnits = inputUnitsOf(*units_);
-    if (const StageResult stop = readAndValidate(copy.texts(), numbers.mark, &inputUnits, typed, scratch, readings)) {
-        const MessageBoxText box = stopBox(*stop, *units_, numbers.decimalSeparator);
-        return dialogs_.message(box.text, box.title, box.icon);
-    }
-    const search::Suggestions found = search::suggest(typed);
-    if (found.passing.empty())
-        return dialogs_.message(
-            QStringLiteral("No choice of the bars and the depth passes: %1.")
-                .arg(QString::fromStdString(search::noChoiceWords(found.failing, numbers.decimalSeparator, *units_))),
-            title, output::MessageIcon::Information);
-
-    // The table in the window's units.
-    const auto number = [&](double value, Dimension dimension, int places = 2) {
-        return QString::fromStdString(
-            formatRounded(units_->fromProcedure(dimension, value), places, numbers.decimalSeparator));
-    };
-    const auto unit = [this](Dimension dimension) {
-        return QString::fromUtf8(units_->unitName(dimension).data(),
-                                 static_cast<qsizetype>(units_->unitName(dimension).size()));
-    };
-    const QString length = unit(Dimension::Length), area = unit(Dimension::Area);
-    const QStringList headers{
-        QStringLiteral("t (%1)").arg(length), QStringLiteral("te (%1)").arg(length),
-        QStringLiteral("main bars"),          QStringLiteral("horizontal stirrups"),
-        QStringLiteral("vertical stirrups"),  QStringLiteral("As provided / required (%1)").arg(area)};
-    std::vector<QStringList> rows;
-    int marked = -1;
-    for (const search::Choice& c : found.passing) {
-        if (c.typedDepth) marked = static_cast<int>(rows.size());
-        rows.push_back(
-            {number(c.t, Dimension::Length) + (c.typedDepth ? QStringLiteral(" (typed)") : QString()),
-             number(c.te, Dimension::Length),
-             QStringLiteral("%1 φ%2").arg(c.nMain).arg(number(c.phiMain, Dimension::BarDiameter)),
-             QStringLiteral("%1 φ%2, %3 branches")
-                 .arg(c.nH)
-                 .arg(number(c.phiH, Dimension::BarDiameter), number(c.brH, Dimension::Count)),
-             QStringLiteral("φ%1, %2 branches @ %3 %4")
-                 .arg(number(c.phiV, Dimension::BarDiameter), number(c.brV, Dimension::Count),
-                      number(static_cast<double>(c.sV), Dimension::Length), length),
-             number(c.AsProvided, Dimension::Area) + QStringLiteral(" / ") + number(c.AsRequired, Dimension::Area)});
-    }
-    const std::optional<int> picked = dialogs_.chooseRow(
-        QStringLiteral("The bars and depths that pass for the loads, a, y, b, cover and strengths as typed, the least "
-                       "steel of each kind at each depth. Choose one to design it:"),
-        title, headers, rows, marked);
-    if (!picked) return;
-
-    // The choice's texts into the fields, each as the window writes a number in its units.
-    const search::Choice& c = found.passing[static_cast<std::size_t>(*picked)];
-    const auto set = [&](Input input, double value) {
-        const Unit& procedure = UnitSystem::procedure().unit(inputField(input).dimension);
-        const Unit& shown = units_->unit(inputField(input).dimension);
-        const std::optional<std::string> text =
-            convertedText(formatShortest(value), DecimalMark::Period, procedure, shown, numbers.decimalSeparator);
-        if (text && *text != field(input)->text().toStdString()) field(input)->setText(QString::fromStdString(*text));
-    };
-    set(Input::t, c.t);
-    set(Input::te, c.te);
-    set(Input::phiMain, c.phiMain);
-    set(Input::phiH, c.phiH);
-    set(Input::brH, c.brH);
-    set(Input::phiV, c.phiV);
-    set(Input::brV, c.brV);
+    const std::optional<std::vector<SuggestedText>> chosen =
+        suggestBarsAndDepth(copy.texts(), windowNumbers(), dialogs_);
+    if (!chosen) return;
+    for (const SuggestedText& suggested : *chosen)
+        if (suggested.text != field(suggested.input)->text().toStdString())
+            field(suggested.input)->setText(QString::fromStdString(suggested.text));
     runDesign();
 }
 
@@ -528,155 +475,50 @@ void Form1::exportSheet()
 
 void Form1::openCommand()
 {
-    if (!files_ || !keepsChanges()) return;
-    const std::optional<QString> path = dialogs_.openFileName(openFilter, filePath_);
-    if (path && !path->isEmpty()) openFile(*path);
+    if (const std::optional<QString> path = document_->chooseFileToOpen()) openFile(*path);
 }
 
 bool Form1::openFile(const QString& path)
 {
-    if (!files_) return false;
-    const QString name = QFileInfo(path).fileName();
-    const OpenedFile opened = files_->open(path, [&](const QStringList& labels) {
-        return dialogs_.chooseItem(QStringLiteral("%1 holds %2 corbels. Open the corbel:").arg(name).arg(labels.size()),
-                                   QStringLiteral("open"), labels);
-    });
-    QString error = opened.error;
-    if (opened.design) {
-        // A field holds so many characters; a longer text would be cut short without a word.
-        for (const InputField& input : inputFields) {
-            if (opened.design->text(input.input).size() <= field(input.input)->maxLength()) continue;
-            error = QStringLiteral("\"%1\" cannot be opened: its %2 is longer than the field holds.")
-                        .arg(path, QLatin1String(input.symbol.data(), static_cast<qsizetype>(input.symbol.size())));
-            break;
-        }
-    }
-    if (!opened.design || !error.isEmpty()) {
-        if (!error.isEmpty()) dialogs_.message(error, QStringLiteral("open"), output::MessageIcon::Stop);
-        return false;
-    }
-    // In the file's units, which the window takes for this run (the remembered choice is the SI
-    // units action's); then as if typed: each field's edit step runs, and a standing design is
-    // cleared even where a text is as it was.
-    setUnits(*opened.design->units);
-    for (const InputField& input : inputFields) field(input.input)->setText(opened.design->text(input.input));
-    invalidate();
-    project_ = opened.design->lines;
-    filePath_ = QFileInfo(path).absoluteFilePath();
-    fileMark_ = opened.mark;
-    savesOverFile_ = opened.savedWhole;
-    keepAsInFile();
-    tellNumbersReadOtherwise(name, opened.mark);
+    const auto holds = [this](Input input, const QString& text) { return text.size() <= field(input)->maxLength(); };
+    if (!document_->open(path, holds, [this](const DesignFile& design) { showDesign(design); })) return false;
     // The file's corbel is there to be designed: Enter designs it at once.
     designButton_->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
-void Form1::tellNumbersReadOtherwise(const QString& name, DecimalMark fileMark)
+const QString& Form1::filePath() const { return document_->path(); }
+
+void Form1::showDesign(const DesignFile& design)
 {
-    // A file of decimal commas opened where the locale writes a period, or the other way round:
-    // a field whose number the window reads otherwise than corbel-batch would design otherwise.
-    const output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
-    if (fileMark == numbers.mark) return;
-    auto shown = [&](const std::optional<double>& value) {
-        return value ? QString::fromStdString(formatGeneral(*value, numbers.decimalSeparator))
-                     : QStringLiteral("no number");
-    };
-    QStringList lines;
-    for (const InputField& input : inputFields) {
-        const std::string text = field(input.input)->text().toStdString();
-        const std::optional<double> here = readNumber(text, numbers.mark), there = readNumber(text, fileMark);
-        if (here == there) continue;
-        lines << QStringLiteral("%1 \"%2\": %3 here, %4 in corbel-batch")
-                     .arg(fieldName(input.input, *units_), field(input.input)->text(), shown(here), shown(there));
-    }
-    if (lines.isEmpty()) return;
-    const QString how = fileMark == DecimalMark::PeriodOrComma
-                            ? QStringLiteral("a comma as the decimal point")
-                            : QStringLiteral("the period alone as the decimal point");
-    dialogs_.message(QStringLiteral("corbel-batch reads %1 with %2, and this window reads these fields otherwise:\n")
-                             .arg(name, how) +
-                         lines.join(u'\n'),
-                     QStringLiteral("open"), output::MessageIcon::Information);
+    // In the file's units, which the window takes for this run (the remembered choice is the SI
+    // units action's); then as if typed: each field's edit step runs, and a standing design is
+    // cleared even where a text is as it was.
+    setUnits(*design.units);
+    for (const InputField& input : inputFields) field(input.input)->setText(design.text(input.input));
+    invalidate();
+    project_ = design.lines;
 }
 
-void Form1::save() { saved(); }
-
-bool Form1::saved()
-{
-    if (!files_) return false;
-    if (filePath_.isEmpty() || !savesOverFile_) return savedAs();
-    return saveTo(filePath_);
-}
-
-void Form1::saveAs() { savedAs(); }
-
-bool Form1::savedAs()
-{
-    if (!files_) return false;
-    // A schedule's row is saved under a name of its own, from its mark, beside the schedule.
-    const QString start = savesOverFile_ ? filePath_
-                                         : nameFromMark(project_.mark, QStringLiteral(".csv"),
-                                                        filePath_.isEmpty() ? QString() : QFileInfo(filePath_).path());
-    const std::optional<output::SaveChoice> chosen = dialogs_.saveFileName(saveFilter, start);
-    if (!chosen || chosen->path.isEmpty()) return false;
-    QString path = chosen->path;
-    const bool csvChosen = chosen->filter == saveFilter.section(QStringLiteral(";;"), 0, 0);
-    if (csvChosen && QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0)
-        path += QStringLiteral(".csv");
-    return saveTo(path);
-}
-
-bool Form1::saveTo(const QString& path)
+DesignFile Form1::shownDesign() const
 {
     DesignFile design;
     for (const InputField& input : inputFields) design.texts[indexOf(input.input)] = field(input.input)->text();
     design.lines = project_;
     design.units = units_;
-    const QString error = files_->save(path, design, output::localeNumbers(QLocale(), settings_.decimalSeparator).mark);
-    if (!error.isEmpty()) {
-        dialogs_.message(error, QStringLiteral("save"), output::MessageIcon::Stop);
-        return false;
-    }
-    filePath_ = QFileInfo(path).absoluteFilePath();
-    fileMark_ = output::localeNumbers(QLocale(), settings_.decimalSeparator).mark;
-    savesOverFile_ = true;
-    keepAsInFile();
-    return true;
+    return design;
 }
 
-void Form1::keepAsInFile()
-{
-    for (const InputField& input : inputFields) fileTexts_[indexOf(input.input)] = field(input.input)->text();
-    fileLines_ = project_;
-    showFileInTitle();
-}
+void Form1::save() { document_->save(); }
 
-bool Form1::changedSinceFile() const
-{
-    if (filePath_.isEmpty()) return false;
-    for (const InputField& input : inputFields)
-        if (field(input.input)->text() != fileTexts_[indexOf(input.input)]) return true;
-    return !(project_ == fileLines_);
-}
-
-bool Form1::keepsChanges()
-{
-    if (!files_ || !changedSinceFile()) return true;
-    const QString name = QFileInfo(filePath_).fileName();
-    switch (dialogs_.askToSave(QStringLiteral("save changes to %1?").arg(name), mainTitle)) {
-    case output::SaveAnswer::Save: return saved();
-    case output::SaveAnswer::Discard: return true;
-    case output::SaveAnswer::Cancel: return false;
-    }
-    return false;
-}
+void Form1::saveAs() { document_->saveAs(); }
 
 void Form1::showFileInTitle()
 {
-    if (filePath_.isEmpty()) return setWindowTitle(mainTitle);
-    const QString changed = changedSinceFile() ? QStringLiteral(" *") : QString();
-    setWindowTitle(mainTitle + QStringLiteral(" \u2014 ") + QFileInfo(filePath_).fileName() + changed);
+    const QString& path = document_->path();
+    if (path.isEmpty()) return setWindowTitle(mainTitle);
+    const QString changed = document_->hasUnsavedChanges() ? QStringLiteral(" *") : QString();
+    setWindowTitle(mainTitle + QStringLiteral(" \u2014 ") + QFileInfo(path).fileName() + changed);
 }
 
 void Form1::editProjectLines()
@@ -691,18 +533,11 @@ output::ReportRequest Form1::reportRequest(const FieldTexts& fields, const QStri
     request.state = &state_;
     request.fields = fields;
     request.project = project_;
-    request.numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
-    request.numbers.units = units_;
+    request.numbers = windowNumbers();
     request.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     request.dialogs = &dialogs_;
     // The name chosen last; else beside the open file, as it is named or from the row's mark.
-    request.startName = *lastName;
-    if (request.startName.isEmpty() && !filePath_.isEmpty()) {
-        const QFileInfo file(filePath_);
-        request.startName = savesOverFile_ ? QDir(file.path()).filePath(file.completeBaseName() + extension)
-                                           : nameFromMark(project_.mark, extension, file.path());
-    }
-    if (request.startName.isEmpty()) request.startName = nameFromMark(project_.mark, extension, QString());
+    request.startName = lastName->isEmpty() ? document_->outputName(extension) : *lastName;
     request.chosenName = lastName;
     request.fieldName = [this](Input input) { return fieldName(input, *units_); };
     return request;
@@ -724,13 +559,13 @@ void Form1::calculationPackage()
 {
     const QString title = QStringLiteral("calculation package");
     if (!files_) return;
-    if (filePath_.isEmpty()) {
+    if (document_->path().isEmpty()) {
         dialogs_.message(QStringLiteral("Open a schedule first (Ctrl+O): the calculation package holds every corbel "
                                         "of the open file."),
                          title, output::MessageIcon::Information);
         return;
     }
-    const QFileInfo schedule(filePath_);
+    const QFileInfo schedule(document_->path());
     const QString start =
         lastPackageName_.isEmpty()
             ? QDir(schedule.path()).filePath(schedule.completeBaseName() + QStringLiteral(" package.pdf"))
@@ -745,17 +580,17 @@ void Form1::calculationPackage()
                                    project_.checkedBy.toStdString(),
                                    QDate::currentDate().toString(Qt::ISODate).toStdString(),
                                    schedule.fileName().toStdString(),
-                                   fileMark_ == DecimalMark::PeriodOrComma ? "," : ".",
-                                   fileMark_};
+                                   document_->mark() == DecimalMark::PeriodOrComma ? "," : ".",
+                                   document_->mark()};
     DesignSettings settings;
     settings.decimalSeparator = heading.decimalSeparator;
-    settings.mark = fileMark_;
+    settings.mark = document_->mark();
     const output::PackageRows rows = [&](const output::EachPackageRow& each) {
         std::array<std::string, inputCount> utf8;
         FieldTexts fields;
         DesignState state;
         DesignOutcome outcome;
-        const QString error = files_->forEachRow(filePath_, [&](const ui::ScheduleRow& row) {
+        const QString error = files_->forEachRow(document_->path(), [&](const ui::ScheduleRow& row) {
             for (const InputField& input : inputFields) {
                 utf8[indexOf(input.input)] = row.design.text(input.input).toStdString();
                 fields.set(input.input, utf8[indexOf(input.input)]);
@@ -809,7 +644,7 @@ void Form1::closeEvent(QCloseEvent* event)
     // request from the desktop to close it (the session ending) with changes not saved asks, and
     // ends the program once they are kept or given up.
     event->ignore();
-    if (changedSinceFile() && keepsChanges()) emit exitRequested();
+    if (document_->hasUnsavedChanges() && document_->requestClose()) emit exitRequested();
 }
 
 void Form1::showEvent(QShowEvent* event)

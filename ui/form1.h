@@ -12,12 +12,15 @@
 // The commands that no button shows are reached by their shortcuts and by the context menu of
 // the window's background: open (Ctrl+O) fills the fields from a design file or a schedule's row
 // as if typed, save (Ctrl+S, the first time as save as) and save as (Ctrl+Shift+S) write the
-// fields as they are with the project lines, through the DesignFiles the program hands the window
-// (designfiles.h); the project lines dialog edits the four lines that the file, the calc. sheet's
-// title block and the report carry; the design report (Ctrl+R) writes the standing design as a
-// PDF (output/report/), and the drawing (Ctrl+Shift+D) writes its drawing as DXF; the calculation
-// package writes every corbel of the open schedule into one PDF, as corbel-batch --report does.
-// The open file's name follows the title.
+// fields as they are with the project lines; the window's DesignDocument (designdocument.h) does
+// these over the DesignFiles the program hands the window (designfiles.h), and keeps whether the
+// fields and lines are still as in the open file; the project lines dialog edits the four lines
+// that the file, the calc. sheet's title block and the report carry; the design report (Ctrl+R)
+// writes the standing design as a PDF (output/report/), and the drawing (Ctrl+Shift+D) writes its
+// drawing as DXF; the calculation package writes every corbel of the open schedule into one PDF,
+// as corbel-batch --report does; suggest bars and depth (Ctrl+G, suggestdialog.h) offers the
+// choices that pass and writes the one picked into the fields, then designs it. The open file's
+// name follows the title, with a * while the window shows changes not saved to it.
 //
 // The window and its widgets keep the names the program has always given them (Form1, Text1 to
 // Text17, Label1 to Label39, Command1 to Command5, Frame1 to Frame5) as their object names: the
@@ -27,7 +30,6 @@
 #include "design/codechecks.h"
 #include "design/designdata.h"
 #include "design/inputfields.h"
-#include "design/readnumber.h"
 #include "design/units.h"
 #include "output/dialogs.h"
 #include "output/localenumbers.h"
@@ -41,11 +43,17 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace corbel {
+struct DesignOutcome;
+struct ResultLines;
+} // namespace corbel
 
 namespace corbel::output {
 struct ReportRequest;
@@ -53,8 +61,11 @@ struct ReportRequest;
 
 namespace corbel::ui {
 
+class DesignDocument;
 class DesignFiles;
 class Form2;
+struct DesignFile;
+struct MessageBoxText;
 class FrameBox;
 
 class Form1 : public QWidget {
@@ -73,7 +84,7 @@ public:
     // the file in the window's units.
     bool openFile(const QString& path);
     // The design file open in the window, the one the last open or save named; empty when none.
-    const QString& filePath() const { return filePath_; }
+    const QString& filePath() const;
     const output::ProjectLines& projectLines() const { return project_; }
 
     const DesignState& designState() const { return state_; }
@@ -111,7 +122,14 @@ private:
 
     QWidget* parentFor(const char* frameName) const;
 
+    // The locale's numbers (or the preferred separator's), in the window's units.
+    output::LocaleNumbers windowNumbers() const;
     void runDesign();
+    void showResultLines(const ResultLines& lines);
+    // Shows the box of what is told after a run, offering a completed design's Nu = 0.2 Qu where
+    // its Nu is below that: the least Nu's text when the offer was taken.
+    std::optional<QString> tellChecks(const MessageBoxText& box, const DesignOutcome& outcome,
+                                      const output::LocaleNumbers& numbers);
     void invalidate();
     void showAbout();
     void print();
@@ -127,40 +145,31 @@ private:
     void suggestBars();
     void showUnits();
     void showLinesTelling(const QString& told);
-    bool saved();
-    bool savedAs();
-    // What the open file holds is now what the window shows.
-    void keepAsInFile();
-    bool changedSinceFile() const;
-    // Changes not saved are kept or given up, as the user answers: false when cancelled.
-    bool keepsChanges();
+    // An opened design in the fields and project lines, as if typed, in its units.
+    void showDesign(const DesignFile& design);
+    // The fields' texts and the project lines as they stand, in the window's units.
+    DesignFile shownDesign() const;
     void drawing();
     void calculationPackage();
     // What the report and the drawing are asked with: the design, the fields' texts, the name
     // to offer (with `extension`), and where the name chosen is kept.
     output::ReportRequest reportRequest(const FieldTexts& fields, const QString& extension, QString* lastName);
 
-    bool saveTo(const QString& path);
     void showFileInTitle();
-    void tellNumbersReadOtherwise(const QString& name, DecimalMark fileMark);
 
     const Settings& settings_;
     output::Dialogs& dialogs_;
     DesignFiles* files_;
     Preferences* preferences_;
+    std::unique_ptr<DesignDocument> document_; // the design file open, and whether the fields are as in it
     TwipsScale scale_;
     const UnitSystem* units_ = &UnitSystem::procedure(); // what the fields are read in and the results said in
     DesignState state_;
     QString lastSheetName_; // the save dialog keeps the name chosen last
     output::ProjectLines project_;
-    QString filePath_;                          // the design file open, as last opened or saved
-    std::array<QString, inputCount> fileTexts_; // the texts and lines it holds, as opened or saved
-    output::ProjectLines fileLines_;
-    bool savesOverFile_ = false; // save writes filePath_ again: it holds this design and nothing more
     QString lastReportName_;
     QString lastDrawingName_;
     QString lastPackageName_;
-    DecimalMark fileMark_ = DecimalMark::Period; // how corbel-batch reads the open file's numbers
 
     std::array<FrameBox*, 5> frames_{};
     std::array<QLineEdit*, inputCount> fields_{}; // by field number, Text1 first

@@ -498,6 +498,62 @@ private slots:
         QCOMPARE(contentOf(schedule), bytes);
     }
 
+    // Save as, the report and the drawing offer a name beside the open file: a design file's own
+    // name, a schedule's row its mark (never the schedule's name); with no file open, the mark alone.
+    void namesOfferedFollowTheOpenFile_data()
+    {
+        QTest::addColumn<QString>("open"); // "saved" as "depot c7.csv", a "row" of a schedule, or "none"
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QStringList>("offered"); // by save as, the report and the drawing; "~/" the folder
+        QTest::newRow("a design file, by its name")
+            << "saved"
+            << "C7" << QStringList{"~/depot c7.csv", "~/depot c7.pdf", "~/depot c7.dxf"};
+        QTest::newRow("a schedule's row, by its mark") << "row"
+                                                       << "B" << QStringList{"~/B.csv", "~/B.pdf", "~/B.dxf"};
+        QTest::newRow("a row's mark with a slash") << "row"
+                                                   << "C1/2" << QStringList{"~/C1-2.csv", "~/C1-2.pdf", "~/C1-2.dxf"};
+        QTest::newRow("a row without a mark") << "row"
+                                              << "" << QStringList{"", "", ""};
+        QTest::newRow("a row marked ..") << "row"
+                                         << ".." << QStringList{"", "", ""};
+        QTest::newRow("no file, the mark alone") << "none"
+                                                 << "C12" << QStringList{"C12.csv", "C12.pdf", "C12.dxf"};
+        QTest::newRow("no file and no mark") << "none"
+                                             << "" << QStringList{"", "", ""};
+    }
+    void namesOfferedFollowTheOpenFile()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, mark);
+        QFETCH(QStringList, offered);
+        if (open == QLatin1String("saved") || open == QLatin1String("none"))
+            setProjectLines(output::ProjectLines{QString(), mark, QString(), QString()});
+        if (open == QLatin1String("saved")) {
+            dialogs_->saveAnswers = {inFolder(QStringLiteral("depot c7.csv"))};
+            keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(window_->filePath(), inFolder(QStringLiteral("depot c7.csv")));
+        }
+        if (open == QLatin1String("row")) {
+            const QString schedule = inFolder(QStringLiteral("hall.csv"));
+            write(schedule, "mark,Qu\nA,30\n" + mark.toUtf8() + ",31\n");
+            dialogs_->choiceAnswers = {1};
+            openWithCtrlO(schedule);
+            QCOMPARE(window_->filePath(), schedule);
+            QCOMPARE(window_->projectLines().mark, mark);
+        }
+        window_->designButton()->click();
+        QVERIFY(window_->designState().designed);
+        dialogs_->saveStartNames.clear();
+        dialogs_->saveAnswers = {std::nullopt, std::nullopt, std::nullopt};
+        keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        keys(Qt::Key_R);
+        keys(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QStringList expected;
+        for (const QString& name : offered)
+            expected << (name.startsWith(QLatin1String("~/")) ? inFolder(name.mid(2)) : name);
+        QCOMPARE(dialogs_->saveStartNames, expected);
+    }
+
     void rowsAreOfferedByMarkOrLine_data()
     {
         QTest::addColumn<QByteArray>("schedule");

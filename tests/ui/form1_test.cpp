@@ -680,6 +680,46 @@ private slots:
         QVERIFY2(dialogs_->messages.empty(), "the design picked breaks no check");
     }
 
+    // The table is in the window's units, and so are the texts the choice writes: a depth of
+    // 700 mm is not written as 70.
+    void suggestionsAreInTheWindowsUnits_data()
+    {
+        QTest::addColumn<bool>("si");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QString>("typed"); // the marked row's depth
+        QTest::newRow("t, cm and kg/cm2") << false << QStringList{"t (cm)",
+                                                                  "te (cm)",
+                                                                  "main bars",
+                                                                  "horizontal stirrups",
+                                                                  "vertical stirrups",
+                                                                  "As provided / required (cm2)"}
+                                          << "70 (typed)";
+        QTest::newRow("SI") << true << QStringList{"t (mm)",
+                                                   "te (mm)",
+                                                   "main bars",
+                                                   "horizontal stirrups",
+                                                   "vertical stirrups",
+                                                   "As provided / required (mm2)"}
+                            << "700 (typed)";
+    }
+    void suggestionsAreInTheWindowsUnits()
+    {
+        QFETCH(bool, si);
+        QFETCH(QStringList, headers);
+        QFETCH(QString, typed);
+        if (si) window_->setUnits(UnitSystem::si());
+        dialogs_->rowAnswers = {0};
+        QTest::keyClick(window_.get(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(dialogs_->rowHeaders, headers);
+        QVERIFY(dialogs_->markedRow >= 0);
+        QCOMPARE(dialogs_->rowsOffered[static_cast<std::size_t>(dialogs_->markedRow)][0], typed);
+        const QStringList least = dialogs_->rowsOffered.front();
+        QCOMPARE(field(9)->text(), least[0]);
+        QCOMPARE(field(17)->text(), least[1]);
+        QVERIFY(designed());
+        QVERIFY2(dialogs_->messages.empty(), "the design picked breaks no check");
+    }
+
     void whenNothingPassesTheSuggestionSaysWhy()
     {
         field(2)->setText(QStringLiteral("0"));
