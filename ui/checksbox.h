@@ -11,7 +11,7 @@
 // Nothing when every check holds and every field was read whole; for a run that stopped, whose
 // stop box says why, nothing unless a strength looks like a slip of units (Fcu = 25 kg/cm2).
 
-#include "design/designcommand.h"
+#include "design/record.h"
 #include "output/localenumbers.h"
 #include "stopbox.h"
 
@@ -19,7 +19,8 @@
 
 namespace corbel::ui {
 
-std::optional<MessageBoxText> checksBox(const DesignOutcome& outcome, const FieldTexts& fields,
+// `fields`: the texts `design` was made from.
+std::optional<MessageBoxText> checksBox(const DesignRecord& design, const FieldTexts& fields,
                                         const output::LocaleNumbers& numbers);
 
 } // namespace corbel::ui

@@ -58,10 +58,12 @@ bool DesignDocument::open(const QString& path, const Holds& holds, const Show& s
     QString error = opened.error;
     if (opened.design) {
         // A field holds so many characters; a longer text would be cut short without a word.
-        for (const InputField& input : inputFields) {
-            if (holds(input.input, opened.design->text(input.input))) continue;
+        const DesignCode& code = *opened.design->code;
+        for (std::size_t i = 0; i < code.inputs.size(); ++i) {
+            if (holds(i, opened.design->text(i))) continue;
+            const std::string_view symbol = code.inputs[i].symbol;
             error = QStringLiteral("\"%1\" cannot be opened: its %2 is longer than the field holds.")
-                        .arg(path, QLatin1String(input.symbol.data(), static_cast<qsizetype>(input.symbol.size())));
+                        .arg(path, QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())));
             break;
         }
     }
@@ -90,13 +92,14 @@ void DesignDocument::tellNumbersReadOtherwise(const QString& name)
     };
     const DesignFile design = shown_();
     QStringList lines;
-    for (const InputField& input : inputFields) {
-        const QString& typed = design.text(input.input);
+    for (std::size_t i = 0; i < design.code->inputs.size(); ++i) {
+        if (design.code->inputs[i].rule == Rule::OneOfChoices) continue;
+        const QString& typed = design.text(i);
         const std::string text = typed.toStdString();
         const std::optional<double> here = readNumber(text, numbers.mark), there = readNumber(text, mark_);
         if (here == there) continue;
         lines << QStringLiteral("%1 \"%2\": %3 here, %4 in corbel-batch")
-                     .arg(fieldName(input.input, *design.units), typed, shown(here), shown(there));
+                     .arg(fieldName(*design.code, i, *design.units), typed, shown(here), shown(there));
     }
     if (lines.isEmpty()) return;
     const QString how = mark_ == DecimalMark::PeriodOrComma ? QStringLiteral("a comma as the decimal point")

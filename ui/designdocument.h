@@ -33,8 +33,8 @@ class DesignDocument : public QObject {
 public:
     // The design as the window shows it now: its fields' texts, its project lines and its units.
     using Shown = std::function<DesignFile()>;
-    // Whether the window's field of `input` holds `text` whole.
-    using Holds = std::function<bool(Input input, const QString& text)>;
+    // Whether the window's field of the code's input at `input` holds `text` whole.
+    using Holds = std::function<bool(std::size_t input, const QString& text)>;
     // Shows a design opened in the window, as if typed.
     using Show = std::function<void(const DesignFile& design)>;
 
@@ -85,7 +85,7 @@ private:
     QString programTitle_;
     Shown shown_;
     QString path_;                              // the design file open, as last opened or saved
-    std::array<QString, inputCount> fileTexts_; // the texts and lines it holds, as opened or saved
+    std::array<QString, maxInputs> fileTexts_; // the texts and lines it holds, as opened or saved
     output::ProjectLines fileLines_;
     bool savesOverFile_ = false;             // save writes path_ again: it holds this design and nothing more
     DecimalMark mark_ = DecimalMark::Period; // how corbel-batch reads the open file's numbers

@@ -5,7 +5,8 @@
 // designs as any other, and the window opens a row of any schedule the tool reads, by the tool's
 // own rules (its separator and decimal mark, its header's names and units, near misses refused).
 
-#include "design/inputfields.h"
+#include "design/codes.h"
+#include "design/designcode.h"
 #include "design/readnumber.h"
 #include "design/units.h"
 #include "output/projectlines.h"
@@ -19,14 +20,15 @@
 
 namespace corbel::ui {
 
-// One corbel as a file keeps it: the seventeen texts exactly as typed, the unit system they are
-// in, and its project lines.
+// One corbel as a file keeps it: the code it is designed to, the texts of its inputs exactly as
+// typed, the unit system they are in, and its project lines.
 struct DesignFile {
-    std::array<QString, inputCount> texts; // by Input
+    const DesignCode* code = &defaultCode();
+    std::array<QString, maxInputs> texts; // by the code's input
     output::ProjectLines lines;
-    const UnitSystem* units = &UnitSystem::procedure();
+    const UnitSystem* units = &UnitSystem::tCm();
 
-    const QString& text(Input input) const { return texts[indexOf(input)]; }
+    const QString& text(std::size_t input) const { return texts[input]; }
 };
 
 struct OpenedFile {

@@ -1,64 +1,56 @@
 #include "fieldnames.h"
 
-#include "form1layout.h"
-
 namespace corbel::ui {
 
 namespace {
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// A text of the layout with "%1" as the unit of `dimension`.
-QString withUnit(const char* text, Dimension dimension, const UnitSystem& units)
+// A text with "%1" as the unit of `dimension`.
+QString withUnit(std::string_view text, Dimension dimension, const UnitSystem& units)
 {
-    const QString words = QString::fromLatin1(text);
+    const QString words = fromView(text);
     return words.contains(QLatin1String("%1")) ? words.arg(fromView(units.caption(dimension))) : words;
 }
 
-const form1::Field& rowOf(int textNumber)
-{
-    for (const form1::Field& row : form1::fields)
-        if (row.textNumber == textNumber) return row;
-    return form1::fields.front(); // every field number has its row (form1layout.h)
-}
-
-Dimension dimensionOf(int textNumber) { return inputField(*inputInField(textNumber)).dimension; }
-
 } // namespace
 
-QString fieldCaption(int textNumber, const UnitSystem& units)
+QString fieldCaption(const DesignCode& code, int textNumber, const UnitSystem& units)
 {
-    return withUnit(rowOf(textNumber).caption, dimensionOf(textNumber), units);
+    const std::optional<std::size_t> input = inputInField(code, textNumber);
+    if (!input) return {};
+    const InputSpec& spec = code.inputs[*input];
+    return withUnit(spec.caption, spec.dimension, units);
 }
 
-QString fieldTooltip(int textNumber, const UnitSystem& units)
+QString fieldTooltip(const DesignCode& code, int textNumber, const UnitSystem& units)
 {
-    const char* tooltip = rowOf(textNumber).tooltip;
-    return tooltip ? withUnit(tooltip, dimensionOf(textNumber), units) : QString();
+    const std::optional<std::size_t> input = inputInField(code, textNumber);
+    if (!input) return {};
+    const InputSpec& spec = code.inputs[*input];
+    return spec.tooltip.empty() ? QString() : withUnit(spec.tooltip, spec.dimension, units);
 }
 
-QString stressUnitsCaption(const UnitSystem& units)
+QString stressUnitsCaption(const DesignCode& code, const UnitSystem& units)
 {
-    return withUnit(form1::stressUnits.text, Dimension::Stress, units);
+    return withUnit(code.window.stressUnits, Dimension::Stress, units);
 }
 
-QString loadCaption(Input load, const QString& text, const UnitSystem& units)
+QString loadCaption(const InputSpec& load, const QString& text, const UnitSystem& units)
 {
-    return fromView(inputField(load).symbol) + QStringLiteral(" = ") + text + u' ' +
-           fromView(units.caption(inputField(load).dimension));
+    return fromView(load.symbol) + QStringLiteral(" = ") + text + u' ' + fromView(units.caption(load.dimension));
 }
 
-QString fieldName(Input input, const UnitSystem& units)
+QString fieldName(const DesignCode& code, std::size_t input, const UnitSystem& units)
 {
-    // The two fields of branches share their caption; each is named for its stirrups.
-    if (input == Input::brV) return QStringLiteral("branches of the vertical stirrups");
-    if (input == Input::brH) return QStringLiteral("branches of the horizontal stirrups");
+    const InputSpec& spec = code.inputs[input];
+    // Fields that share their caption are each named for what they hold.
+    if (!spec.messageName.empty()) return fromView(spec.messageName);
 
-    const InputField& field = inputField(input);
-    QString name = fieldCaption(field.textNumber, units).trimmed();
+    QString name = withUnit(spec.caption, spec.dimension, units).trimmed();
     if (name.endsWith(QLatin1Char('.'))) name.chop(1);
     // The stresses share the unit of their frame's heading; their captions carry none.
-    const std::string_view unit = units.unitName(field.dimension);
+    const std::string_view unit = units.unitName(spec.dimension);
     if (!name.contains(QLatin1Char('(')) && !unit.empty()) name += QStringLiteral(" (") + fromView(unit) + u')';
     return name;
 }

@@ -1,24 +1,28 @@
 #pragma once
-// How the main window names an input field: its caption and tooltip, with the unit of its input
-// in the units shown ("Qu (ton)", "a (cm)"), the load captions of the sketch ("Qu = 30 ton"),
-// and its name in messages, the caption with its unit ("Fcu (kg/cm2)"), so that a message
-// points at one field.
+// How the main window names an input field under a design code: its caption and tooltip, with the
+// unit of its input in the units shown ("Qu (ton)", "a (cm)"), the load captions of the sketch
+// ("Qu = 30 ton"), and its name in messages, the caption with its unit ("Fcu (kg/cm2)"), so that a
+// message points at one field.
 
-#include "design/inputfields.h"
+#include "design/designcode.h"
 #include "design/units.h"
 
 #include <QString>
 
+#include <cstddef>
+
 namespace corbel::ui {
 
-QString fieldName(Input input, const UnitSystem& units = UnitSystem::procedure());
+// The name in messages of `code`'s input at `input` in its table.
+QString fieldName(const DesignCode& code, std::size_t input, const UnitSystem& units = UnitSystem::tCm());
 
-// The caption beside the window field Text<textNumber>, and its tooltip (empty when none).
-QString fieldCaption(int textNumber, const UnitSystem& units);
-QString fieldTooltip(int textNumber, const UnitSystem& units);
+// The caption beside the window field Text<textNumber>, and its tooltip (empty when none), for
+// the input of `code` it holds; empty for a field that holds none.
+QString fieldCaption(const DesignCode& code, int textNumber, const UnitSystem& units);
+QString fieldTooltip(const DesignCode& code, int textNumber, const UnitSystem& units);
 // The heading of the stresses' frame, "stress units (kg/cm2)".
-QString stressUnitsCaption(const UnitSystem& units);
+QString stressUnitsCaption(const DesignCode& code, const UnitSystem& units);
 // The sketch's caption of a load field's text: "Qu = 30 ton".
-QString loadCaption(Input load, const QString& text, const UnitSystem& units);
+QString loadCaption(const InputSpec& load, const QString& text, const UnitSystem& units);
 
 } // namespace corbel::ui

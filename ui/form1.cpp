@@ -3,9 +3,7 @@
 #include "artwork.h"
 #include "buttonface.h"
 #include "checksbox.h"
-#include "design/decimal.h"
 #include "design/designcommand.h"
-#include "design/ecp203/ecp203.h"
 #include "design/readnumber.h"
 #include "design/unittexts.h"
 #include "designdocument.h"
@@ -18,6 +16,7 @@
 #include "output/localenumbers.h"
 #include "output/printcommand.h"
 #include "output/report/drawingcommand.h"
+#include "output/report/packagerows.h"
 #include "output/report/packagewriter.h"
 #include "output/report/reportcommand.h"
 #include "sketch.h"
@@ -49,7 +48,7 @@ namespace corbel::ui {
 
 namespace {
 
-const QString mainTitle = QStringLiteral("Corbel Design Based on ECP 203-2007");
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font)
 {
@@ -69,23 +68,33 @@ void fillBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-// The window's field texts, as UTF-8, alive as long as the views taken from them.
+// The texts of the window's code's inputs, as UTF-8, alive as long as the views taken from them:
+// each field's, and an input without a field its default.
 class FieldTextCopy {
 public:
     explicit FieldTextCopy(const Form1& window)
     {
-        for (const InputField& input : inputFields) {
-            std::string& utf8 = utf8_[indexOf(input.input)];
-            utf8 = window.field(input.input)->text().toStdString();
-            texts_.set(input.input, utf8);
+        const DesignCode& code = window.code();
+        for (std::size_t i = 0; i < code.inputs.size(); ++i) {
+            const QLineEdit* field = window.fieldOf(i);
+            utf8_[i] = field ? field->text().toStdString() : std::string(code.inputs[i].defaultText);
+            texts_.set(i, utf8_[i]);
         }
     }
     const FieldTexts& texts() const { return texts_; }
 
 private:
-    std::array<std::string, inputCount> utf8_;
+    std::array<std::string, maxInputs> utf8_;
     FieldTexts texts_;
 };
+
+// The sketch's text of the label named `name` under `code`.
+QString sketchText(const DesignCode& code, const char* name)
+{
+    for (const WindowText& label : code.window.sketch)
+        if (label.name == name) return fromView(label.text);
+    return {};
+}
 
 } // namespace
 
@@ -93,12 +102,12 @@ Form1::Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* fi
              QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       settings_(settings), dialogs_(dialogs), files_(files), preferences_(preferences),
-      document_(
-          std::make_unique<DesignDocument>(files, dialogs, settings, mainTitle, [this] { return shownDesign(); })),
+      document_(std::make_unique<DesignDocument>(files, dialogs, settings, fromView(code_->window.title),
+                                                 [this] { return shownDesign(); })),
       scale_(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(mainTitle);
+    setWindowTitle(fromView(code_->window.title));
     setWindowIcon(mainWindowIcon());
     setFont(defaultFont());
     setFixedSize(scale_.size(form1::clientWidth, form1::clientHeight));
@@ -112,7 +121,8 @@ Form1::Form1(const Settings& settings, output::Dialogs& dialogs, DesignFiles* fi
     createActions();
 
     // The load step: no design stands when the window opens.
-    state_.designed = false;
+    design_.code = code_;
+    design_.designed = false;
     if (preferences_ && preferences_->siUnits()) setUnits(UnitSystem::si());
 }
 
@@ -128,7 +138,8 @@ void Form1::createFrames()
         frames_[i] = frame;
     }
     const form1::Caption& units = form1::stressUnits;
-    stressUnits_ = makeLabel(parentFor(units.parent), units.name, stressUnitsCaption(*units_), defaultFont());
+    stressUnits_ =
+        makeLabel(parentFor(units.parent), units.name, stressUnitsCaption(*code_, *units_), defaultFont());
     stressUnits_->move(scale_.point(units.left, units.top));
     stressUnits_->adjustSize();
 }
@@ -153,12 +164,14 @@ void Form1::createFields()
     palette.setColor(QPalette::Base, QColor(form1::white));
     for (const form1::Field& row : form1::fields) {
         QWidget* frame = parentFor(row.frame);
-        QLabel* caption = makeLabel(frame, row.captionName, fieldCaption(row.textNumber, *units_), defaultFont());
+        QLabel* caption =
+            makeLabel(frame, row.captionName, fieldCaption(*code_, row.textNumber, *units_), defaultFont());
         caption->move(scale_.point(row.captionLeft, row.captionTop));
         caption->adjustSize();
         captions_[static_cast<std::size_t>(row.textNumber - 1)] = caption;
 
-        const std::string_view defaultText = inputField(*inputInField(row.textNumber)).defaultText;
+        const std::optional<std::size_t> input = inputInField(*code_, row.textNumber);
+        const std::string_view defaultText = input ? code_->inputs[*input].defaultText : std::string_view();
         // Its text is set once it has the window's font, so that it is laid out in that alone.
         auto* field = new QLineEdit(frame);
         field->setText(QString::fromUtf8(defaultText.data(), static_cast<qsizetype>(defaultText.size())));
@@ -166,7 +179,8 @@ void Form1::createFields()
         field->setGeometry(scale_.rect(row.left, row.top, row.width, form1::fieldHeight));
         field->setAlignment(Qt::AlignCenter);
         field->setPalette(palette);
-        if (row.tooltip) field->setToolTip(fieldTooltip(row.textNumber, *units_));
+        if (const QString tooltip = fieldTooltip(*code_, row.textNumber, *units_); !tooltip.isEmpty())
+            field->setToolTip(tooltip);
         fields_[static_cast<std::size_t>(row.textNumber - 1)] = field;
     }
     QApplication::setFont(applicationFont);
@@ -190,19 +204,17 @@ void Form1::createLabels()
     linePalette_ = mainSteelLine_->palette();
 
     const Qt::Alignment leftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
-    auto defaultLoad = [this](Input load) {
-        const std::string_view text = inputField(load).defaultText;
-        return loadCaption(load, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), *units_);
-    };
-    quCaption_ = fixedBox(form1::quCaption, defaultLoad(Input::Qu), defaultFont(), leftMiddle, Qt::white);
-    nuCaption_ = fixedBox(form1::nuCaption, defaultLoad(Input::Nu), defaultFont(), leftMiddle, Qt::white);
+    quCaption_ = fixedBox(form1::quCaption, loadCaptionOf(1, fromView(loadSpec(1).defaultText)), defaultFont(),
+                          leftMiddle, Qt::white);
+    nuCaption_ = fixedBox(form1::nuCaption, loadCaptionOf(2, fromView(loadSpec(2).defaultText)), defaultFont(),
+                          leftMiddle, Qt::white);
 
     const QColor designer(form1::designerLines);
     fixedBox(form1::nameLine, settings_.designerName, nameLineFont(), Qt::AlignCenter, designer);
     fixedBox(form1::contactLine, settings_.designerContact, sansFont(9.75, true), Qt::AlignCenter, designer);
 
     for (const form1::Caption& row : form1::sketchLabels) {
-        QLabel* label = makeLabel(this, row.name, QLatin1String(row.text), sansFont(8.25, true));
+        QLabel* label = makeLabel(this, row.name, sketchText(*code_, row.name), sansFont(8.25, true));
         fillBackground(label, Qt::white);
         label->move(scale_.point(row.left, row.top));
         label->adjustSize();
@@ -240,10 +252,10 @@ void Form1::createButtons()
 
 void Form1::createConnections()
 {
-    connect(field(Input::Qu), &QLineEdit::textChanged, this,
-            [this](const QString& text) { quCaption_->setText(loadCaption(Input::Qu, text, *units_)); });
-    connect(field(Input::Nu), &QLineEdit::textChanged, this,
-            [this](const QString& text) { nuCaption_->setText(loadCaption(Input::Nu, text, *units_)); });
+    connect(field(1), &QLineEdit::textChanged, this,
+            [this](const QString& text) { quCaption_->setText(loadCaptionOf(1, text)); });
+    connect(field(2), &QLineEdit::textChanged, this,
+            [this](const QString& text) { nuCaption_->setText(loadCaptionOf(2, text)); });
     // te takes no part in the design, but the printed window and the calculation sheet carry
     // it: its edits clear a standing design too, so a sheet always comes from a run on exactly
     // what the window shows, and the run has checked that the number can be read.
@@ -323,20 +335,21 @@ void Form1::runDesign()
     settings.decimalSeparator = numbers.decimalSeparator;
     settings.mark = numbers.mark;
     settings.units = units_;
-    const DesignOutcome outcome = designCommand(copy.texts(), state_, settings);
-    if (outcome.stop) {
-        const MessageBoxText box = stopBox(*outcome.stop, *units_, numbers.decimalSeparator);
+    settings.code = code_;
+    designCommand(copy.texts(), settings, design_);
+    if (design_.stop) {
+        const MessageBoxText box = stopBox(design_, *units_, numbers.decimalSeparator);
         dialogs_.message(box.text, box.title, box.icon);
     }
-    showResultLines(outcome.lines);
-    const std::optional<MessageBoxText> box = checksBox(outcome, copy.texts(), numbers);
+    showResultLines(design_.lines);
+    const std::optional<MessageBoxText> box = checksBox(design_, copy.texts(), numbers);
     // While a design that breaks a check stands, its lines say so: in the warning colour, with
     // what is told as their tooltip.
-    if (!outcome.stop && !outcome.checks->allHold()) showLinesTelling(box->text);
+    if (!design_.stop && !design_.checks.allHold()) showLinesTelling(box->text);
     // What is told beside the results comes after them, so that the box stands over them.
     if (!box) return;
-    if (const std::optional<QString> leastNu = tellChecks(*box, outcome, numbers)) {
-        field(Input::Nu)->setText(*leastNu);
+    if (const std::optional<QString> leastNu = tellChecks(*box, numbers)) {
+        fieldOf(code_->leastHorizontal.horizontal)->setText(*leastNu);
         runDesign();
     }
 }
@@ -348,21 +361,20 @@ void Form1::showResultLines(const ResultLines& lines)
     horizontalStirrupLine_->setText(QString::fromStdString(lines.horizontalStirrups));
 }
 
-std::optional<QString> Form1::tellChecks(const MessageBoxText& box, const DesignOutcome& outcome,
-                                         const output::LocaleNumbers& numbers)
+std::optional<QString> Form1::tellChecks(const MessageBoxText& box, const output::LocaleNumbers& numbers)
 {
-    // Nu below 0.2 Qu is offered as the code takes it.
+    // A horizontal load below the least the code takes (Nu = 0.2 Qu) is offered as the code takes it.
+    const LeastHorizontalLoad& least = code_->leastHorizontal;
     const std::optional<std::string> nuText =
-        outcome.stop ? std::nullopt
-                     : corbel::minimumNuText(*outcome.checks, field(Input::Qu)->text().toStdString(), numbers.mark,
-                                             units_->unit(Dimension::Force), numbers.decimalSeparator);
+        design_.stop ? std::nullopt
+                     : corbel::minimumNuText(*code_, design_.checks, fieldOf(least.vertical)->text().toStdString(),
+                                             numbers.mark, units_->unit(Dimension::Force), numbers.decimalSeparator);
     if (!nuText) {
         dialogs_.message(box.text, box.title, box.icon);
         return std::nullopt;
     }
     const QString leastNu = QString::fromStdString(*nuText);
-    const QString action = QStringLiteral("design with Nu = 0.2 Qu (Nu = %1 %2)")
-                               .arg(leastNu, QString::fromUtf8(units_->unitName(Dimension::Force).data()));
+    const QString action = fromView(least.action).arg(leastNu, fromView(units_->unitName(Dimension::Force)));
     if (!dialogs_.messageWithAction(box.text, box.title, box.icon, action)) return std::nullopt;
     return leastNu;
 }
@@ -381,17 +393,17 @@ void Form1::suggestBars()
 {
     const FieldTextCopy copy(*this);
     const std::optional<std::vector<SuggestedText>> chosen =
-        suggestBarsAndDepth(copy.texts(), windowNumbers(), dialogs_);
+        suggestBarsAndDepth(*code_, copy.texts(), windowNumbers(), dialogs_);
     if (!chosen) return;
     for (const SuggestedText& suggested : *chosen)
-        if (suggested.text != field(suggested.input)->text().toStdString())
-            field(suggested.input)->setText(QString::fromStdString(suggested.text));
+        if (QLineEdit* f = fieldOf(suggested.input); f && suggested.text != f->text().toStdString())
+            f->setText(QString::fromStdString(suggested.text));
     runDesign();
 }
 
 void Form1::toggleSiUnits(bool on)
 {
-    setUnits(on ? UnitSystem::si() : UnitSystem::procedure());
+    setUnits(on ? UnitSystem::si() : UnitSystem::tCm());
     if (preferences_) preferences_->setSiUnits(on);
 }
 
@@ -403,10 +415,11 @@ void Form1::setUnits(const UnitSystem& units)
         // Each number as the same number in the new units; a blank field stays blank, and a
         // number beyond the range of doubles as it was typed.
         const output::LocaleNumbers numbers = output::localeNumbers(QLocale(), settings_.decimalSeparator);
-        for (const InputField& input : inputFields) {
-            const Unit &was = from.unit(input.dimension), &now = units.unit(input.dimension);
-            QLineEdit* f = field(input.input);
-            if (was.factor == now.factor || f->text().trimmed().isEmpty()) continue;
+        for (std::size_t i = 0; i < code_->inputs.size(); ++i) {
+            const Dimension dimension = code_->inputs[i].dimension;
+            const Unit &was = from.unit(dimension), &now = units.unit(dimension);
+            QLineEdit* f = fieldOf(i);
+            if (!f || was.factor == now.factor || f->text().trimmed().isEmpty()) continue;
             const std::optional<std::string> text =
                 convertedText(f->text().toStdString(), numbers.mark, was, now, numbers.decimalSeparator);
             if (text) f->setText(QString::fromStdString(*text));
@@ -422,19 +435,25 @@ void Form1::showUnits()
 {
     for (const form1::Field& row : form1::fields) {
         QLabel* caption = captions_[static_cast<std::size_t>(row.textNumber - 1)];
-        caption->setText(fieldCaption(row.textNumber, *units_));
+        caption->setText(fieldCaption(*code_, row.textNumber, *units_));
         caption->adjustSize();
-        if (row.tooltip) field(row.textNumber)->setToolTip(fieldTooltip(row.textNumber, *units_));
+        if (const QString tooltip = fieldTooltip(*code_, row.textNumber, *units_); !tooltip.isEmpty())
+            field(row.textNumber)->setToolTip(tooltip);
     }
-    stressUnits_->setText(stressUnitsCaption(*units_));
+    stressUnits_->setText(stressUnitsCaption(*code_, *units_));
     stressUnits_->adjustSize();
-    quCaption_->setText(loadCaption(Input::Qu, field(Input::Qu)->text(), *units_));
-    nuCaption_->setText(loadCaption(Input::Nu, field(Input::Nu)->text(), *units_));
+    quCaption_->setText(loadCaptionOf(1, field(1)->text()));
+    nuCaption_->setText(loadCaptionOf(2, field(2)->text()));
+}
+
+QString Form1::loadCaptionOf(int textNumber, const QString& text) const
+{
+    return loadCaption(loadSpec(textNumber), text, *units_);
 }
 
 void Form1::invalidate()
 {
-    invalidateDesign(state_);
+    invalidateDesign(design_);
     for (QLabel* line : {mainSteelLine_, verticalStirrupLine_, horizontalStirrupLine_}) {
         line->clear();
         line->setPalette(linePalette_);
@@ -454,7 +473,7 @@ void Form1::print()
     output::PrintRequest request;
     request.window = this;
     request.designButton = designButton_;
-    request.state = &state_;
+    request.design = &design_;
     request.dialogs = &dialogs_;
     request.creditLine = settings_.creditLine;
     output::printCommand(request);
@@ -465,8 +484,7 @@ void Form1::exportSheet()
     const FieldTextCopy copy(*this);
     output::ExportRequest request = output::exportRequestFor(settings_);
     request.units = units_;
-    request.state = &state_;
-    request.fields = copy.texts();
+    request.design = &design_;
     request.project = project_;
     request.dialogs = &dialogs_;
     request.lastChosenName = &lastSheetName_;
@@ -480,7 +498,10 @@ void Form1::openCommand()
 
 bool Form1::openFile(const QString& path)
 {
-    const auto holds = [this](Input input, const QString& text) { return text.size() <= field(input)->maxLength(); };
+    const auto holds = [this](std::size_t input, const QString& text) {
+        const QLineEdit* f = fieldOf(input);
+        return !f || text.size() <= f->maxLength();
+    };
     if (!document_->open(path, holds, [this](const DesignFile& design) { showDesign(design); })) return false;
     // The file's corbel is there to be designed: Enter designs it at once.
     designButton_->setFocus(Qt::OtherFocusReason);
@@ -495,7 +516,8 @@ void Form1::showDesign(const DesignFile& design)
     // units action's); then as if typed: each field's edit step runs, and a standing design is
     // cleared even where a text is as it was.
     setUnits(*design.units);
-    for (const InputField& input : inputFields) field(input.input)->setText(design.text(input.input));
+    for (std::size_t i = 0; i < code_->inputs.size(); ++i)
+        if (QLineEdit* f = fieldOf(i)) f->setText(design.text(i));
     invalidate();
     project_ = design.lines;
 }
@@ -503,7 +525,11 @@ void Form1::showDesign(const DesignFile& design)
 DesignFile Form1::shownDesign() const
 {
     DesignFile design;
-    for (const InputField& input : inputFields) design.texts[indexOf(input.input)] = field(input.input)->text();
+    design.code = code_;
+    for (std::size_t i = 0; i < code_->inputs.size(); ++i) {
+        const QLineEdit* f = fieldOf(i);
+        design.texts[i] = f ? f->text() : fromView(code_->inputs[i].defaultText);
+    }
     design.lines = project_;
     design.units = units_;
     return design;
@@ -516,9 +542,10 @@ void Form1::saveAs() { document_->saveAs(); }
 void Form1::showFileInTitle()
 {
     const QString& path = document_->path();
-    if (path.isEmpty()) return setWindowTitle(mainTitle);
+    const QString title = fromView(code_->window.title);
+    if (path.isEmpty()) return setWindowTitle(title);
     const QString changed = document_->hasUnsavedChanges() ? QStringLiteral(" *") : QString();
-    setWindowTitle(mainTitle + QStringLiteral(" \u2014 ") + QFileInfo(path).fileName() + changed);
+    setWindowTitle(title + QStringLiteral(" \u2014 ") + QFileInfo(path).fileName() + changed);
 }
 
 void Form1::editProjectLines()
@@ -530,7 +557,7 @@ void Form1::editProjectLines()
 output::ReportRequest Form1::reportRequest(const FieldTexts& fields, const QString& extension, QString* lastName)
 {
     output::ReportRequest request;
-    request.state = &state_;
+    request.design = &design_;
     request.fields = fields;
     request.project = project_;
     request.numbers = windowNumbers();
@@ -539,7 +566,7 @@ output::ReportRequest Form1::reportRequest(const FieldTexts& fields, const QStri
     // The name chosen last; else beside the open file, as it is named or from the row's mark.
     request.startName = lastName->isEmpty() ? document_->outputName(extension) : *lastName;
     request.chosenName = lastName;
-    request.fieldName = [this](Input input) { return fieldName(input, *units_); };
+    request.fieldName = [this](std::size_t input) { return fieldName(*code_, input, *units_); };
     return request;
 }
 
@@ -582,25 +609,27 @@ void Form1::calculationPackage()
                                    schedule.fileName().toStdString(),
                                    document_->mark() == DecimalMark::PeriodOrComma ? "," : ".",
                                    document_->mark()};
+    // Each row designed once, as corbel-batch designs it, and kept for the package's two passes.
     DesignSettings settings;
     settings.decimalSeparator = heading.decimalSeparator;
     settings.mark = document_->mark();
-    const output::PackageRows rows = [&](const output::EachPackageRow& each) {
-        std::array<std::string, inputCount> utf8;
-        FieldTexts fields;
-        DesignState state;
-        DesignOutcome outcome;
-        const QString error = files_->forEachRow(document_->path(), [&](const ui::ScheduleRow& row) {
-            for (const InputField& input : inputFields) {
-                utf8[indexOf(input.input)] = row.design.text(input.input).toStdString();
-                fields.set(input.input, utf8[indexOf(input.input)]);
-            }
-            const std::string mark = row.design.lines.mark.toStdString();
-            state = DesignState{};
-            designCommand(fields, state, settings, outcome);
-            each(output::PackageRow{mark, row.line, &fields, &state, &outcome});
-        });
-        return error.toStdString();
+    output::PackageRowsKept kept;
+    std::array<std::string, maxInputs> utf8;
+    FieldTexts fields;
+    DesignRecord design;
+    const QString readError = files_->forEachRow(document_->path(), [&](const ui::ScheduleRow& row) {
+        const DesignCode& code = *row.design.code;
+        for (std::size_t i = 0; i < code.inputs.size(); ++i) {
+            utf8[i] = row.design.text(i).toStdString();
+            fields.set(i, utf8[i]);
+        }
+        settings.code = &code;
+        designCommand(fields, settings, design);
+        kept.add(row.design.lines.mark.toStdString(), row.line, design, fields);
+    });
+    const output::PackageRows rows = [&](const output::EachPackageRow& each) -> std::string {
+        if (!readError.isEmpty()) return readError.toStdString();
+        return kept.rows()(each);
     };
 
     QSaveFile file(path);
@@ -653,7 +682,7 @@ void Form1::showEvent(QShowEvent* event)
     if (shownOnce_) return;
     shownOnce_ = true;
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-    field(Input::a)->setFocus(Qt::OtherFocusReason);
+    field(7)->setFocus(Qt::OtherFocusReason); // the first of the tab order
 }
 
 } // namespace corbel::ui

@@ -25,11 +25,12 @@
 // The window and its widgets keep the names the program has always given them (Form1, Text1 to
 // Text17, Label1 to Label39, Command1 to Command5, Frame1 to Frame5) as their object names: the
 // layout tables (form1layout.h) are written in them, and the tests and the installed program's
-// test drive the window by them. In code, a field is reached by its input (field(Input::Qu)).
+// test drive the window by them. In code, a field is reached by its number (field(1)) or by the
+// place of its input in the window's design code's table (fieldOf).
 
-#include "design/codechecks.h"
-#include "design/designdata.h"
-#include "design/inputfields.h"
+#include "design/codes.h"
+#include "design/designcode.h"
+#include "design/record.h"
 #include "design/units.h"
 #include "output/dialogs.h"
 #include "output/localenumbers.h"
@@ -51,7 +52,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace corbel {
-struct DesignOutcome;
 struct ResultLines;
 } // namespace corbel
 
@@ -87,7 +87,10 @@ public:
     const QString& filePath() const;
     const output::ProjectLines& projectLines() const { return project_; }
 
-    const DesignState& designState() const { return state_; }
+    // The standing design, or the last run's record; `designed` says whether one stands.
+    const DesignRecord& design() const { return design_; }
+    // The design code the window designs to.
+    const DesignCode& code() const { return *code_; }
     // The units the fields are read in and the results said in.
     const UnitSystem& units() const { return *units_; }
     // Switches the window to `units`: every caption and unit label, and each field's text as the
@@ -97,7 +100,12 @@ public:
     void setUnits(const UnitSystem& units);
     // The window field Text<textNumber>.
     QLineEdit* field(int textNumber) const { return fields_[static_cast<std::size_t>(textNumber - 1)]; }
-    QLineEdit* field(Input input) const { return field(inputField(input).textNumber); }
+    // The field of the code's input at `input` in its table; null for an input without a field.
+    QLineEdit* fieldOf(std::size_t input) const
+    {
+        const int number = code_->inputs[input].textNumber;
+        return number > 0 ? field(number) : nullptr;
+    }
     QPushButton* designButton() const { return designButton_; }
     Form2* aboutWindow() const { return about_.get(); }
     const TwipsScale& scale() const { return scale_; }
@@ -128,8 +136,7 @@ private:
     void showResultLines(const ResultLines& lines);
     // Shows the box of what is told after a run, offering a completed design's Nu = 0.2 Qu where
     // its Nu is below that: the least Nu's text when the offer was taken.
-    std::optional<QString> tellChecks(const MessageBoxText& box, const DesignOutcome& outcome,
-                                      const output::LocaleNumbers& numbers);
+    std::optional<QString> tellChecks(const MessageBoxText& box, const output::LocaleNumbers& numbers);
     void invalidate();
     void showAbout();
     void print();
@@ -156,6 +163,9 @@ private:
     output::ReportRequest reportRequest(const FieldTexts& fields, const QString& extension, QString* lastName);
 
     void showFileInTitle();
+    // The window code's input in field Text<textNumber>, a load's, and its caption in the sketch.
+    const InputSpec& loadSpec(int textNumber) const { return code_->inputs[*inputInField(*code_, textNumber)]; }
+    QString loadCaptionOf(int textNumber, const QString& text) const;
 
     const Settings& settings_;
     output::Dialogs& dialogs_;
@@ -163,8 +173,9 @@ private:
     Preferences* preferences_;
     std::unique_ptr<DesignDocument> document_; // the design file open, and whether the fields are as in it
     TwipsScale scale_;
-    const UnitSystem* units_ = &UnitSystem::procedure(); // what the fields are read in and the results said in
-    DesignState state_;
+    const DesignCode* code_ = &defaultCode(); // what the window designs to
+    const UnitSystem* units_ = &UnitSystem::tCm(); // what the fields are read in and the results said in
+    DesignRecord design_;
     QString lastSheetName_; // the save dialog keeps the name chosen last
     output::ProjectLines project_;
     QString lastReportName_;
@@ -172,8 +183,8 @@ private:
     QString lastPackageName_;
 
     std::array<FrameBox*, 5> frames_{};
-    std::array<QLineEdit*, inputCount> fields_{}; // by field number, Text1 first
-    std::array<QLabel*, inputCount> captions_{};  // beside each field, by field number
+    std::array<QLineEdit*, 17> fields_{}; // by field number, Text1 first
+    std::array<QLabel*, 17> captions_{};  // beside each field, by field number
     QLabel* stressUnits_ = nullptr;
     QAction* siUnitsAction_ = nullptr;
     QLabel* quCaption_ = nullptr;

@@ -2,12 +2,10 @@
 // The main window's layout as tables, in twips from the top-left corner of the client area, or
 // of the enclosing frame for a control inside a frame.
 
-#include "design/inputcaptions.h"
-#include "design/inputfields.h"
-
 #include <QRgb>
 
 #include <array>
+#include <cstddef>
 
 namespace corbel::ui::form1 {
 
@@ -37,45 +35,32 @@ inline constexpr std::array<Frame, 5> frames{{
     {"Frame5", " output data ", nullptr, 120, 3240, 4575, 1335, 0xFF80FF},
 }};
 
-// Fields are 285 twips high; each has its caption label to its left. Default texts come from
-// the engine's table of inputs, by field number. "%1" in a caption or a tooltip stands for the
-// unit of the field's input in the units shown (fieldnames.h).
+// Fields are 285 twips high; each has its caption label to its left. The caption, the tooltip
+// and the default text are those of the input the design code puts in the field (its input
+// table's, designcode.h); "%1" in a caption or a tooltip stands for the unit of the field's input
+// in the units shown (fieldnames.h).
 inline constexpr int fieldHeight = 285;
+inline constexpr std::size_t fieldCount = 17; // Text1 to Text17
 
 struct Field {
     int textNumber; // Text1 to Text17
     const char* frame;
     const char* captionName;
-    const char* caption;
     int captionLeft, captionTop;
     int left, top, width;
-    const char* tooltip; // null when the field has none
 };
 
-// One row for each input field of the engine's table; the captions are the engine's
-// (design/inputcaptions.h), which a schedule's header may copy.
-inline constexpr std::array<Field, inputCount> fields{{
-    {1, "Frame2", "Label10", inputCaption(Input::Qu), 120, 240, 840, 240, 495, " vertival ultimate load Qu (%1) "},
-    {2, "Frame2", "Label11", inputCaption(Input::Nu), 120, 600, 840, 600, 495, " horizontal ultimate load Nu (%1) "},
-    {3, "Frame4", "Label13", inputCaption(Input::Fcu), 120, 525, 600, 480, 495, " concrete Fcu "},
-    {4, "Frame4", "Label14", inputCaption(Input::Fy), 120, 885, 600, 840, 495, " yield stress for main steel "},
-    {5, "Frame4", "Label15", inputCaption(Input::Fyv), 1560, 525, 2160, 480, 495,
-     " yield stress for vertical stirrups  "},
-    {6, "Frame4", "Label16", inputCaption(Input::Fyh), 1560, 885, 2160, 840, 495,
-     " yield stress for horizontal stirrups  "},
-    {7, "Frame3", "Label17", inputCaption(Input::a), 120, 285, 600, 240, 495, nullptr},
-    {8, "Frame3", "Label19", inputCaption(Input::y), 120, 645, 600, 600, 495, nullptr},
-    {9, "Frame3", "Label18", inputCaption(Input::t), 1320, 285, 2160, 240, 495, nullptr},
-    {17, "Frame3", "Label32", inputCaption(Input::te), 1320, 645, 2160, 600, 495, nullptr},
-    {10, "Frame3", "Label20", inputCaption(Input::cover), 1320, 1005, 2160, 960, 495, nullptr},
-    {11, "Frame3", "Label21", inputCaption(Input::b), 120, 1005, 600, 960, 495, nullptr},
-    {12, "Frame5", "Label22", inputCaption(Input::phiMain), 60, 240, 1540, 195, 495, " bar diameter for main steel "},
-    {13, "Frame5", "Label23", inputCaption(Input::phiV), 60, 600, 1540, 555, 495,
-     " bar diameter for vertical stirrups "},
-    {14, "Frame5", "Label24", inputCaption(Input::phiH), 60, 960, 1540, 915, 495,
-     " bar diameter for horizontal stirrups "},
-    {15, "Frame5", "Label28", inputCaption(Input::brV), 2160, 600, 2880, 555, 375, nullptr},
-    {16, "Frame5", "Label29", inputCaption(Input::brH), 2160, 960, 2880, 915, 375, nullptr},
+// One row for each field, in the order of ECP 203-2007's input table, whose fields they were first.
+inline constexpr std::array<Field, fieldCount> fields{{
+    {1, "Frame2", "Label10", 120, 240, 840, 240, 495},     {2, "Frame2", "Label11", 120, 600, 840, 600, 495},
+    {3, "Frame4", "Label13", 120, 525, 600, 480, 495},     {4, "Frame4", "Label14", 120, 885, 600, 840, 495},
+    {5, "Frame4", "Label15", 1560, 525, 2160, 480, 495},   {6, "Frame4", "Label16", 1560, 885, 2160, 840, 495},
+    {7, "Frame3", "Label17", 120, 285, 600, 240, 495},     {8, "Frame3", "Label19", 120, 645, 600, 600, 495},
+    {9, "Frame3", "Label18", 1320, 285, 2160, 240, 495},   {17, "Frame3", "Label32", 1320, 645, 2160, 600, 495},
+    {10, "Frame3", "Label20", 1320, 1005, 2160, 960, 495}, {11, "Frame3", "Label21", 120, 1005, 600, 960, 495},
+    {12, "Frame5", "Label22", 60, 240, 1540, 195, 495},    {13, "Frame5", "Label23", 60, 600, 1540, 555, 495},
+    {14, "Frame5", "Label24", 60, 960, 1540, 915, 495},    {15, "Frame5", "Label28", 2160, 600, 2880, 555, 375},
+    {16, "Frame5", "Label29", 2160, 960, 2880, 915, 375},
 }};
 
 // A label of fixed place and size: its text is cut off when longer than the box.
@@ -106,20 +91,21 @@ struct Caption {
     int left, top;
 };
 
-// The unit of the four stresses, whose own captions name none: "%1" as in a field's caption.
-inline constexpr Caption stressUnits{"Label12", "Frame4", "stress units (%1)", 600, 190};
+// The unit of the four stresses, whose own captions name none; its text is the code's, "%1" as in
+// a field's caption.
+inline constexpr Caption stressUnits{"Label12", "Frame4", nullptr, 600, 190};
 
-// The sketch's labels, 8.25-point bold on white.
+// The sketch's labels, 8.25-point bold on white; their texts are the code's (WindowTexts::sketch).
 inline constexpr std::array<Caption, 9> sketchLabels{{
-    {"Label2", nullptr, "VL. stirrups", 8040, 1500},
-    {"Label5", nullptr, "main RFT.", 8040, 2220},
-    {"Label1", nullptr, "closed stirrups or ties", 6240, 2820},
-    {"Label30", nullptr, "arranged at 2/3 d", 6360, 3000},
-    {"Label3", nullptr, "a", 6195, 720},
-    {"Label4", nullptr, "y", 7305, 990},
-    {"Label31", nullptr, "te", 7250, 1440},
-    {"Label8", nullptr, "d", 7515, 1920},
-    {"Label9", nullptr, "t", 7800, 1920},
+    {"Label2", nullptr, nullptr, 8040, 1500},
+    {"Label5", nullptr, nullptr, 8040, 2220},
+    {"Label1", nullptr, nullptr, 6240, 2820},
+    {"Label30", nullptr, nullptr, 6360, 3000},
+    {"Label3", nullptr, nullptr, 6195, 720},
+    {"Label4", nullptr, nullptr, 7305, 990},
+    {"Label31", nullptr, nullptr, 7250, 1440},
+    {"Label8", nullptr, nullptr, 7515, 1920},
+    {"Label9", nullptr, nullptr, 7800, 1920},
 }};
 
 struct Button {

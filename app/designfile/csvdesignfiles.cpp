@@ -41,9 +41,9 @@ QString textOf(const std::string& bytes) { return QString::fromStdString(bytes);
 // The units row a design file in `units` has under its header, for a column that gives `input`
 // or, with none, another of the file's columns: each input's unit by name ("kN", "mm"; nothing
 // for a count), nothing under the others.
-std::string_view unitCell(const std::optional<Input>& input, const UnitSystem& units)
+std::string_view unitCell(const InputSpec* input, const UnitSystem& units)
 {
-    return input ? units.unitName(inputField(*input).dimension) : std::string_view();
+    return input ? units.unitName(input->dimension) : std::string_view();
 }
 
 // Where a schedule keeps the columns the window reads besides the inputs.
@@ -119,7 +119,7 @@ public:
     const UnitSystem& units() const
     {
         const UnitSystem* marked = schedule::markedSystem(map_);
-        return marked ? *marked : UnitSystem::procedure();
+        return marked ? *marked : UnitSystem::tCm();
     }
     // The file has no units row, or the one a save writes in its system (none in t, cm, kg/cm2).
     bool unitsRowIsOwn() const
@@ -154,26 +154,31 @@ public:
     }
     long long line() const { return csv_.recordLine(); }
 
-    // The corbel of `row` in `units`: its inputs' texts (the window's defaults, which are in t, cm
-    // and kg/cm2, where the file has no column), each converted from its column's unit where that
-    // is not the one of `units`; and its project lines. `converted`, when given, tells whether a
-    // column's text was converted.
+    // The corbel of `row` in `units`: its inputs' texts (the window's defaults, which are in the
+    // code's units, where the file has no column), each converted from its column's unit (the
+    // code's, where it names none) where that is not the one of `units`; and its project lines. `converted`, when given, tells whether
+    // a column's text was converted.
     ui::DesignFile designOf(const schedule::Record& row, const UnitSystem& units, bool* converted = nullptr) const
     {
+        const DesignCode& code = *map_.code;
         ui::DesignFile design;
+        design.code = &code;
         design.units = &units;
         const std::string_view separator = mark() == DecimalMark::PeriodOrComma ? "," : ".";
         if (converted) *converted = false;
-        for (const InputField& field : inputFields) {
-            const std::optional<std::size_t> column = map_.columnOf[indexOf(field.input)];
+        for (std::size_t i = 0; i < code.inputs.size(); ++i) {
+            const InputSpec& field = code.inputs[i];
+            const std::optional<std::size_t> column = map_.columnOf[i];
             const std::string text = column ? row.cells[*column] : std::string(field.defaultText);
-            const KnownUnit* known = column ? map_.unitOf[indexOf(field.input)] : nullptr;
-            const Unit& from = known ? *known->unit : UnitSystem::procedure().unit(field.dimension);
+            const KnownUnit* known = column ? map_.unitOf[i] : nullptr;
+            // A column that names no unit is in the code's units, as its defaults are.
+            const Unit& from = known ? *known->unit : code.units->unit(field.dimension);
             const Unit& to = units.unit(field.dimension);
             std::optional<std::string> inUnits;
-            if (from.factor != to.factor) inUnits = convertedText(text, mark(), from, to, separator);
+            if (from.factor != to.factor && field.rule != Rule::OneOfChoices)
+                inUnits = convertedText(text, mark(), from, to, separator);
             if (inUnits && column && converted) *converted = true;
-            design.texts[indexOf(field.input)] = textOf(inUnits.value_or(text));
+            design.texts[i] = textOf(inUnits.value_or(text));
         }
         auto line = [&](const std::optional<std::size_t>& column) {
             return column ? textOf(row.cells[*column]) : QString();
@@ -290,7 +295,7 @@ QString CsvDesignFiles::forEachRow(const QString& path, const std::function<void
         Schedule schedule(path);
         schedule::Record row;
         while (schedule.next(row))
-            each(ui::ScheduleRow{schedule.designOf(row, UnitSystem::procedure()), schedule.line()});
+            each(ui::ScheduleRow{schedule.designOf(row, UnitSystem::tCm()), schedule.line()});
     } catch (const std::runtime_error& error) {
         return cannot + QString::fromStdString(error.what()) + QLatin1Char('.');
     }
@@ -306,19 +311,20 @@ QString CsvDesignFiles::save(const QString& path, const ui::DesignFile& design, 
         schedule::OutputFile file(name, schedule::OutputFile::RegularOnly{});
         schedule::FdSink sink(file.fd(), name);
         schedule::CsvWriter csv(sink, separator);
+        const DesignCode& code = *design.code;
         csv.cell(markColumn);
-        for (const InputField& field : inputFields) csv.cell(field.symbol);
+        for (const InputSpec& field : code.inputs) csv.cell(field.symbol);
         for (const std::string_view column : {projectColumn, designedByColumn, checkedByColumn}) csv.cell(column);
         csv.endRecord();
         // In t, cm and kg/cm2 the file is as it always was; in another system its units row tells it.
-        if (!design.units->isProcedureUnits()) {
-            csv.cell(unitCell(std::nullopt, *design.units));
-            for (const InputField& field : inputFields) csv.cell(unitCell(field.input, *design.units));
-            for (int line = 0; line < 3; ++line) csv.cell(unitCell(std::nullopt, *design.units));
+        if (!design.units->isTCm()) {
+            csv.cell(unitCell(nullptr, *design.units));
+            for (const InputSpec& field : code.inputs) csv.cell(unitCell(&field, *design.units));
+            for (int line = 0; line < 3; ++line) csv.cell(unitCell(nullptr, *design.units));
             csv.endRecord();
         }
         csv.cell(bytesOf(design.lines.mark));
-        for (const InputField& field : inputFields) csv.cell(bytesOf(design.text(field.input)));
+        for (std::size_t i = 0; i < code.inputs.size(); ++i) csv.cell(bytesOf(design.text(i)));
         for (const QString* line : {&design.lines.project, &design.lines.designedBy, &design.lines.checkedBy})
             csv.cell(bytesOf(*line));
         csv.endRecord();
