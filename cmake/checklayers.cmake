@@ -8,6 +8,9 @@
 # The drawing (output/drawing/) is the outputs' plain C++ part: no Qt header and nothing of the
 # other outputs, so that corbel-batch writes drawings without loading Qt.
 # No file of these layers reaches out of its folder with "../" or a full path.
+# A design code's folder (each folder of design/, as design/ecp203/) is included by the registry
+# (design/codes.cpp) alone, and by no other code: everything else reaches a code through its
+# DesignCode, so that a new code is a folder and a line in the registry.
 
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 
@@ -55,6 +58,33 @@ foreach(layer IN LISTS layer_names)
       foreach(pattern IN LISTS escapes)
         if(included MATCHES "${pattern}")
           list(APPEND broken "${where}: includes ${included}: a layer's file names what it includes from the exported headers, not by a path of its own")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+# The code folders, and who may include them.
+file(GLOB code_entries LIST_DIRECTORIES true "${ROOT}/design/*")
+set(code_folders "")
+foreach(entry IN LISTS code_entries)
+  if(IS_DIRECTORY ${entry})
+    get_filename_component(name ${entry} NAME)
+    list(APPEND code_folders ${name})
+  endif()
+endforeach()
+foreach(layer IN LISTS layer_names ITEMS app)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH where ${ROOT} ${file})
+    if(where STREQUAL "design/codes.cpp")
+      continue()
+    endif()
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+      foreach(code IN LISTS code_folders)
+        if(NOT where MATCHES "^design/${code}/" AND line MATCHES "(\"|/|design/)${code}/")
+          list(APPEND broken "${where}: includes design/${code}/: only the registry, design/codes.cpp, includes a code's folder")
         endif()
       endforeach()
     endforeach()

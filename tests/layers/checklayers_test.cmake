@@ -9,6 +9,9 @@ file(WRITE ${WORK}/ui/fine.cpp "#include \"output/dialogs.h\"\n#include \"settin
 file(WRITE ${WORK}/app/designfile/fine.cpp "#include \"ui/designfiles.h\"\n#include \"schedule/csvreader.h\"\n")
 file(WRITE ${WORK}/output/drawing/fine.cpp "#include \"design/units.h\"\n#include \"output/drawing/drawing.h\"\n")
 file(WRITE ${WORK}/schedule/fine.cpp "#include \"design/inputfields.h\"\n#include \"csvreader.h\"\n")
+# A code's folder, which the registry includes, and whose files include the engine and each other.
+file(WRITE ${WORK}/design/codes.cpp "#include \"mycode/mycode.h\"\n")
+file(WRITE ${WORK}/design/mycode/mycode.cpp "#include \"checks.h\"\n#include \"design/designcode.h\"\n")
 
 function(run_check expect_failure)
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK} -P ${CHECK} RESULT_VARIABLE status ERROR_VARIABLE said)
@@ -31,6 +34,9 @@ file(WRITE ${WORK}/settings/up.cpp "#include \"output/exportcommand.h\"\n")
 file(WRITE ${WORK}/app/designfile/office.cpp "#include \"batch/sheetsource.h\"\n#include \"ui/form1.h\"\n")
 file(WRITE ${WORK}/app/designfile/near.cpp "#include \"ui/designfiles.hpp\"\n")
 file(WRITE ${WORK}/schedule/window.cpp "#include <QString>\n#include \"output/office/sheet.h\"\n")
+file(WRITE ${WORK}/output/peek.cpp "#include \"design/mycode/checks.h\"\n")
+file(WRITE ${WORK}/design/core.cpp "#include \"mycode/mycode.h\"\n")
+file(WRITE ${WORK}/design/other/other.cpp "#include \"design/mycode/limits.h\"\n")
 run_check(TRUE)
 foreach(expected
     "design/qt.cpp: includes <QString>: the design engine may include no Qt header"
@@ -44,7 +50,10 @@ foreach(expected
     "app/designfile/office.cpp: includes \"ui/form1.h\": the design files may include only"
     "app/designfile/near.cpp: includes \"ui/designfiles.hpp\": the design files may include only"
     "schedule/window.cpp: includes <QString>: the schedule library may include no Qt header"
-    "schedule/window.cpp: includes \"output/office/sheet.h\": the schedule library may include no Qt header")
+    "schedule/window.cpp: includes \"output/office/sheet.h\": the schedule library may include no Qt header"
+    "output/peek.cpp: includes design/mycode/: only the registry, design/codes.cpp, includes a code's folder"
+    "design/core.cpp: includes design/mycode/: only the registry"
+    "design/other/other.cpp: includes design/mycode/: only the registry")
   string(FIND "${said}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the layer check did not say \"${expected}\"; it said:\n${said}")
