@@ -2,7 +2,7 @@
 // run's messages, the about round trip and the layout as drawn.
 
 #include "checkcases.h"
-#include "design/keptquantities.h"
+#include "designtexts.h"
 #include "installedsettings.h"
 #include "settings/preferences.h"
 #include "testdialogs.h"
@@ -37,7 +37,7 @@ private:
     QString text(const char* label) const { return window_->findChild<QLabel*>(QLatin1String(label))->text(); }
     QPushButton* button(const char* name) const { return window_->findChild<QPushButton*>(QLatin1String(name)); }
     QStringList resultLines() const { return {text("Label25"), text("Label26"), text("Label27")}; }
-    bool designed() const { return window_->designState().designed; }
+    bool designed() const { return window_->design().designed; }
 
     void design()
     {
@@ -417,7 +417,7 @@ private slots:
         QLocale::setDefault(locale);
         window.designButton()->click();
         QLocale::setDefault(QLocale::c());
-        QVERIFY(window.designState().designed);
+        QVERIFY(window.design().designed);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label25"))->text(), mainSteel);
     }
 
@@ -450,7 +450,7 @@ private slots:
         window_->designButton()->click();
         QLocale::setDefault(QLocale::c());
         QVERIFY(designed());
-        QCOMPARE(window_->designState().Qu, read);
+        QCOMPARE(test::input(window_->design(), "Qu"), read);
         QCOMPARE(text("Label25"), mainSteel);
     }
 
@@ -471,7 +471,7 @@ private slots:
         field(1)->setText(QStringLiteral("31"));
         design();
         const QStringList lines = resultLines();
-        const double As = window_->designState().As;
+        const double As = test::kept(window_->design(), "As");
 
         button("Command3")->click();
         ui::Form2* about = window_->aboutWindow();
@@ -486,7 +486,7 @@ private slots:
         QVERIFY(window_->isVisible());
         QVERIFY(!about->isVisible());
         QVERIFY(designed());
-        QCOMPARE(window_->designState().As, As);
+        QCOMPARE(test::kept(window_->design(), "As"), As);
         QCOMPARE(resultLines(), lines);
         QCOMPARE(field(1)->text(), QStringLiteral("31"));
         QCOMPARE(text("Label6"), QStringLiteral("Qu = 31 ton"));
@@ -546,7 +546,7 @@ private slots:
     void siUnitsKeepTheDesign()
     {
         design();
-        const DesignState inTcm = window_->designState();
+        const KeptValues inTcm = window_->design().kept;
         const QStringList tcmLines = resultLines();
         field(9)->setFocus();
         QTest::keyClick(field(9), Qt::Key_I, Qt::ControlModifier);
@@ -566,17 +566,18 @@ private slots:
         QCOMPARE(field(15)->text(), QStringLiteral("2"));
         design();
         QCOMPARE(resultLines(), QStringList({"As= 859 mm2   use 5 bars", "stirrup @ 150 mm", "use 3 stirrups"}));
-        const DesignState inSi = window_->designState();
-        for (const KeptQuantity& q : keptQuantities)
-            QVERIFY2(isCount(q) ? inSi.*q.count == inTcm.*q.count
-                                : std::memcmp(&(inSi.*q.value), &(inTcm.*q.value), sizeof(double)) == 0,
-                     q.name.data());
+        const KeptValues inSi = window_->design().kept;
+        const DesignCode& code = window_->code();
+        for (std::size_t k = 0; k < code.kept.size(); ++k)
+            QVERIFY2(std::memcmp(&inSi[k], &inTcm[k], sizeof(double)) == 0, code.kept[k].name.data());
 
         QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(&window_->units(), &UnitSystem::procedure());
-        for (const InputField& input : inputFields)
-            QCOMPARE(window_->field(input.input)->text(),
-                     QString::fromUtf8(input.defaultText.data(), static_cast<qsizetype>(input.defaultText.size())));
+        QCOMPARE(&window_->units(), &UnitSystem::tCm());
+        for (std::size_t i = 0; i < window_->code().inputs.size(); ++i) {
+            const std::string_view defaultText = window_->code().inputs[i].defaultText;
+            QCOMPARE(window_->fieldOf(i)->text(),
+                     QString::fromUtf8(defaultText.data(), static_cast<qsizetype>(defaultText.size())));
+        }
         QCOMPARE(text("Label6"), QStringLiteral("Qu = 30 ton"));
         design();
         QCOMPARE(resultLines(), tcmLines);
@@ -618,7 +619,7 @@ private slots:
         QCOMPARE(field(2)->text(), QStringLiteral("6.2"));
         QVERIFY(designed());
         QCOMPARE(dialogs_->messages.size(), std::size_t{1}); // the box before the press, none after
-        QVERIFY(window_->designState().Nu / window_->designState().Qu >= 0.2);
+        QVERIFY(test::input(window_->design(), "Nu") / test::input(window_->design(), "Qu") >= 0.2);
         QCOMPARE(text("Label6"), QStringLiteral("Qu = 31 ton"));
         QCOMPARE(text("Label7"), QStringLiteral("Nu = 6.2 ton"));
         QVERIFY(resultLines() != before);
@@ -739,7 +740,7 @@ private slots:
         QTemporaryDir folder;
         Preferences preferences(folder.filePath(QStringLiteral("preferences.conf")));
         window_ = std::make_unique<ui::Form1>(settings_, *dialogs_, nullptr, &preferences);
-        QCOMPARE(&window_->units(), &UnitSystem::procedure());
+        QCOMPARE(&window_->units(), &UnitSystem::tCm());
         window_->findChild<QAction*>(QStringLiteral("siUnitsAction"))->trigger();
         QVERIFY(preferences.siUnits());
         window_ = std::make_unique<ui::Form1>(settings_, *dialogs_, nullptr, &preferences);

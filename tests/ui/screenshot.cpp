@@ -3,6 +3,7 @@
 // offscreen, and the design report of the window's design as a PDF (with placeholder project
 // lines), for the README.
 
+#include "designtexts.h"
 #include "testdialogs.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -48,8 +49,8 @@ int main(int argc, char** argv)
         corbel::test::TestDialogs told;
         corbel::ui::Form1 checked(*settings, told);
         checked.show();
-        checked.field(corbel::Input::a)->setText(QStringLiteral("80"));
-        checked.field(corbel::Input::te)->setText(QStringLiteral("20"));
+        checked.fieldOf(corbel::test::inputIndex("a"))->setText(QStringLiteral("80"));
+        checked.fieldOf(corbel::test::inputIndex("te"))->setText(QStringLiteral("20"));
         checked.designButton()->click();
         if (told.messages.size() != 1) return 1;
         // The box as the program's dialogs show it (output/qtdialogs.cpp).
