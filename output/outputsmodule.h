@@ -6,7 +6,7 @@
 // themselves instead.
 
 #include "exportcommand.h"
-#include "printcommand.h"
+#include "output/print/printcommand.h"
 
 #include <cstddef>
 

@@ -18,7 +18,7 @@
 #include "framebox.h"
 #include "output/exportcommand.h"
 #include "output/localenumbers.h"
-#include "output/printcommand.h"
+#include "output/print/printcommand.h"
 #include "output/report/drawingcommand.h"
 #include "output/report/packagewriter.h"
 #include "output/report/reportcommand.h"
