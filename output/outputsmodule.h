@@ -5,7 +5,7 @@
 // module's entry points; outputsloader.cpp finds and loads it, and the tests link the commands
 // themselves instead.
 
-#include "exportcommand.h"
+#include "output/calcsheet/calcsheetcommand.h"
 #include "output/print/printcommand.h"
 
 #include <cstddef>

@@ -16,7 +16,7 @@
 #include "form1layout.h"
 #include "form2.h"
 #include "framebox.h"
-#include "output/exportcommand.h"
+#include "output/calcsheet/calcsheetcommand.h"
 #include "output/localenumbers.h"
 #include "output/print/printcommand.h"
 #include "output/report/drawingcommand.h"
