@@ -1,9 +1,10 @@
 # The install layout (cmake --install build --prefix P, and the Debian package):
 #   P/bin/                      corbel-design, corbel-batch (the build's own tools stay behind)
 #   P/lib/corbel-design/        libcorbel-outputs.so, the print and calc. sheet module that
-#                               corbel-design loads at their first press (output/outputsmodule.h),
-#                               and libcorbel-package.so, the calculation package that corbel-batch
-#                               loads for --report (output/report/package.h)
+#                               corbel-design loads at their first press
+#                               (output/modules/outputsmodule.h), and libcorbel-package.so, the
+#                               calculation package that corbel-batch loads for --report
+#                               (output/report/package.h)
 #   P/share/corbel-design/      the settings file, the calculation-sheet template, the about banner
 #   P/share/doc/corbel-design/  the README with its pictures and its pages of the window and corbel-batch
 # and, from resources/, the desktop entry, the icons and the manual pages; from packaging/, the
