@@ -3,18 +3,9 @@
 
 #include "outputsmodule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStringList>
+#include "output/modules/moduleloader.h"
 
-#include <dlfcn.h>
-
-// Where the install rules put the module, relative to where they put the program (cmake/install.cmake).
-#ifndef CORBEL_OUTPUTS_FROM_PROGRAM
-#define CORBEL_OUTPUTS_FROM_PROGRAM "../lib/corbel-design"
-#endif
+#include <QString>
 
 namespace corbel::output {
 
@@ -26,33 +17,17 @@ struct Outputs {
     QString whyNot; // when the module cannot be used
 };
 
-// Installed, or in a build (build/lib/corbel-design beside build/bin), relative to the program.
-QString modulePath()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    QString path;
-    for (const char* folder : {CORBEL_OUTPUTS_FROM_PROGRAM, "../lib/corbel-design"}) {
-        path = QDir::cleanPath(program.filePath(QLatin1String(folder) + u'/' + QLatin1String(outputsModuleName)));
-        if (QFileInfo::exists(path)) break;
-    }
-    return path;
-}
-
 Outputs load()
 {
-    const QString path = modulePath();
-    if (!QFileInfo::exists(path)) return {nullptr, nullptr, QStringLiteral("%1 is missing").arg(path)};
-    // Kept loaded to the end: the office the calc. sheet shows is watched from its code.
-    void* module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!module)
-        return {nullptr, nullptr,
-                QStringLiteral("%1 cannot be loaded: %2").arg(path, QString::fromLocal8Bit(::dlerror()))};
-    const auto abi = reinterpret_cast<CorbelOutputsAbi>(::dlsym(module, "corbel_outputs_abi"));
-    Outputs outputs{reinterpret_cast<CorbelPrintCommand>(::dlsym(module, "corbel_print_command")),
-                    reinterpret_cast<CorbelExportCommand>(::dlsym(module, "corbel_export_command")), QString()};
-    if (!abi || abi() != outputsAbi() || !outputs.print || !outputs.exportSheet)
-        return {nullptr, nullptr, QStringLiteral("%1 belongs to another build of the program").arg(path)};
-    return outputs;
+    const LoadedModule module = loadModule({outputsModuleName,
+                                            "corbel_outputs_abi",
+                                            outputsAbi(),
+                                            {"corbel_print_command", "corbel_export_command"},
+                                            "the program"});
+    if (!module.whyNot.empty())
+        return {nullptr, nullptr, QString::fromLocal8Bit(module.whyNot.data(), qsizetype(module.whyNot.size()))};
+    return {reinterpret_cast<CorbelPrintCommand>(module.entries[0]),
+            reinterpret_cast<CorbelExportCommand>(module.entries[1]), QString()};
 }
 
 const Outputs& outputs()
