@@ -5,7 +5,7 @@
 //   export_bench [FOLDER]     writes FOLDER/bench.xls (FOLDER: the temporary folder)
 
 #include "design/designcommand.h"
-#include "output/exportcommand.h"
+#include "output/calcsheet/calcsheetcommand.h"
 #include "output/office/showndocuments.h"
 #include "settings/settings.h"
 

@@ -6,7 +6,7 @@
 //
 //   print_bench NAME
 
-#include "output/printcommand.h"
+#include "output/print/printcommand.h"
 #include "privatecups.h"
 
 #include <QApplication>

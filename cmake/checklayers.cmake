@@ -27,7 +27,7 @@ set(output_forbidden "^\"schedule/" "^\"ui/" "^\"app/" "^\"batch/")
 set(ui_forbidden "^\"schedule/" "^\"app/" "^\"batch/")
 set(app/designfile_forbidden "^\"output/" "^\"settings/" "^\"ui/" "^\"app/" "^\"batch/")
 set(app/designfile_allowed "\"ui/designfiles.h\"")
-set(output/drawing_forbidden "^<Q" "^\"settings/" "^\"schedule/" "^\"output/[^/]*$" "^\"output/(office|report)/" "^\"ui/" "^\"app/" "^\"batch/")
+set(output/drawing_forbidden "^<Q" "^\"settings/" "^\"schedule/" "^\"output/[^/]*$" "^\"output/(calcsheet|modules|office|print|report)/" "^\"ui/" "^\"app/" "^\"batch/")
 set(escapes "^\"\\.\\./" "/\\.\\./" "^\"/" "^</")
 
 set(layer_names design schedule settings output output/drawing ui app/designfile)

@@ -1,9 +1,11 @@
 # The install layout (cmake --install build --prefix P, and the Debian package):
 #   P/bin/                      corbel-design, corbel-batch (the build's own tools stay behind)
 #   P/lib/corbel-design/        libcorbel-outputs.so, the print and calc. sheet module that
-#                               corbel-design loads at their first press (output/outputsmodule.h),
-#                               and libcorbel-package.so, the calculation package that corbel-batch
-#                               loads for --report (output/report/package.h)
+#                               corbel-design loads at their first press
+#                               (output/modules/outputsmodule.h), and libcorbel-package.so, the
+#                               calculation package that corbel-batch loads for --report
+#                               (output/report/package.h); both are found and loaded by
+#                               output/modules/moduleloader.h
 #   P/share/corbel-design/      the settings file, the calculation-sheet template, the about banner
 #   P/share/doc/corbel-design/  the README with its pictures and its pages of the window and corbel-batch
 # and, from resources/, the desktop entry, the icons and the manual pages; from packaging/, the
@@ -32,10 +34,9 @@ install(FILES docs/main-window.png docs/design-report.png docs/code-checks.png d
 # program's folder, as the rules above lay them out.
 file(RELATIVE_PATH corbel_data_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/corbel-design)
 target_compile_definitions(corbel-design PRIVATE CORBEL_DATA_FROM_PROGRAM="${corbel_data_from_program}")
-# And the module's folder.
-file(RELATIVE_PATH corbel_outputs_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${CORBEL_INSTALL_MODULEDIR})
-target_compile_definitions(corbel_output_loader PRIVATE CORBEL_OUTPUTS_FROM_PROGRAM="${corbel_outputs_from_program}")
-target_compile_definitions(corbel_batch_package PRIVATE CORBEL_PACKAGE_FROM_PROGRAM="${corbel_outputs_from_program}")
+# And the modules' folder.
+file(RELATIVE_PATH corbel_modules_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${CORBEL_INSTALL_MODULEDIR})
+target_compile_definitions(corbel_module_loader PRIVATE CORBEL_MODULES_FROM_PROGRAM="${corbel_modules_from_program}")
 
 # No $ORIGIN search path in the installed programs (qt_standard_project_setup() gives one for
 # libraries installed beside them, which there are none of). The office's program folder, where

@@ -2,19 +2,12 @@
 
 #include "batch/drawingfiles.h"
 #include "design/unittexts.h"
+#include "output/modules/moduleloader.h"
 #include "output/report/package.h"
 #include "schedule/outputfile.h"
 
 #include <ctime>
-#include <dlfcn.h>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
-
-// Where the install rules put the module, relative to where they put the program (cmake/install.cmake).
-#ifndef CORBEL_PACKAGE_FROM_PROGRAM
-#define CORBEL_PACKAGE_FROM_PROGRAM "../lib/corbel-design"
-#endif
 
 namespace corbel::batch {
 
@@ -31,31 +24,17 @@ std::optional<std::size_t> columnNamed(const std::vector<std::string>& header, s
     return std::nullopt;
 }
 
-std::string programFolder()
-{
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return ".";
-    const std::string program(path, static_cast<std::size_t>(n));
-    return program.substr(0, program.rfind('/'));
-}
-
 // The module, installed or in a build (build/lib/corbel-design beside build/bin).
 CorbelWritePackage loadModule()
 {
-    std::string path;
-    for (const char* folder : {CORBEL_PACKAGE_FROM_PROGRAM, "../lib/corbel-design"}) {
-        path = programFolder() + "/" + folder + "/" + output::packageModuleName;
-        struct stat seen {};
-        if (::stat(path.c_str(), &seen) == 0) break;
-    }
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!module) throw std::runtime_error(path + " cannot be loaded: " + ::dlerror());
-    const auto abi = reinterpret_cast<CorbelPackageAbi>(::dlsym(module, "corbel_package_abi"));
-    const auto write = reinterpret_cast<CorbelWritePackage>(::dlsym(module, "corbel_write_package"));
-    if (!abi || abi() != output::packageAbi() || !write)
-        throw std::runtime_error(path + " belongs to another build of corbel-batch");
-    return write;
+    const output::LoadedModule module = output::loadModule({output::packageModuleName,
+                                                            "corbel_package_abi",
+                                                            output::packageAbi(),
+                                                            {"corbel_write_package"},
+                                                            "corbel-batch",
+                                                            output::ModuleWanted::Telling::pathTried});
+    if (!module.whyNot.empty()) throw std::runtime_error(module.whyNot);
+    return reinterpret_cast<CorbelWritePackage>(module.entries.front());
 }
 
 std::string today()

@@ -3,7 +3,8 @@
 # installed programs from another folder: corbel-batch on a small schedule, corbel-design
 # offscreen on its default texts (driven through Qt's -testability library, from
 # TESTABILITY_FOLDER), then the same tree moved elsewhere, opening a design file named at start-up,
-# without its outputs' module, and with its banner gone. Checks too the installed files against installed-files.txt, the desktop entry,
+# without its outputs' module, with each module of another build, without the package's module,
+# and with its banner gone. Checks too the installed files against installed-files.txt, the desktop entry,
 # the icons' sizes, that corbel-batch(1) says what corbel-batch --help says, and that
 # corbel-design(1) gives the window's context menu and shortcuts as the window has them.
 set -euo pipefail
@@ -148,6 +149,29 @@ run_design "$work/moved/bin/corbel-design"
 grep -qxF "print: The print cannot run: $module is missing. Install the program again." "$work/gui.out" ||
   { cat "$work/gui.out"; fail "print does not name the missing module by its full path"; }
 mv "$work/module.so" "$module"
+
+echo "== the moved tree with each module of another build, and without the package's"
+# Each module stands in for the other: the entry points are not those the program looks for.
+package=$work/moved/lib/corbel-design/libcorbel-package.so
+batch_package=$work/moved/bin/../lib/corbel-design/libcorbel-package.so
+mv "$module" "$work/module.so"
+cp "$package" "$module"
+run_design "$work/moved/bin/corbel-design"
+grep -qxF "print: The print cannot run: $module belongs to another build of the program. Install the program again." \
+  "$work/gui.out" || { cat "$work/gui.out"; fail "print does not refuse a module of another build by its full path"; }
+mv "$work/module.so" "$module"
+mv "$package" "$work/package.so"
+cp "$module" "$package"
+! "$work/moved/bin/corbel-batch" C12.csv --report package.pdf 2> "$work/batch.err" ||
+  fail "corbel-batch --report wrote a package through a module of another build"
+grep -qxF "corbel-batch: cannot write package.pdf: $batch_package belongs to another build of corbel-batch" \
+  "$work/batch.err" || { cat "$work/batch.err"; fail "corbel-batch does not refuse a module of another build by its path"; }
+rm "$package"
+! "$work/moved/bin/corbel-batch" C12.csv --report package.pdf 2> "$work/batch.err" ||
+  fail "corbel-batch --report wrote a package without its module"
+grep -qxF "corbel-batch: cannot write package.pdf: $batch_package cannot be loaded: $batch_package: cannot open shared object file: No such file or directory" \
+  "$work/batch.err" || { cat "$work/batch.err"; fail "corbel-batch does not name the missing module by its path"; }
+mv "$work/package.so" "$package"
 
 echo "== the moved tree without its banner"
 banner=$work/moved/share/corbel-design/about-banner.bmp

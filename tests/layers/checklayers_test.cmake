@@ -29,8 +29,10 @@ file(WRITE ${WORK}/design/qt.cpp "#include <QString>\n")
 file(WRITE ${WORK}/design/higher.h "  #  include \"ui/form1.h\" // a comment\n")
 file(WRITE ${WORK}/design/escape.cpp "#include \"../output/dialogs.h\"\n")
 file(WRITE ${WORK}/output/window.cpp "#include \"ui/form1.h\"\n")
-file(WRITE ${WORK}/output/drawing/painted.cpp "#include <QPainter>\n#include \"output/report/reportpage.h\"\n")
-file(WRITE ${WORK}/settings/up.cpp "#include \"output/exportcommand.h\"\n")
+file(WRITE ${WORK}/output/drawing/painted.cpp
+  "#include <QPainter>\n#include \"output/report/reportpage.h\"\n#include \"output/print/picturesize.h\"\n"
+  "#include \"output/calcsheet/calcsheetcells.h\"\n")
+file(WRITE ${WORK}/settings/up.cpp "#include \"output/calcsheet/calcsheetcommand.h\"\n")
 file(WRITE ${WORK}/app/designfile/office.cpp "#include \"batch/sheetsource.h\"\n#include \"ui/form1.h\"\n")
 file(WRITE ${WORK}/app/designfile/near.cpp "#include \"ui/designfiles.hpp\"\n")
 file(WRITE ${WORK}/schedule/window.cpp "#include <QString>\n#include \"output/office/sheet.h\"\n")
@@ -45,7 +47,9 @@ foreach(expected
     "output/window.cpp: includes \"ui/form1.h\": the outputs may not include the windows"
     "output/drawing/painted.cpp: includes <QPainter>: the drawing may include no Qt header"
     "output/drawing/painted.cpp: includes \"output/report/reportpage.h\": the drawing may include no Qt header"
-    "settings/up.cpp: includes \"output/exportcommand.h\": the settings may not include the outputs"
+    "output/drawing/painted.cpp: includes \"output/print/picturesize.h\": the drawing may include no Qt header"
+    "output/drawing/painted.cpp: includes \"output/calcsheet/calcsheetcells.h\": the drawing may include no Qt header"
+    "settings/up.cpp: includes \"output/calcsheet/calcsheetcommand.h\": the settings may not include the outputs"
     "app/designfile/office.cpp: includes \"batch/sheetsource.h\": the design files may include only"
     "app/designfile/office.cpp: includes \"ui/form1.h\": the design files may include only"
     "app/designfile/near.cpp: includes \"ui/designfiles.hpp\": the design files may include only"

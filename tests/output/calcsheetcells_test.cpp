@@ -6,8 +6,8 @@
 
 #include "design/designcommand.h"
 #include "design/units.h"
-#include "output/calcsheetcells.h"
-#include "output/exportcommand.h"
+#include "output/calcsheet/calcsheetcells.h"
+#include "output/calcsheet/calcsheetcommand.h"
 #include "output/localenumbers.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 
 #include "design/designcommand.h"
 #include "design/numberformat.h"
-#include "output/calcsheetcells.h"
-#include "output/exportcommand.h"
+#include "output/calcsheet/calcsheetcells.h"
+#include "output/calcsheet/calcsheetcommand.h"
 #include "output/office/officeerror.h"
 #include "output/office/sheet.h"
 #include "output/office/showndocuments.h"

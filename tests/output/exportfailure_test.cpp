@@ -11,7 +11,7 @@
 #include "testdialogs.h"
 
 #include "design/designcommand.h"
-#include "output/exportcommand.h"
+#include "output/calcsheet/calcsheetcommand.h"
 #include "output/office/sheet.h"
 #include "output/office/showndocuments.h"
 #include "settings/settings.h"

@@ -3,7 +3,7 @@
 // office, made from the settings the build installs, as the window makes it.
 
 #include "installedsettings.h"
-#include "output/exportcommand.h"
+#include "output/calcsheet/calcsheetcommand.h"
 
 namespace corbel::test {
 

@@ -17,8 +17,8 @@
 #include "testdialogs.h"
 
 #include "design/designcommand.h"
-#include "output/calcsheetcells.h"
-#include "output/exportcommand.h"
+#include "output/calcsheet/calcsheetcells.h"
+#include "output/calcsheet/calcsheetcommand.h"
 #include "output/office/office.h"
 #include "output/office/officeerror.h"
 

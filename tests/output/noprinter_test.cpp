@@ -1,6 +1,6 @@
 // The print button on a system with no printer at all: a private scheduler with no queue.
 
-#include "output/printcommand.h"
+#include "output/print/printcommand.h"
 #include "printfixture.h"
 
 #include <QClipboard>

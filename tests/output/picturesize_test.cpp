@@ -1,6 +1,6 @@
 // The sizing rule of the printed page, case by case. P, W and H in twips.
 
-#include "output/picturesize.h"
+#include "output/print/picturesize.h"
 
 #include <gtest/gtest.h>
 

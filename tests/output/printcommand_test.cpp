@@ -1,7 +1,7 @@
 // The print button against a real CUPS: a private scheduler whose first (and only) queue writes
 // PDF, read back with poppler-utils; the BMP, the clipboard and every way the command can end.
 
-#include "output/printcommand.h"
+#include "output/print/printcommand.h"
 #include "printedpage.h"
 #include "printfixture.h"
 

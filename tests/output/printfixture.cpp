@@ -1,6 +1,6 @@
 #include "printfixture.h"
 
-#include "output/printcommand.h"
+#include "output/print/printcommand.h"
 #include "ownmounts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "exportcommand.h"
+#include "calcsheetcommand.h"
 
-#include "localenumbers.h"
+#include "output/localenumbers.h"
 #include "settings/settings.h"
 
 namespace corbel::output {

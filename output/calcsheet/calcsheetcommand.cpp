@@ -1,4 +1,4 @@
-#include "exportcommand.h"
+#include "calcsheetcommand.h"
 
 #include "calcsheetcells.h"
 #include "output/office/office.h"

@@ -16,7 +16,7 @@
 // was saved.
 
 #include "design/designdata.h"
-#include "dialogs.h"
+#include "output/dialogs.h"
 
 #include <QString>
 

@@ -2,11 +2,11 @@
 // The print and calc. sheet commands, with the libraries they need (CUPS, Qt PrintSupport, the
 // office's UNO runtime), live in a module of their own, libcorbel-outputs.so, which the program
 // loads the first time one of them is pressed: its start-up loads none of those libraries. The
-// module's entry points; outputsloader.cpp finds and loads it, and the tests link the commands
-// themselves instead.
+// module's entry points; outputsloader.cpp loads it (moduleloader.h), and the tests link the
+// commands themselves instead.
 
-#include "exportcommand.h"
-#include "printcommand.h"
+#include "output/calcsheet/calcsheetcommand.h"
+#include "output/print/printcommand.h"
 
 #include <cstddef>
 

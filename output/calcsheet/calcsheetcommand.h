@@ -27,7 +27,7 @@
 #include "design/inputfields.h"
 #include "design/readnumber.h"
 #include "design/units.h"
-#include "dialogs.h"
+#include "output/dialogs.h"
 #include "output/office/officeprocess.h"
 #include "output/projectlines.h"
 
