@@ -59,15 +59,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    const corbel::FieldTexts fields = corbel::FieldTexts::defaults();
-    corbel::DesignState state;
-    corbel::designCommand(fields, state, ".");
+    const corbel::DesignRecord design =
+        corbel::designCommand(corbel::defaultTexts(corbel::defaultCode()), corbel::DesignSettings{});
 
     Answers answers(folder + QStringLiteral("/bench.xls"));
     QString lastChosenName;
     corbel::output::ExportRequest request = corbel::output::exportRequestFor(*settings);
-    request.state = &state;
-    request.fields = fields;
+    request.design = &design;
     request.dialogs = &answers;
     request.lastChosenName = &lastChosenName;
     request.office.headless = true;

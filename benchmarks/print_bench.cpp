@@ -64,11 +64,11 @@ int main(int argc, char** argv)
     window.show();
     QCoreApplication::processEvents(); // on screen before the user can press print
 
-    corbel::DesignState state;
-    state.designed = true;
+    corbel::DesignRecord record;
+    record.designed = true;
     AnsweredAtOnce dialogs(QString::fromLocal8Bit(argv[1]));
     const auto pressed = std::chrono::steady_clock::now();
-    corbel::output::printCommand({&window, &design, &state, &dialogs, QStringLiteral("Corbel Design - benchmark")});
+    corbel::output::printCommand({&window, &design, &record, &dialogs, QStringLiteral("Corbel Design - benchmark")});
     if (dialogs.failed || !dialogs.opened || !corbel::test::waitForIdleQueue(60)) return 1;
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - pressed;
     std::printf("press to PDF on disk: %.1f ms\n", took.count());

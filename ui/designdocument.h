@@ -84,7 +84,7 @@ private:
     const Settings& settings_;
     QString programTitle_;
     Shown shown_;
-    QString path_;                              // the design file open, as last opened or saved
+    QString path_;                             // the design file open, as last opened or saved
     std::array<QString, maxInputs> fileTexts_; // the texts and lines it holds, as opened or saved
     output::ProjectLines fileLines_;
     bool savesOverFile_ = false;             // save writes path_ again: it holds this design and nothing more

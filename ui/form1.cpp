@@ -138,8 +138,7 @@ void Form1::createFrames()
         frames_[i] = frame;
     }
     const form1::Caption& units = form1::stressUnits;
-    stressUnits_ =
-        makeLabel(parentFor(units.parent), units.name, stressUnitsCaption(*code_, *units_), defaultFont());
+    stressUnits_ = makeLabel(parentFor(units.parent), units.name, stressUnitsCaption(*code_, *units_), defaultFont());
     stressUnits_->move(scale_.point(units.left, units.top));
     stressUnits_->adjustSize();
 }

@@ -64,8 +64,7 @@ SuggestionTable suggestionTable(const DesignCode& code, const std::vector<search
                             (c.typedDepth ? QStringLiteral(" (typed)") : QString()),
                         number(d.inputs[space.edgeDepth], Dimension::Length)};
         for (const BarKind& kind : space.kinds)
-            row << QString::fromStdString(
-                statementText(kind.told(d), units, *code.units, numbers.decimalSeparator));
+            row << QString::fromStdString(statementText(kind.told(d), units, *code.units, numbers.decimalSeparator));
         row << number(space.steelProvided(d), Dimension::Area) + QStringLiteral(" / ") +
                    number(space.steelRequired(d), Dimension::Area);
         table.rows.push_back(row);
@@ -106,8 +105,8 @@ std::optional<std::vector<SuggestedText>> suggestBarsAndDepth(const DesignCode& 
     const search::Suggestions found = search::suggest(code, *inputs);
     if (found.passing.empty()) {
         dialogs.message(QStringLiteral("No choice of the bars and the depth passes: %1.")
-                            .arg(QString::fromStdString(search::noChoiceWords(code, found.failing,
-                                                                              numbers.decimalSeparator, *numbers.units))),
+                            .arg(QString::fromStdString(
+                                search::noChoiceWords(code, found.failing, numbers.decimalSeparator, *numbers.units))),
                         title, output::MessageIcon::Information);
         return std::nullopt;
     }

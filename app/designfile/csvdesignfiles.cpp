@@ -125,9 +125,10 @@ public:
     bool unitsRowIsOwn() const
     {
         if (unitsRow_.empty()) return true;
-        if (units().isProcedureUnits()) return false;
+        if (units().isTCm()) return false;
         for (std::size_t i = 0; i < unitsRow_.size(); ++i)
-            if (unitsRow_[i] != unitCell(map_.inputOf[i], units())) return false;
+            if (unitsRow_[i] != unitCell(map_.inputOf[i] ? &map_.code->inputs[*map_.inputOf[i]] : nullptr, units()))
+                return false;
         return true;
     }
 
@@ -294,8 +295,7 @@ QString CsvDesignFiles::forEachRow(const QString& path, const std::function<void
     try {
         Schedule schedule(path);
         schedule::Record row;
-        while (schedule.next(row))
-            each(ui::ScheduleRow{schedule.designOf(row, UnitSystem::tCm()), schedule.line()});
+        while (schedule.next(row)) each(ui::ScheduleRow{schedule.designOf(row, UnitSystem::tCm()), schedule.line()});
     } catch (const std::runtime_error& error) {
         return cannot + QString::fromStdString(error.what()) + QLatin1Char('.');
     }

@@ -1,6 +1,7 @@
 #include "calcsheetcommand.h"
 
 #include "calcsheetcells.h"
+#include "design/designcode.h"
 #include "output/office/office.h"
 #include "output/office/officeerror.h"
 #include "output/office/sheet.h"
@@ -144,12 +145,12 @@ public:
     {
         busy_.emplace();
         const QString stamp = calcSheetStamp(QDateTime::currentDateTime(), QLocale::system());
-        std::vector<CalcSheetCell> cells =
-            calcSheetCells(request_.fields, *request_.state, stamp, request_.mark, *request_.units);
-        const std::vector<CalcSheetCell> checks = calcSheetCheckCells(request_.fields, *request_.state, request_.mark,
-                                                                      request_.decimalSeparator, *request_.units);
+        const SheetLayout& layout = *request_.design->code->sheet;
+        std::vector<CalcSheetCell> cells = calcSheetCells(layout, *request_.design, stamp);
+        const std::vector<CalcSheetCell> checks =
+            calcSheetCheckCells(layout, *request_.design, request_.decimalSeparator);
         cells.insert(cells.end(), checks.begin(), checks.end());
-        const std::vector<CalcSheetCell> title = calcSheetTitleCells(request_.project, *request_.units);
+        const std::vector<CalcSheetCell> title = calcSheetTitleCells(layout, request_.project, *request_.units);
         cells.insert(cells.end(), title.begin(), title.end());
         for (const CalcSheetCell& cell : cells) {
             if (!cell.value) {
@@ -241,9 +242,19 @@ private:
 
 void exportCommand(const ExportRequest& request)
 {
-    if (!request.state->designed) {
+    if (!request.design->designed) {
         request.dialogs->message(QStringLiteral("No design found to be displayed"), QStringLiteral("No Design"),
                                  MessageIcon::Information);
+        return;
+    }
+    if (!request.design->code->sheet) {
+        // The template follows its own code; a design to another is calculated by its report.
+        const std::string_view code = request.design->code->name;
+        request.dialogs->message(
+            QStringLiteral("The calculation sheet follows the template of its code, and %1 has none: the design "
+                           "report (Ctrl+R) is the calculation of this design. Nothing was written.")
+                .arg(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()))),
+            QStringLiteral("calc. sheet"), MessageIcon::Information);
         return;
     }
     ExportRun run(request);

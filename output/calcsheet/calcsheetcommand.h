@@ -14,7 +14,7 @@
 // Every failure is told in a message box that says what failed and names the file (a file open
 // in another program is said to be), and ends the office started for the run; a cancelled dialog
 // or an empty name ends it silently. The
-// design state and the window are never changed. No store leaves half a file, nor a sheet not
+// design and the window are never changed. No store leaves half a file, nor a sheet not
 // yet filled: the one store, of the filled sheet, writes a complete copy beside the chosen name
 // and renames it over the name, so after a failure or a kill the name holds what it held before
 // or the filled sheet, and the message says which.
@@ -23,9 +23,8 @@
 // still paints meanwhile, user input waits) and the office's synchronous calls; nothing the
 // office calls back into waits for this thread, so nothing can deadlock.
 
-#include "design/designdata.h"
-#include "design/inputfields.h"
 #include "design/readnumber.h"
+#include "design/record.h"
 #include "design/units.h"
 #include "output/dialogs.h"
 #include "output/office/officeprocess.h"
@@ -43,12 +42,10 @@ struct Settings;
 namespace corbel::output {
 
 struct ExportRequest {
-    const DesignState* state = nullptr;
-    FieldTexts fields;                                  // the window's field texts, read again for the inputs
-    ProjectLines project;                               // for the title block
-    DecimalMark mark = DecimalMark::Period;             // how the fields are read, as the design read them
-    std::string decimalSeparator = ".";                 // of the numbers in the sheet's words
-    const UnitSystem* units = &UnitSystem::procedure(); // the fields' units: the sheet converts them
+    const DesignRecord* design = nullptr;         // the window's design
+    ProjectLines project;                         // for the title block
+    std::string decimalSeparator = ".";           // of the numbers in the sheet's words
+    const UnitSystem* units = &UnitSystem::tCm(); // the fields' units: the sheet converts them
     output::Dialogs* dialogs = nullptr;
     QString* lastChosenName = nullptr; // the save dialog starts with it and keeps the new choice
     QString templatePath;              // the template short_cantilever in the program's folder

@@ -12,7 +12,6 @@ ExportRequest exportRequestFor(const Settings& settings)
     request.templatePassword = settings.templatePassword;
     request.sheetPassword = settings.sheetPassword;
     const LocaleNumbers numbers = localeNumbers(QLocale(), settings.decimalSeparator);
-    request.mark = numbers.mark;
     request.decimalSeparator = numbers.decimalSeparator;
     return request;
 }

@@ -168,7 +168,7 @@ void printCommand(const PrintRequest& request)
 {
     const std::unique_ptr<PagePrinter> printer = printerWithPage(*request.dialogs);
     if (!printer) return;
-    if (!request.state->designed) {
+    if (!request.design->designed) {
         refuse(*request.dialogs, QStringLiteral("  design first then print  "));
         return;
     }

@@ -15,7 +15,7 @@
 // goes on to the file. A BMP that no program opens is no failure either: the user is told where it
 // was saved.
 
-#include "design/designdata.h"
+#include "design/record.h"
 #include "output/dialogs.h"
 
 #include <QString>
@@ -27,7 +27,7 @@ namespace corbel::output {
 struct PrintRequest {
     QWidget* window = nullptr;       // the main window, whose picture is printed
     QWidget* designButton = nullptr; // takes the focus before the picture is taken
-    const DesignState* state = nullptr;
+    const DesignRecord* design = nullptr;
     Dialogs* dialogs = nullptr;
     QString creditLine;
 };

@@ -1,10 +1,11 @@
-// The cells the export writes, without an office: their references in the order written, the
-// values that cannot be formed, and the stamp's form.
+// The cells the export writes, without an office, from the standing design's record: their
+// references in the order written, the values that cannot be formed, and the stamp's form.
 
 #include "checkcases.h"
 #include "designtexts.h"
 
 #include "design/designcommand.h"
+#include "design/ecp203/sheet.h"
 #include "design/units.h"
 #include "output/calcsheet/calcsheetcells.h"
 #include "output/calcsheet/calcsheetcommand.h"
@@ -17,6 +18,8 @@
 namespace corbel::output {
 namespace {
 
+const SheetLayout& sheet = *defaultCode().sheet;
+
 std::vector<QString> references(const std::vector<CalcSheetCell>& cells)
 {
     std::vector<QString> refs;
@@ -26,17 +29,14 @@ std::vector<QString> references(const std::vector<CalcSheetCell>& cells)
 
 TEST(CalcSheetCells, ReferencesInTheOrderWritten)
 {
-    DesignState state;
-    const test::Texts texts; // holds the texts that the views of `fields` point into
-    const FieldTexts fields = texts.fields();
-    designCommand(fields, state, ".");
+    const DesignRecord design = test::designed(test::Texts());
     const std::vector<QString> expected = {"e6",  "e7",  "e8",  "e9",  "e10", "e11", "e12", "e13", "e14", "e15",
                                            "e16", "e17", "c21", "c22", "c23", "c25", "c34", "c36", "b38", "e38",
                                            "l36", "e39", "d42", "d43", "d44", "d46", "j46", "m46", "d48", "e49",
                                            "h49", "n49", "e53", "f54", "i54", "b18", "j56"};
-    const std::vector<CalcSheetCell> cells = calcSheetCells(fields, state, QStringLiteral("stamp"));
+    const std::vector<CalcSheetCell> cells = calcSheetCells(sheet, design, QStringLiteral("stamp"));
     EXPECT_EQ(references(cells), expected);
-    ASSERT_EQ(cells.size(), static_cast<std::size_t>(calcSheetCellCount));
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(ecp203::sheetCellCount));
     EXPECT_EQ(std::get<QString>(*cells[35].value), QString()) << "b18 is cleared with the empty text";
     EXPECT_EQ(std::get<QString>(*cells[36].value), QStringLiteral("stamp"));
 }
@@ -56,28 +56,27 @@ class CheckCells : public testing::TestWithParam<test::CheckCase> {};
 TEST_P(CheckCells, TellTheChecksInTheWindowsWords)
 {
     const test::CheckCase& c = GetParam();
-    const test::Texts texts(c.changes);
-    DesignState state;
-    ASSERT_EQ(designCommand(texts.fields(), state, ".").status, RunStatus::Designed);
-    auto verdict = [&](CodeCheck check) {
+    const DesignRecord design = test::designed(test::Texts(c.changes));
+    ASSERT_EQ(design.status, RunStatus::Designed);
+    auto verdict = [&](const char* check) {
         return test::breaks(c, check) ? QStringLiteral("NOT OK") : QStringLiteral("OK");
     };
-    std::vector<std::pair<QString, QString>> expected = {{"l21", verdict(CodeCheck::ShortCorbel)},
-                                                         {"l22", verdict(CodeCheck::LoadRatio)},
-                                                         {"l23", verdict(CodeCheck::OuterDepth)},
-                                                         {"l45", verdict(CodeCheck::MainBarSpacing)},
-                                                         {"l51", verdict(CodeCheck::HorizontalStirrupSpacing)},
-                                                         {"l53", verdict(CodeCheck::VerticalBranchSpacing)},
-                                                         {"l55", verdict(CodeCheck::StirrupSpacing)}};
+    std::vector<std::pair<QString, QString>> expected = {{"l21", verdict("short-corbel")},
+                                                         {"l22", verdict("load-ratio")},
+                                                         {"l23", verdict("outer-depth")},
+                                                         {"l45", verdict("main-bar-spacing")},
+                                                         {"l51", verdict("horizontal-stirrup-spacing")},
+                                                         {"l53", verdict("vertical-branch-spacing")},
+                                                         {"l55", verdict("stirrup-spacing")}};
     // One a row, the fourth holding the rest.
     QStringList words;
     for (const std::string& said : test::brokenWords(c)) words << QString::fromStdString(said);
     if (words.size() > 4) words = words.mid(0, 3) << words.mid(3).join(QStringLiteral("; "));
     for (qsizetype row = 0; row < 4; ++row)
         expected.emplace_back(QStringLiteral("d%1").arg(58 + row), row < words.size() ? words[row] : QString());
-    const std::vector<CalcSheetCell> cells = calcSheetCheckCells(texts.fields(), state, DecimalMark::Period, ".");
+    const std::vector<CalcSheetCell> cells = calcSheetCheckCells(sheet, design, ".");
     EXPECT_EQ(written(cells), expected);
-    EXPECT_EQ(cells.size(), static_cast<std::size_t>(calcSheetCheckCellCount));
+    EXPECT_EQ(cells.size(), static_cast<std::size_t>(ecp203::sheetCheckCellCount));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckCells, testing::ValuesIn(test::checkCases),
@@ -85,26 +84,13 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckCells, testing::ValuesIn(test::checkCases),
 
 TEST(CheckCells, WriteTheLocalesDecimalSeparatorAndReadItsComma)
 {
-    const test::Texts texts({{"a", "80"}, {"Nu", "5,7"}});
-    DesignState state;
-    designCommand(texts.fields(), state, ",", DecimalMark::PeriodOrComma);
-    const std::vector<CalcSheetCell> cells =
-        calcSheetCheckCells(texts.fields(), state, DecimalMark::PeriodOrComma, ",");
+    const DesignRecord design =
+        test::designed(test::Texts({{"a", "80"}, {"Nu", "5,7"}}), ",", DecimalMark::PeriodOrComma);
+    const std::vector<CalcSheetCell> cells = calcSheetCheckCells(sheet, design, ",");
     EXPECT_EQ(std::get<QString>(*cells[7].value),
               QStringLiteral("a/d = 1,23 is above 1: the member is not a short corbel"));
     EXPECT_EQ(std::get<QString>(*cells[8].value),
               QStringLiteral("Nu/Qu = 0,19 is below 0,2: Nu is to be taken as at least 0,2 Qu"));
-}
-
-TEST(CheckCells, HaveNoValueWhereAnInputCannotBeReadAgain)
-{
-    DesignState state;
-    designCommand(test::Texts().fields(), state, ".");
-    for (const CalcSheetCell& c :
-         calcSheetCheckCells(test::Texts({{"te", "1e999"}}).fields(), state, DecimalMark::Period, ".")) {
-        EXPECT_FALSE(c.value) << c.reference.toStdString();
-        EXPECT_TRUE(c.whyNoValue.contains(QLatin1String("te"))) << c.whyNoValue.toStdString();
-    }
 }
 
 // An SI design fills the sheet in the sheet's own units, the inputs converted, and its heading
@@ -124,11 +110,8 @@ TEST(CalcSheetCells, OfAnSiDesignAreInTheSheetsUnits)
                             {"te", "200"},
                             {"cover", "50"},
                             {"b", "350"}});
-    DesignState tcm, si;
-    designCommand(inTcm.fields(), tcm, ".");
-    DesignSettings settings;
-    settings.units = &UnitSystem::si();
-    designCommand(inSi.fields(), si, settings);
+    const DesignRecord tcm = test::designed(inTcm);
+    const DesignRecord si = test::designed(inSi, ".", DecimalMark::Period, UnitSystem::si());
     const auto values = [](const std::vector<CalcSheetCell>& cells) {
         std::vector<std::pair<QString, double>> numbers;
         for (const CalcSheetCell& c : cells)
@@ -136,12 +119,10 @@ TEST(CalcSheetCells, OfAnSiDesignAreInTheSheetsUnits)
                 numbers.emplace_back(c.reference, std::get<double>(*c.value));
         return numbers;
     };
-    EXPECT_EQ(values(calcSheetCells(inSi.fields(), si, QString(), DecimalMark::Period, UnitSystem::si())),
-              values(calcSheetCells(inTcm.fields(), tcm, QString())));
-    EXPECT_EQ(written(calcSheetCheckCells(inSi.fields(), si, DecimalMark::Period, ".", UnitSystem::si())),
-              written(calcSheetCheckCells(inTcm.fields(), tcm, DecimalMark::Period, ".")));
+    EXPECT_EQ(values(calcSheetCells(sheet, si, QString())), values(calcSheetCells(sheet, tcm, QString())));
+    EXPECT_EQ(written(calcSheetCheckCells(sheet, si, ".")), written(calcSheetCheckCells(sheet, tcm, ".")));
 
-    const std::vector<CalcSheetCell> title = calcSheetTitleCells(ProjectLines{}, UnitSystem::si());
+    const std::vector<CalcSheetCell> title = calcSheetTitleCells(sheet, ProjectLines{}, UnitSystem::si());
     ASSERT_EQ(title.size(), 5u);
     EXPECT_EQ(title.back().reference, QStringLiteral("a2"));
     EXPECT_EQ(
@@ -149,7 +130,8 @@ TEST(CalcSheetCells, OfAnSiDesignAreInTheSheetsUnits)
         QStringLiteral("Design to the Egyptian Code ECP 203-2007, ultimate limit state. Units: t, cm, kg/cm², cm², "
                        "mm, t.m; typed in kN, mm, N/mm2 and converted, 1 t = 9.80665 kN, 1 cm = 10 mm, 1 kg/cm2 "
                        "= 0.0980665 N/mm2."));
-    EXPECT_EQ(calcSheetTitleCells(ProjectLines{}).size(), 4u) << "a design in the sheet's units leaves the heading";
+    EXPECT_EQ(calcSheetTitleCells(sheet, ProjectLines{}).size(), 4u)
+        << "a design in the sheet's units leaves the heading";
 }
 
 // A right-to-left override in a project line reversed the text after it in the sheet ("evil"
@@ -157,9 +139,9 @@ TEST(CalcSheetCells, OfAnSiDesignAreInTheSheetsUnits)
 TEST(CalcSheetCells, TheTitleBlockShowsBidirectionalControlsNeverObeysThem)
 {
     const QString rlo = QString(QChar(0x202E)), lri = QString(QChar(0x2066)), lrm = QString(QChar(0x200E));
-    const std::vector<CalcSheetCell> title =
-        calcSheetTitleCells(ProjectLines{QStringLiteral("Depot ") + rlo + QStringLiteral("evil"),
-                                         lri + QStringLiteral("C1"), QStringLiteral("A") + lrm, QStringLiteral("B")});
+    const std::vector<CalcSheetCell> title = calcSheetTitleCells(
+        sheet, ProjectLines{QStringLiteral("Depot ") + rlo + QStringLiteral("evil"), lri + QStringLiteral("C1"),
+                            QStringLiteral("A") + lrm, QStringLiteral("B")});
     ASSERT_EQ(title.size(), 4u);
     EXPECT_EQ(std::get<QString>(*title[0].value), QStringLiteral("Depot <U+202E>evil"));
     EXPECT_EQ(std::get<QString>(*title[1].value), QStringLiteral("<U+2066>C1"));
@@ -174,7 +156,7 @@ TEST(CalcSheetCells, TheTitleBlockShowsBidirectionalControlsNeverObeysThem)
 
 struct NoValue {
     const char* name;
-    std::function<test::Texts()> texts; // the fields at the export, after a design on the defaults
+    std::function<test::Texts()> texts; // the fields of the standing design
     std::vector<QString> without;       // the cells that get no value
 };
 
@@ -182,11 +164,10 @@ class CellsWithoutAValue : public testing::TestWithParam<NoValue> {};
 
 TEST_P(CellsWithoutAValue, AreTheOnesThatCannotBeFormed)
 {
-    DesignState state;
-    designCommand(test::Texts().fields(), state, ".");
-    const test::Texts texts = GetParam().texts();
+    const DesignRecord design = test::designed(GetParam().texts());
+    ASSERT_TRUE(design.designed);
     std::vector<QString> without;
-    for (const CalcSheetCell& c : calcSheetCells(texts.fields(), state, QString()))
+    for (const CalcSheetCell& c : calcSheetCells(sheet, design, QString()))
         if (!c.value) {
             without.push_back(c.reference);
             EXPECT_FALSE(c.whyNoValue.isEmpty()) << c.reference.toStdString();
@@ -201,16 +182,6 @@ INSTANTIATE_TEST_SUITE_P(CalcSheetCells, CellsWithoutAValue,
                                                      return test::Texts({{"Qu", "0"}});
                                                  },
                                                  {"c22"}},
-                                         NoValue{"ZeroEffectiveDepthLeavesTheSpanRatio",
-                                                 [] {
-                                                     return test::Texts({{"cover", "70"}});
-                                                 },
-                                                 {"c21"}},
-                                         NoValue{"TeBeyondTheRangeLeavesBothItsCells",
-                                                 [] {
-                                                     return test::Texts({{"te", "1e999"}});
-                                                 },
-                                                 {"e17", "c23"}},
                                          NoValue{"TextReadsZeroAndIsWritten",
                                                  [] {
                                                      return test::Texts({{"te", "deep"}});
@@ -218,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(CalcSheetCells, CellsWithoutAValue,
                                                  {}}),
                          [](const testing::TestParamInfo<NoValue>& row) { return std::string(row.param.name); });
 
-// The sheet reads the fields as the design read them: the decimal comma of a comma locale too.
+// The sheet's inputs are the design's, as it read them: the decimal comma of a comma locale too.
 struct Reading {
     const char* name;
     DecimalMark mark;
@@ -226,21 +197,19 @@ struct Reading {
     double e10;
 };
 
-class RereadInputs : public testing::TestWithParam<Reading> {};
+class InputsAsRead : public testing::TestWithParam<Reading> {};
 
-TEST_P(RereadInputs, FollowTheDecimalMarkOfTheDesign)
+TEST_P(InputsAsRead, FollowTheDecimalMarkOfTheDesign)
 {
     const Reading& r = GetParam();
-    const test::Texts texts({{"Qu", r.Qu}});
-    DesignState state;
-    designCommand(texts.fields(), state, ",", r.mark);
-    const std::vector<CalcSheetCell> cells = calcSheetCells(texts.fields(), state, QString(), r.mark);
+    const DesignRecord design = test::designed(test::Texts({{"Qu", r.Qu}}), ",", r.mark);
+    const std::vector<CalcSheetCell> cells = calcSheetCells(sheet, design, QString());
     ASSERT_EQ(cells[4].reference, QStringLiteral("e10"));
     EXPECT_EQ(std::get<double>(*cells[4].value), r.e10);
-    EXPECT_EQ(std::get<double>(*cells[4].value), state.Qu) << "the sheet's Qu is the design's";
+    EXPECT_EQ(std::get<double>(*cells[4].value), test::input(design, "Qu")) << "the sheet's Qu is the design's";
 }
 
-INSTANTIATE_TEST_SUITE_P(CalcSheetCells, RereadInputs,
+INSTANTIATE_TEST_SUITE_P(CalcSheetCells, InputsAsRead,
                          testing::Values(Reading{"CommaInACommaLocale", DecimalMark::PeriodOrComma, "32,5", 32.5},
                                          Reading{"PeriodInACommaLocale", DecimalMark::PeriodOrComma, "32.5", 32.5},
                                          Reading{"CommaInAPeriodLocaleEndsTheNumber", DecimalMark::Period, "32,5", 32}),

@@ -3,7 +3,7 @@
 // legend that says what the drawing cannot show.
 
 #include "design/designcommand.h"
-#include "design/validation.h"
+#include "design/ecp203/quantities.h"
 #include "designtexts.h"
 #include "output/drawing/corbeldrawing.h"
 
@@ -20,8 +20,9 @@ using namespace corbel::output;
 namespace {
 
 struct Designed {
-    DesignInputs in;
-    DesignState state;
+    DesignRecord record;
+    ecp203::DesignInputs in;
+    ecp203::DesignState state;
     CorbelGeometry geometry;
     Drawing drawing;
 };
@@ -29,9 +30,10 @@ struct Designed {
 Designed design(const test::Texts& texts)
 {
     Designed d;
-    designCommand(texts.fields(), d.state, ".");
-    d.in = readInputs(texts.fields(), DecimalMark::Period, UnitSystem::procedure());
-    d.geometry = corbelGeometry(d.in, d.state);
+    d.record = test::designed(texts);
+    d.in = ecp203::inputsOf(d.record.inputs);
+    d.state = ecp203::stateOf(d.record);
+    d.geometry = corbelGeometry(d.record.code->layout(d.record));
     d.drawing = corbelDrawing(d.geometry);
     return d;
 }
@@ -93,7 +95,7 @@ TEST_P(SectionTest, ShowsTheBranchesAndTheBarsAsDesigned)
 {
     const Case& c = GetParam();
     const Designed d = design(c.texts);
-    ASSERT_TRUE(d.state.designed);
+    ASSERT_TRUE(d.record.designed);
     const double cover = d.in.cover * 10, across = (d.in.b - 2 * d.in.cover) * 10;
 
     const std::vector<double> branches = sectionBranches(d.drawing);
@@ -171,7 +173,7 @@ TEST(HorizontalStirrups, StayWithinTwoThirdsOfTheDepth)
                                                                 {"phiH", "4"},
                                                                 {"brH", "1"}}}) {
         const Designed d = design(texts);
-        ASSERT_TRUE(d.state.designed);
+        ASSERT_TRUE(d.record.designed);
         const double top = -d.in.cover * 10, zone = 2 * (d.in.t - d.in.cover) / 3 * 10;
         for (const View view : {View::Elevation, View::Section}) {
             std::vector<double> levels;

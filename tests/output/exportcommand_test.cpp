@@ -3,6 +3,7 @@
 
 #include "cellreadback.h"
 #include "checkcases.h"
+#include "design/ecp203/quantities.h"
 #include "designtexts.h"
 #include "exporttesting.h"
 #include "officetesting.h"
@@ -47,21 +48,23 @@ QString inTestFolderOf(const std::string& name)
 
 struct ExportRun {
     Texts texts;
-    DesignState state;
+    DesignRecord design;
+    ecp203::DesignState state; // what the design worked out, by name
     TestDialogs dialogs;
     QString lastChosenName;
     output::ExportRequest request;
 
     explicit ExportRun(const std::map<std::string, std::string>& changes = {}) : texts(changes)
     {
-        const DesignOutcome outcome = designCommand(texts.fields(), state, ".");
-        if (outcome.status != RunStatus::Designed) throw std::runtime_error("the test's design does not complete");
-        request = test::headlessExportRequest(state, texts.fields(), dialogs, lastChosenName);
+        design = test::designed(texts);
+        if (design.status != RunStatus::Designed) throw std::runtime_error("the test's design does not complete");
+        state = ecp203::stateOf(design);
+        request = test::headlessExportRequest(design, dialogs, lastChosenName);
     }
 };
 
 // Every number the export writes, by cell, as the design and the fields give it.
-std::vector<std::pair<QString, double>> exportedNumbers(const Texts& in, const DesignState& s)
+std::vector<std::pair<QString, double>> exportedNumbers(const Texts& in, const ecp203::DesignState& s)
 {
     return {
         {"e6", in.number("Fcu")},
@@ -369,13 +372,13 @@ TEST_P(SheetChecks, AreTheWindowsInItsWords)
 
     office::Document saved = test::reader().open(name, QString());
     const office::Sheet sheet = saved.firstSheet();
-    const std::pair<const char*, CodeCheck> verdicts[] = {{"l21", CodeCheck::ShortCorbel},
-                                                          {"l22", CodeCheck::LoadRatio},
-                                                          {"l23", CodeCheck::OuterDepth},
-                                                          {"l45", CodeCheck::MainBarSpacing},
-                                                          {"l51", CodeCheck::HorizontalStirrupSpacing},
-                                                          {"l53", CodeCheck::VerticalBranchSpacing},
-                                                          {"l55", CodeCheck::StirrupSpacing}};
+    const std::pair<const char*, const char*> verdicts[] = {{"l21", "short-corbel"},
+                                                            {"l22", "load-ratio"},
+                                                            {"l23", "outer-depth"},
+                                                            {"l45", "main-bar-spacing"},
+                                                            {"l51", "horizontal-stirrup-spacing"},
+                                                            {"l53", "vertical-branch-spacing"},
+                                                            {"l55", "stirrup-spacing"}};
     bool codeCheckBroken = false;
     for (const auto& [reference, check] : verdicts) {
         EXPECT_EQ(test::cellText(sheet, QLatin1String(reference)), test::breaks(c, check) ? "NOT OK" : "OK")
@@ -399,11 +402,9 @@ std::vector<test::CheckCase> fillableCheckCases()
 {
     std::vector<test::CheckCase> cases;
     for (const test::CheckCase& c : test::checkCases) {
-        const test::Texts texts(c.changes);
-        DesignState state;
-        designCommand(texts.fields(), state, ".");
+        const DesignRecord design = test::designed(test::Texts(c.changes));
         bool fillable = true;
-        for (const output::CalcSheetCell& cell : output::calcSheetCells(texts.fields(), state, QString()))
+        for (const output::CalcSheetCell& cell : output::calcSheetCells(*design.code->sheet, design, QString()))
             fillable = fillable && cell.value.has_value();
         if (fillable) cases.push_back(c);
     }
@@ -495,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
     CalcSheet, EarlyEnds,
     testing::Values(EarlyEnd{"NoDesignIsRefusedBeforeAnyOffice",
                              [](ExportRun& r) {
-                                 r.state.designed = false;
+                                 r.design.designed = false;
                                  r.request.office.program = noProgram; // an office start would be told otherwise
                              },
                              {QStringLiteral("No design found to be displayed")},

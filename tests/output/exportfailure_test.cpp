@@ -5,6 +5,7 @@
 // hold the filled sheet.
 
 #include "cellreadback.h"
+#include "designtexts.h"
 #include "exporttesting.h"
 #include "officetesting.h"
 #include "privatemounts.h"
@@ -52,8 +53,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 // One export of the default design, headless, into a folder of its own; the template and the
 // chosen name are the row's to break. What a row changes beyond the run is undone at its end.
 struct FailureRun {
-    FieldTexts fields = FieldTexts::defaults();
-    DesignState state;
+    DesignRecord design;
     TestDialogs dialogs;
     QString lastChosenName;
     output::ExportRequest request;
@@ -64,9 +64,9 @@ struct FailureRun {
     explicit FailureRun(const QString& rowName)
         : folder(test::testFolder() + QLatin1Char('/') + rowName), chosen(folder + QStringLiteral("/calc sheet.xls"))
     {
-        designCommand(fields, state, ".");
-        if (!state.designed) throw std::runtime_error("the default design does not complete");
-        request = test::headlessExportRequest(state, fields, dialogs, lastChosenName);
+        design = designCommand(defaultTexts(defaultCode()), DesignSettings{});
+        if (!design.designed) throw std::runtime_error("the default design does not complete");
+        request = test::headlessExportRequest(design, dialogs, lastChosenName);
         dialogs.standingSave = chosen;
         QDir().mkpath(folder);
     }
@@ -225,7 +225,7 @@ TEST_P(InjectedFailures, AreToldAndLeaveNothingHalfDone)
         EXPECT_EQ(QFileInfo::exists(run.chosen), chosenExisted);
         EXPECT_TRUE(contentOf(run.chosen) == chosenBefore) << "the file the user had is untouched";
     } else {
-        expectTheFilledSheet(run.chosen, run.state.As);
+        expectTheFilledSheet(run.chosen, test::kept(run.design, "As"));
     }
 }
 
@@ -407,7 +407,7 @@ TEST(Export, OfficeKilledWhileTheSheetIsShown)
     EXPECT_TRUE(test::leftProfiles().isEmpty());
     EXPECT_EQ(listed(entriesOf(run.folder)), onlyTheSheet);
     office::Document saved = test::reader().open(run.chosen, QString());
-    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("d46")), run.state.As);
+    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("d46")), test::kept(run.design, "As"));
     saved.close();
 }
 

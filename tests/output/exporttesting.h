@@ -7,13 +7,12 @@
 
 namespace corbel::test {
 
-// The request the window would make for `state` and `fields`, but with a headless office.
-inline output::ExportRequest headlessExportRequest(const DesignState& state, const FieldTexts& fields,
-                                                   output::Dialogs& dialogs, QString& lastChosenName)
+// The request the window would make for `design`, but with a headless office.
+inline output::ExportRequest headlessExportRequest(const DesignRecord& design, output::Dialogs& dialogs,
+                                                   QString& lastChosenName)
 {
     output::ExportRequest request = output::exportRequestFor(installedSettings());
-    request.state = &state;
-    request.fields = fields;
+    request.design = &design;
     request.dialogs = &dialogs;
     request.lastChosenName = &lastChosenName;
     request.office.headless = true;

@@ -51,15 +51,13 @@ int exportUntil(int argc, char** argv)
     const QString point = QString::fromLocal8Bit(argv[3]);
     const QString cell = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
 
-    const FieldTexts fields = FieldTexts::defaults();
-    DesignState state;
-    designCommand(fields, state, ".");
+    const DesignRecord design = designCommand(defaultTexts(defaultCode()), DesignSettings{});
     test::TestDialogs dialogs;
     QString lastChosenName;
-    output::ExportRequest request = test::headlessExportRequest(state, fields, dialogs, lastChosenName);
+    output::ExportRequest request = test::headlessExportRequest(design, dialogs, lastChosenName);
     dialogs.standingSave = chosen;
     if (point == QLatin1String("dialog")) dialogs.whileSaveAsked = [&] { reached(point); };
-    const QString lastCell = output::calcSheetCells(fields, state, QString()).back().reference;
+    const QString lastCell = output::calcSheetCells(*design.code->sheet, design, QString()).back().reference;
     request.beforeCell = [&](const QString& reference) {
         if ((point == QLatin1String("cell") && reference == cell) ||
             (point == QLatin1String("last-cell") && reference == lastCell))

@@ -204,8 +204,8 @@ TEST_P(KilledPrograms, LeaveNoHiddenOfficeNorHalfAFile)
         QFile f(chosen);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(earlierFile) == earlierFile.size());
     }
-    DesignState state;
-    designCommand(FieldTexts::defaults(), state, ".");
+    const DesignRecord design = designCommand(defaultTexts(defaultCode()), DesignSettings{});
+    const double As = design.kept[*keptNamed(defaultCode(), "As")];
     const QStringList inTheTemporaryFolder =
         QDir(test::testFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const QStringList profilesBefore = test::leftProfiles();
@@ -268,7 +268,7 @@ TEST_P(KilledPrograms, LeaveNoHiddenOfficeNorHalfAFile)
         EXPECT_EQ(entries.join(QLatin1String(" | ")).toStdString(), QFileInfo(chosen).fileName().toStdString())
             << "no lock file nor temporary copy beside it";
     }
-    const Held held = heldBy(chosen, state.As);
+    const Held held = heldBy(chosen, As);
     RecordProperty("chosenNameHolds", nameOf(held));
     EXPECT_NE(std::find(k.mayHold.begin(), k.mayHold.end(), held), k.mayHold.end()) << "it holds " << nameOf(held);
 }

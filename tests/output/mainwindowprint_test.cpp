@@ -1,5 +1,6 @@
 // The print button of the real main window, against the private CUPS with its PDF queue.
 
+#include "design/ecp203/quantities.h"
 #include "installedsettings.h"
 #include "printedpage.h"
 #include "printfixture.h"
@@ -62,7 +63,7 @@ protected:
 TEST_F(MainWindowPrint, PrintsTheDesignedWindowThenSavesAndOpensItsPicture)
 {
     window_->designButton()->click();
-    ASSERT_TRUE(window_->designState().designed);
+    ASSERT_TRUE(window_->design().designed);
     window_->field(3)->setFocus();
     pressPrint();
 
@@ -79,7 +80,7 @@ TEST_F(MainWindowPrint, PrintsTheDesignedWindowThenSavesAndOpensItsPicture)
     EXPECT_EQ(dialogs_.opened, QStringList{bmp});
     EXPECT_EQ(QImage(bmp).size(), window_->size());
     EXPECT_EQ(QApplication::focusWidget(), window_->designButton()) << "the picture shows the focus on DESIGN";
-    EXPECT_TRUE(window_->designState().designed);
+    EXPECT_TRUE(window_->design().designed);
     EXPECT_TRUE(window_->isVisible());
 }
 
@@ -101,9 +102,9 @@ QStringList shownAndKept(const ui::Form1& window)
     for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->objectName() + u'=' + label->text();
     for (const QLineEdit* field : window.findChildren<QLineEdit*>())
         texts << field->objectName() + u'=' + field->text();
-    const DesignState& s = window.designState();
+    const ecp203::DesignState s = ecp203::stateOf(window.design());
     texts << QStringLiteral("designed=%1 Mu=%2 As=%3 Ah=%4 nMain=%5 nH=%6 sV=%7 AvReq=%8")
-                 .arg(s.designed)
+                 .arg(window.design().designed)
                  .arg(s.Mu, 0, 'g', 17)
                  .arg(s.As, 0, 'g', 17)
                  .arg(s.Ah, 0, 'g', 17)
@@ -131,7 +132,7 @@ TEST_P(MainWindowPrintFailure, LeavesTheWindowAndItsDesignAsTheyWere)
 {
     const FailureCase& c = GetParam();
     window_->designButton()->click();
-    ASSERT_TRUE(window_->designState().designed);
+    ASSERT_TRUE(window_->design().designed);
     const QStringList before = shownAndKept(*window_);
     const QRect geometry = window_->geometry();
     bool stopped = false;

@@ -28,11 +28,11 @@ TEST_P(NoPrinter, SaysSoBeforeAnythingElseHappens)
     StandInWindow window;
     const QRect geometry = window.geometry();
     QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
-    DesignState state;
-    state.designed = GetParam();
+    DesignRecord design;
+    design.designed = GetParam();
     TestDialogs dialogs = printDialogs();
 
-    output::printCommand({&window, window.design, &state, &dialogs, QStringLiteral("credit")});
+    output::printCommand({&window, window.design, &design, &dialogs, QStringLiteral("credit")});
     QDir::setCurrent(previous);
 
     ASSERT_EQ(dialogs.messages.size(), 1u);

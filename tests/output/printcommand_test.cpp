@@ -175,7 +175,7 @@ TEST_F(PrintCommand, ABmpThatNoProgramOpensIsToldByItsFullPath)
 
 TEST_F(PrintCommand, WithoutADesignOnlyTheRefusalIsShown)
 {
-    state_.designed = false;
+    design_.designed = false;
     QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
 
     press();

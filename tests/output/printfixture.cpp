@@ -169,7 +169,7 @@ void PrintCommandTest::SetUp()
     ASSERT_TRUE(cups().waitUntilIdle(jobSeconds));
     jobsBefore_ = cups().allJobs();
     completedBefore_ = cups().completedJobs();
-    state_.designed = true;
+    design_.designed = true;
     window_ = std::make_unique<StandInWindow>();
     geometry_ = window_->geometry();
 }
@@ -185,7 +185,7 @@ void PrintCommandTest::TearDown()
 
 void PrintCommandTest::press()
 {
-    output::printCommand({window_.get(), window_->design, &state_, &dialogs_, creditLine});
+    output::printCommand({window_.get(), window_->design, &design_, &dialogs_, creditLine});
 }
 
 QString PrintCommandTest::inFolder(const QString& name) const { return QDir(folder_.path()).absoluteFilePath(name); }

@@ -2,7 +2,7 @@
 // What the print tests share: the process's private print server and Qt application, a stand-in
 // for the main window, and dialogs answered by the test.
 
-#include "design/designdata.h"
+#include "design/record.h"
 #include "privatecups.h"
 #include "testdialogs.h"
 
@@ -116,7 +116,7 @@ protected:
 
     QTemporaryDir folder_;
     QString previousFolder_;
-    DesignState state_;
+    DesignRecord design_;
     TestDialogs dialogs_ = printDialogs();
     std::unique_ptr<StandInWindow> window_;
     QRect geometry_;

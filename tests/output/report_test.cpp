@@ -4,6 +4,7 @@
 // (Ctrl+Shift+D), read back by ezdxf and opened by LibreCAD (readdxf.py).
 
 #include "checkcases.h"
+#include "design/ecp203/quantities.h"
 #include "installedsettings.h"
 #include "output/drawing/corbelgeometry.h"
 #include "output/report/reportcommand.h"
@@ -72,7 +73,7 @@ private:
     void setTexts(const QStringList& typed) // symbol, text, ...
     {
         for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
-            window_->field(*inputNamed(typed[i].toStdString()))->setText(typed[i + 1]);
+            window_->fieldOf(test::inputIndex(typed[i].toStdString()))->setText(typed[i + 1]);
     }
 
 private slots:
@@ -162,7 +163,7 @@ private slots:
         if (si) window_->setUnits(UnitSystem::si());
         setTexts(typed);
         window_->designButton()->click();
-        QVERIFY(window_->designState().designed);
+        QVERIFY(window_->design().designed);
         const output::ProjectLines lines{QStringLiteral("Tower B, level 3"), QStringLiteral("C12"),
                                          QStringLiteral("Designer A"), QStringLiteral("Checker B")};
         dialogs_->projectAnswers = {lines};
@@ -220,8 +221,8 @@ private slots:
         QLocale::setDefault(locale);
         setTexts(typed);
         window_->designButton()->click();
-        const DesignState& s = window_->designState();
-        QVERIFY(s.designed);
+        QVERIFY(window_->design().designed);
+        const ecp203::DesignState s = ecp203::stateOf(window_->design());
         dialogs_->messages.clear();
         dialogs_->saveAnswers = {inFolder(QStringLiteral("C12 drawing"))};
         pressKeys(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
@@ -234,8 +235,9 @@ private slots:
         QStringList expected{QStringLiteral("--cad"), QStringLiteral("nMain=%1").arg(s.nMain),
                              QStringLiteral("phiMain=%1").arg(s.phiMain), QStringLiteral("brV=%1").arg(s.brV)};
         for (const char* symbol : {"a", "t", "te", "b", "cover"})
-            expected << QLatin1String(symbol) + QLatin1Char('=') +
-                            window_->field(*inputNamed(symbol))->text().replace(QLatin1Char(','), QLatin1Char('.'));
+            expected
+                << QLatin1String(symbol) + QLatin1Char('=') +
+                       window_->fieldOf(test::inputIndex(symbol))->text().replace(QLatin1Char(','), QLatin1Char('.'));
         QCOMPARE(readDxf(dxf, expected), QStringLiteral("ok"));
     }
 
@@ -337,11 +339,9 @@ private slots:
         QFETCH(int, verticalStirrups);
         setTexts(typed);
         window_->designButton()->click();
-        const DesignState& s = window_->designState();
-        QVERIFY(s.designed);
-        DesignInputs in;
-        for (const InputField& f : inputFields) in.*f.value = window_->field(f.input)->text().toDouble();
-        const output::CorbelGeometry g = output::corbelGeometry(in, s);
+        QVERIFY(window_->design().designed);
+        const ecp203::DesignState s = ecp203::stateOf(window_->design());
+        const output::CorbelGeometry g = output::corbelGeometry(window_->code().layout(window_->design()));
 
         QCOMPARE(static_cast<int>(g.verticalStirrups.size()), verticalStirrups);
         for (std::size_t i = 0; i < g.verticalStirrups.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "testdialogs.h"
 
 #include "design/designcommand.h"
+#include "designtexts.h"
 #include "output/calcsheet/calcsheetcommand.h"
 #include "output/office/sheet.h"
 #include "output/office/showndocuments.h"
@@ -28,17 +29,14 @@ TEST(VisibleExport, ShowsTheFilledSheetAndEndsWhenItCloses)
 {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run under a virtual X server";
     const std::optional<Settings> settings = test::installedSettings();
-    const FieldTexts fields = FieldTexts::defaults();
-    DesignState state;
-    designCommand(fields, state, ".");
+    const DesignRecord design = designCommand(defaultTexts(defaultCode()), DesignSettings{});
     test::TestDialogs dialogs;
     const QString name = test::testFolder() + QStringLiteral("/visible.xls");
     dialogs.standingSave = name;
     QString lastChosenName;
 
     output::ExportRequest request = output::exportRequestFor(*settings);
-    request.state = &state;
-    request.fields = fields;
+    request.design = &design;
     request.dialogs = &dialogs;
     request.lastChosenName = &lastChosenName;
     output::exportCommand(request); // the office the program starts: not headless
@@ -51,7 +49,7 @@ TEST(VisibleExport, ShowsTheFilledSheetAndEndsWhenItCloses)
     EXPECT_TRUE(test::leftProfiles().isEmpty());
 
     office::Document saved = test::reader().open(name, QString());
-    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("d46")), state.As);
+    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("d46")), test::kept(design, "As"));
     EXPECT_TRUE(saved.firstSheet().isProtected());
     saved.close();
 }
@@ -67,7 +65,7 @@ TEST(VisibleExport, TheMainWindowsButtonExportsWhatTheWindowShows)
     window.field(1)->setText(QStringLiteral("31"));
     window.field(17)->setText(QStringLiteral("45"));
     window.designButton()->click();
-    ASSERT_TRUE(window.designState().designed);
+    ASSERT_TRUE(window.design().designed);
     // Nu / Qu = 6 / 31 is below 0.2: the design is told beside its results.
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("code checks"));
@@ -79,12 +77,12 @@ TEST(VisibleExport, TheMainWindowsButtonExportsWhatTheWindowShows)
     office::closeShownDocuments();
     EXPECT_TRUE(test::waitUntil([] { return test::officeProcesses().empty(); }));
     EXPECT_TRUE(test::officeProcesses().empty());
-    EXPECT_TRUE(window.designState().designed) << "the export leaves the design standing";
+    EXPECT_TRUE(window.design().designed) << "the export leaves the design standing";
 
     office::Document saved = test::reader().open(name, QString());
     EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("e10")), 31);
     EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("e17")), 45);
-    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("d46")), window.designState().As);
+    EXPECT_EQ(test::cellNumber(saved.firstSheet(), QStringLiteral("d46")), test::kept(window.design(), "As"));
     saved.close();
 }
 
@@ -106,19 +104,19 @@ TEST(VisibleExport, TheWindowKeepsItsDesignWhenTheExportFails)
     ui::Form1 window(*settings, dialogs);
     window.show();
     window.designButton()->click();
-    ASSERT_TRUE(window.designState().designed);
+    ASSERT_TRUE(window.design().designed);
     const QStringList lines = {window.findChild<QLabel*>(QStringLiteral("Label25"))->text(),
                                window.findChild<QLabel*>(QStringLiteral("Label26"))->text(),
                                window.findChild<QLabel*>(QStringLiteral("Label27"))->text()};
-    const double As = window.designState().As;
+    const double As = test::kept(window.design(), "As");
     QPushButton* exportButton = window.findChild<QPushButton*>(QStringLiteral("Command5"));
 
     exportButton->click();
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains(broken)) << dialogs.messages[0].text.toStdString();
-    EXPECT_TRUE(window.designState().designed);
-    EXPECT_EQ(window.designState().As, As);
+    EXPECT_TRUE(window.design().designed);
+    EXPECT_EQ(test::kept(window.design(), "As"), As);
     EXPECT_EQ((QStringList{window.findChild<QLabel*>(QStringLiteral("Label25"))->text(),
                            window.findChild<QLabel*>(QStringLiteral("Label26"))->text(),
                            window.findChild<QLabel*>(QStringLiteral("Label27"))->text()}),

@@ -163,7 +163,7 @@ protected:
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         window_->designButton()->click();
-        ASSERT_TRUE(window_->designState().designed);
+        ASSERT_TRUE(window_->design().designed);
     }
     void TearDown() override
     {

@@ -69,7 +69,7 @@ private slots:
         QVERIFY(!window_->windowIcon().isNull());
         const char* defaults[] = {"30", "6",  "250", "3600", "2400", "3600", "40", "10", "70",
                                   "5",  "35", "16",  "8",    "10",   "2",    "2",  "40"};
-        for (int n = 1; n <= static_cast<int>(inputCount); ++n)
+        for (int n = 1; n <= static_cast<int>(ui::form1::fieldCount); ++n)
             QCOMPARE(field(n)->text(), QLatin1String(defaults[n - 1]));
         QCOMPARE(text("Label6"), QStringLiteral("Qu = 30 ton"));
         QCOMPARE(text("Label7"), QStringLiteral("Nu = 6 ton"));
@@ -168,7 +168,7 @@ private slots:
     void anEditClearsAStandingDesign_data()
     {
         QTest::addColumn<int>("textNumber");
-        for (int n = 1; n <= static_cast<int>(inputCount); ++n) QTest::addRow("Text%d", n) << n;
+        for (int n = 1; n <= static_cast<int>(ui::form1::fieldCount); ++n) QTest::addRow("Text%d", n) << n;
     }
     void anEditClearsAStandingDesign()
     {
@@ -312,7 +312,7 @@ private slots:
         QFETCH(int, row);
         const test::CheckCase& c = test::checkCases[static_cast<std::size_t>(row)];
         for (const auto& [symbol, text] : c.changes)
-            window_->field(*inputNamed(symbol))->setText(QString::fromStdString(text));
+            window_->fieldOf(test::inputIndex(symbol))->setText(QString::fromStdString(text));
         QStringList linesWhileShown;
         dialogs_->onMessage = [&] { linesWhileShown = resultLines(); };
         design();
@@ -755,7 +755,7 @@ private slots:
         for (const ui::form1::Field& row : ui::form1::fields) {
             auto* caption = window_->findChild<QLabel*>(QLatin1String(row.captionName));
             const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
-            QVERIFY2(captionEnd < field(row.textNumber)->x(), row.caption);
+            QVERIFY2(captionEnd < field(row.textNumber)->x(), row.captionName);
         }
         for (const char* name : {"Label10", "Label12", "Label22", "Label2", "Label1"}) {
             auto* label = window_->findChild<QLabel*>(QLatin1String(name));
