@@ -4,21 +4,21 @@
 // through an office of its own), the writer by the output's, runs the schedule (batchrun.h), and
 // then keeps the results file or leaves the earlier one as it was (outputfile.h).
 
-#include "batch/batchoptions.h"
-#include "batch/batchrun.h"
-#include "batch/csvrowwriter.h"
-#include "batch/csvrun.h"
-#include "batch/drawingfiles.h"
-#include "batch/packagefile.h"
-#include "batch/progress.h"
-#include "batch/sheetrowwriter.h"
-#include "batch/sheetsource.h"
+#include "batch/options/commandline.h"
+#include "batch/reading/sheetsource.h"
+#include "batch/running/batchrun.h"
+#include "batch/running/csvrun.h"
+#include "batch/running/progress.h"
+#include "batch/schedulenames.h"
+#include "batch/writing/csvrowwriter.h"
+#include "batch/writing/drawings/drawingfiles.h"
+#include "batch/writing/package/packagefile.h"
+#include "batch/writing/sheetrowwriter.h"
 #include "output/office/office.h"
 #include "output/office/officeerror.h"
 #include "schedule/csvsource.h"
 #include "schedule/outputfile.h"
 #include "schedule/stopsignals.h"
-#include "schedulenames.h"
 
 #include <QFile>
 #include <QString>

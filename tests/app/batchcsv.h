@@ -2,9 +2,9 @@
 // Running corbel-batch's core on a string, and reading its CSV output back by column name (with
 // the separator its header line has).
 
-#include "batch/batchrun.h"
-#include "batch/csvrowwriter.h"
-#include "batch/csvrun.h"
+#include "batch/running/batchrun.h"
+#include "batch/running/csvrun.h"
+#include "batch/writing/csvrowwriter.h"
 #include "schedule/conventions.h"
 #include "schedule/csvreader.h"
 #include "schedule/csvsource.h"

@@ -1,6 +1,6 @@
 // corbel-batch's command line: what each form asks for, and what is refused.
 
-#include "batch/batchoptions.h"
+#include "batch/options/commandline.h"
 
 #include <gtest/gtest.h>
 

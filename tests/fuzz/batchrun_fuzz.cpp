@@ -14,9 +14,9 @@
 // engine's words for each doubtful reading and broken check. The bytes are those of three threads
 // on tiny blocks, and of the runner of records.
 
-#include "batch/batchrun.h"
-#include "batch/csvrowwriter.h"
-#include "batch/csvrun.h"
+#include "batch/running/batchrun.h"
+#include "batch/running/csvrun.h"
+#include "batch/writing/csvrowwriter.h"
 #include "design/designcommand.h"
 #include "design/numberformat.h"
 #include "design/readingwords.h"

@@ -7,7 +7,7 @@
 // cell) and the same error as a walk of every row of the used rectangle would; it reads no more
 // often than the cells held ask for, and stops at the next record after the stop flag is set.
 
-#include "batch/sheetwalk.h"
+#include "batch/reading/sheetwalk.h"
 #include "fuzzcheck.h"
 
 #include <atomic>

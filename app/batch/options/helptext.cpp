@@ -1,9 +1,9 @@
-#include "batchhelp.h"
+#include "helptext.h"
 
+#include "batch/schedulenames.h"
 #include "design/inputfields.h"
 #include "schedule/columns.h"
 #include "schedule/csvsource.h"
-#include "schedulenames.h"
 
 namespace corbel::batch {
 

@@ -7,8 +7,8 @@
 // gives the error as its text, marked as one. Empty rows are skipped, as empty lines are in a
 // CSV file.
 
+#include "batch/reading/sheetwalk.h"
 #include "batch/schedulenames.h"
-#include "batch/sheetwalk.h"
 #include "design/readnumber.h"
 #include "output/office/document.h"
 #include "output/office/sheet.h"

@@ -7,10 +7,10 @@
 // CsvRowFormat writes the records into an OutBuffer, each row into room made once for the most it
 // can take; CsvRowWriter hands them to a sink as a RowWriter.
 
+#include "batch/schedulenames.h"
 #include "batchrow.h"
 #include "schedule/csvwriter.h"
 #include "schedule/outbuffer.h"
-#include "schedulenames.h"
 
 namespace corbel::batch {
 

@@ -14,10 +14,10 @@
 // rows of its own block before it. Memory is bounded by the blocks in hand: about two a thread.
 // Once each block's buffers have grown to what its rows need, a row allocates nothing.
 
+#include "batch/schedulenames.h"
+#include "batch/writing/outputstyle.h"
 #include "batchrun.h"
-#include "outputstyle.h"
 #include "schedule/csvsource.h"
-#include "schedulenames.h"
 
 namespace corbel::batch {
 

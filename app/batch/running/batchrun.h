@@ -17,12 +17,12 @@
 // The runner knows nothing of files: what becomes of the output when the run fails is for the
 // program to decide (outputfile.h), from what the run returns.
 
-#include "batchrow.h"
-#include "outputstyle.h"
+#include "batch/schedulenames.h"
+#include "batch/writing/batchrow.h"
+#include "batch/writing/outputstyle.h"
 #include "schedule/bytestream.h"
 #include "schedule/conventions.h"
 #include "schedule/recordsource.h"
-#include "schedulenames.h"
 
 #include <array>
 #include <atomic>

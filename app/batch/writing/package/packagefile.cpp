@@ -1,6 +1,6 @@
 #include "packagefile.h"
 
-#include "batch/drawingfiles.h"
+#include "batch/writing/drawings/drawingfiles.h"
 #include "design/unittexts.h"
 #include "output/modules/moduleloader.h"
 #include "output/report/package.h"

@@ -4,7 +4,7 @@
 // whole as numbers, are numbers; the rest is text. store() writes the file in the format its
 // name asks for (.xlsx, .ods, .xls).
 
-#include "batch/batchrow.h"
+#include "batch/writing/batchrow.h"
 #include "output/office/document.h"
 #include "output/office/sheet.h"
 #include "output/office/sheetcells.h"

@@ -1,9 +1,9 @@
 #include "csvrun.h"
 
-#include "batchoptions.h"
-#include "csvrowwriter.h"
+#include "batch/options/commandline.h"
+#include "batch/schedulenames.h"
+#include "batch/writing/csvrowwriter.h"
 #include "schedule/stopsignals.h"
-#include "schedulenames.h"
 
 #include <algorithm>
 #include <chrono>

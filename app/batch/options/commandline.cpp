@@ -1,7 +1,7 @@
-#include "batchoptions.h"
+#include "commandline.h"
 
-#include "batchhelp.h"
-#include "outputstyle.h"
+#include "batch/writing/outputstyle.h"
+#include "helptext.h"
 
 #include <CLI/CLI.hpp>
 

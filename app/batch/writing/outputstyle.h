@@ -4,8 +4,8 @@
 // the same double by default; --digits rounds it for reading; a decimal comma for a file that
 // writes them).
 
+#include "batch/schedulenames.h"
 #include "schedule/columns.h"
-#include "schedulenames.h"
 
 #include <cstddef>
 #include <optional>

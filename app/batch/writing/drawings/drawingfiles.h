@@ -4,7 +4,7 @@
 // (outputfile.h). A row without a mark is named by its line, line-N.dxf; a mark that is not a
 // safe file name is made one, and the run says so.
 
-#include "batch/batchrow.h"
+#include "batch/writing/batchrow.h"
 
 #include <functional>
 #include <set>

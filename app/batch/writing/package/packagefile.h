@@ -10,7 +10,7 @@
 // is kept as its texts converted into those (design/unittexts.h), which design the same corbel to
 // the bit.
 
-#include "batch/batchrow.h"
+#include "batch/writing/batchrow.h"
 
 #include <array>
 #include <atomic>

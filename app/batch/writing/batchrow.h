@@ -4,12 +4,12 @@
 // quantities it worked out and the window's three lines. The runner fills it (RowMaker); a writer
 // (CSV: csvrowwriter.h, a spreadsheet: sheetrowwriter.h) turns it into a file.
 
+#include "batch/schedulenames.h"
 #include "design/designcommand.h"
 #include "outputstyle.h"
 #include "schedule/columns.h"
 #include "schedule/conventions.h"
 #include "schedule/recordsource.h"
-#include "schedulenames.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "batchrun.h"
 
-#include "csvrowwriter.h"
+#include "batch/schedulenames.h"
+#include "batch/writing/csvrowwriter.h"
 #include "csvrun.h"
 #include "design/numberformat.h"
 #include "design/search.h"
@@ -8,7 +9,6 @@
 #include "design/validation.h"
 #include "schedule/csvreader.h"
 #include "schedule/csvsource.h"
-#include "schedulenames.h"
 
 #include <algorithm>
 #include <cmath>
