@@ -76,6 +76,10 @@ namespace {
 using namespace corbel;
 using namespace corbel::batch;
 
+using corbel::schedule::ByteSink;
+using corbel::schedule::CsvSource;
+using corbel::schedule::StringSource;
+
 std::string schedule(long long rows)
 {
     bench::Random random(bench::defaultSeed);

@@ -9,7 +9,6 @@
 #include "batch/running/batchrun.h"
 #include "batch/running/csvrun.h"
 #include "batch/running/progress.h"
-#include "batch/schedulenames.h"
 #include "batch/writing/csvrowwriter.h"
 #include "batch/writing/drawings/drawingfiles.h"
 #include "batch/writing/package/packagefile.h"
@@ -41,6 +40,17 @@ namespace {
 
 using namespace corbel;
 using namespace corbel::batch;
+
+using corbel::schedule::Conventions;
+using corbel::schedule::CsvSource;
+using corbel::schedule::endByStopSignal;
+using corbel::schedule::FdSink;
+using corbel::schedule::FdSource;
+using corbel::schedule::OutputFile;
+using corbel::schedule::RecordSource;
+using corbel::schedule::separatorHint;
+using corbel::schedule::separatorWords;
+using corbel::schedule::stopOnSignals;
 
 bool isSpreadsheetName(const std::string& path)
 {

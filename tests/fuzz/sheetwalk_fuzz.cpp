@@ -23,6 +23,8 @@ namespace {
 using namespace corbel;
 using namespace corbel::batch;
 
+using corbel::schedule::Record;
+
 struct Value {
     enum class Kind : unsigned char { Empty, Number, Text, Error };
     Kind kind = Kind::Empty;

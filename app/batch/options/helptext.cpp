@@ -1,6 +1,5 @@
 #include "helptext.h"
 
-#include "batch/schedulenames.h"
 #include "design/inputfields.h"
 #include "schedule/columns.h"
 #include "schedule/csvsource.h"

@@ -8,7 +8,6 @@
 // CSV file.
 
 #include "batch/reading/sheetwalk.h"
-#include "batch/schedulenames.h"
 #include "design/readnumber.h"
 #include "output/office/document.h"
 #include "output/office/sheet.h"
@@ -34,14 +33,14 @@ private:
     office::Sheet sheet_;
 };
 
-class SheetSource : public RecordSource {
+class SheetSource : public schedule::RecordSource {
 public:
     // Throws office::OfficeError when the document has no worksheet first. `mark`: how a
     // number's text is written, so that the run reads it back as the number. With `stop`, a read
     // gives up (std::runtime_error "interrupted") once it is set, however far the next row is.
     SheetSource(const office::Document& document, DecimalMark mark, const std::atomic<bool>* stop = nullptr);
 
-    bool next(Record& record, std::size_t keep) override { return walk_.next(record, keep); }
+    bool next(schedule::Record& record, std::size_t keep) override { return walk_.next(record, keep); }
     long long recordLine() const override { return walk_.recordLine(); }
     std::size_t recordCells() const override { return walk_.recordCells(); }
     std::string place(long long line) const override { return "row " + std::to_string(line); }

@@ -12,7 +12,6 @@
 // as CSV gives an empty line of separators: a stray cell far off costs a read of its own, not a
 // walk of the office out to it.
 
-#include "batch/schedulenames.h"
 #include "design/numberformat.h"
 #include "design/readnumber.h"
 #include "schedule/csvreader.h"
@@ -113,7 +112,7 @@ public:
         nextRow_ = firstRow_;
     }
 
-    bool next(Record& record, std::size_t keep)
+    bool next(schedule::Record& record, std::size_t keep)
     {
         if (width_ == 0) return header(record, keep);
         const std::size_t columns = width_;
@@ -130,8 +129,8 @@ public:
             cells_.read(Area{blockFirst_, firstColumn_, blockEnd_ - blockFirst_, static_cast<int>(columns)}, block_);
         }
         if (const std::optional<int> column = cellBeyond(row))
-            throw CsvError(sheetRow, "column " + columnLetters(*column) +
-                                         " holds a cell, and the header gives that column no name");
+            throw schedule::CsvError(sheetRow, "column " + columnLetters(*column) +
+                                                   " holds a cell, and the header gives that column no name");
         recordRow_ = sheetRow;
         recordCells_ = width_;
         if (row >= blockFirst_ && row < blockEnd_)
@@ -155,7 +154,7 @@ private:
         if (stop_ && stop_->load(std::memory_order_relaxed)) throw std::runtime_error("interrupted");
     }
 
-    bool header(Record& record, std::size_t keep)
+    bool header(schedule::Record& record, std::size_t keep)
     {
         for (;;) {
             stopIfAsked();
@@ -201,7 +200,7 @@ private:
     }
 
     // A row that holds no cell: as many empty cells as the header's.
-    void blank(Record& record, std::size_t keep) const
+    void blank(schedule::Record& record, std::size_t keep) const
     {
         const std::size_t kept = std::min(width_, keep);
         record.cells.resize(kept);
@@ -210,7 +209,7 @@ private:
         record.errors.assign(kept, false);
     }
 
-    void take(Record& record, std::size_t keep, const Value* cells, bool data) const
+    void take(schedule::Record& record, std::size_t keep, const Value* cells, bool data) const
     {
         const std::size_t kept = std::min(width_, keep);
         record.cells.resize(kept);

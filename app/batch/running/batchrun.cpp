@@ -1,6 +1,5 @@
 #include "batchrun.h"
 
-#include "batch/schedulenames.h"
 #include "batch/writing/csvrowwriter.h"
 #include "csvrun.h"
 #include "design/numberformat.h"
@@ -15,6 +14,25 @@
 #include <stdexcept>
 
 namespace corbel::batch {
+
+using schedule::ByteSink;
+using schedule::ByteSource;
+using schedule::cellCountWords;
+using schedule::ColumnUnits;
+using schedule::CsvError;
+using schedule::CsvSource;
+using schedule::HeaderMap;
+using schedule::isBlankRecord;
+using schedule::mapHeader;
+using schedule::markedSystem;
+using schedule::maxColumns;
+using schedule::Record;
+using schedule::RecordSource;
+using schedule::separatorHint;
+using schedule::spellsAUnit;
+using schedule::suggestColumns;
+using schedule::suggestDimensions;
+using schedule::takeUnitsRow;
 
 namespace {
 

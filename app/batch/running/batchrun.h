@@ -17,7 +17,6 @@
 // The runner knows nothing of files: what becomes of the output when the run fails is for the
 // program to decide (outputfile.h), from what the run returns.
 
-#include "batch/schedulenames.h"
 #include "batch/writing/batchrow.h"
 #include "batch/writing/outputstyle.h"
 #include "schedule/bytestream.h"
@@ -37,7 +36,7 @@ namespace corbel::batch {
 enum ExitStatus { Success = 0, OutputFailed = 1, BadInput = 2, Interrupted = 130 };
 
 struct RunOptions {
-    Conventions conventions;              // how the cells read, and the words' numbers
+    schedule::Conventions conventions;    // how the cells read, and the words' numbers
     bool strict = false;                  // a row with a warning is an input error
     bool suggest = false;                 // the choice of bars and depth that passes, in columns of its own
     bool minimumNu = false;               // a row with Nu below 0.2 Qu designed with Nu = 0.2 Qu
@@ -95,11 +94,11 @@ struct RunResult {
 // and counted. A malformed line, a header the tool
 // refuses or --columns naming what is not there stops the run (BadInput) after the rows before it
 // are handed on; a failing output stops it at once (OutputFailed); so does `stop` (Interrupted).
-RunResult runBatch(RecordSource& in, RowWriter& out, const RunOptions& options);
+RunResult runBatch(schedule::RecordSource& in, RowWriter& out, const RunOptions& options);
 
 // A CSV schedule, its conventions found from its header line, with the results as CSV, on
 // `jobs` threads.
-ExitStatus runBatch(ByteSource& in, ByteSink& out, std::string& diagnostic, unsigned jobs = 1);
+ExitStatus runBatch(schedule::ByteSource& in, schedule::ByteSink& out, std::string& diagnostic, unsigned jobs = 1);
 
 // The units of a run: each input's, as its column gives it (the procedure's where the column is
 // not marked, or missing), and the results' system.
@@ -113,12 +112,12 @@ struct RunUnits {
 
 // The units of the map's columns, and the results' system: --units, else that of the marked
 // columns when they agree (a bar diameter or a count is in both), else the procedure's.
-RunUnits unitsOf(const HeaderMap& map, const RunOptions& options);
+RunUnits unitsOf(const schedule::HeaderMap& map, const RunOptions& options);
 
 // What the header, and the record under it, make of a run: the columns mapped to inputs, those to
 // write, the units, and the output's units row for the input's columns.
 struct ScheduleColumns {
-    HeaderMap map;
+    schedule::HeaderMap map;
     OutputColumns columns;
     RunUnits units;
     // The input's units row, or none; in a converted run, one the tool makes where the input has
@@ -128,7 +127,7 @@ struct ScheduleColumns {
 
 // Maps the header just read from `in` (at most maxColumns cells kept) and chooses the columns;
 // tells the defaults through options.note. Throws CsvError at the header's line.
-ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options);
+ScheduleColumns columnsOf(const schedule::RecordSource& in, const schedule::Record& header, const RunOptions& options);
 
 // Takes the record under the header (null when the input ends at the header): a units row's
 // units, then the run's units and the output's units row; tells the results' system through
@@ -147,8 +146,8 @@ public:
     BatchRow design(RowCells cells);
 
 private:
-    const HeaderMap& map_;
-    Conventions conventions_;
+    const schedule::HeaderMap& map_;
+    schedule::Conventions conventions_;
     DesignSettings settings_; // the conventions' numbers, the run's units
     RowMaker maker_;
     InputUnits inputUnits_; // each input's, as its column gives it
@@ -160,7 +159,7 @@ private:
     bool suggest_, minimumNu_;
     std::string notes_;  // what the run did to the row as asked, said in its warnings
     std::string nuText_; // the Nu that --minimum-nu designed the row with
-    std::array<ResultValue, suggestColumns.size()> suggestion_{};
+    std::array<ResultValue, schedule::suggestColumns.size()> suggestion_{};
 
     const Unit& unitOf(Input input) const; // the unit a column of the input is read in
     // The row with the design behind it: the texts designed, the state, the outcome, the units.
@@ -169,7 +168,7 @@ private:
     void designWithMinimumNu();
     // The best choice of bars and depth for the row's inputs; empty, with a note of why, when
     // none passes.
-    std::array<ResultValue, suggestColumns.size()> suggested();
+    std::array<ResultValue, schedule::suggestColumns.size()> suggested();
 };
 
 // The rows' outcomes counted.

@@ -1,7 +1,6 @@
 #include "csvrun.h"
 
 #include "batch/options/commandline.h"
-#include "batch/schedulenames.h"
 #include "batch/writing/csvrowwriter.h"
 #include "schedule/stopsignals.h"
 
@@ -19,6 +18,22 @@
 #include <vector>
 
 namespace corbel::batch {
+
+using schedule::BlockedStopSignals;
+using schedule::ByteSink;
+using schedule::cellCountWords;
+using schedule::CsvBlock;
+using schedule::CsvError;
+using schedule::CsvFields;
+using schedule::CsvFormat;
+using schedule::CsvScanner;
+using schedule::CsvSource;
+using schedule::HeaderMap;
+using schedule::isBlankRecord;
+using schedule::maxColumns;
+using schedule::OutBuffer;
+using schedule::Record;
+using schedule::withoutFormulaMark;
 
 namespace {
 

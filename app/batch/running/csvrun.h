@@ -14,13 +14,12 @@
 // rows of its own block before it. Memory is bounded by the blocks in hand: about two a thread.
 // Once each block's buffers have grown to what its rows need, a row allocates nothing.
 
-#include "batch/schedulenames.h"
 #include "batch/writing/outputstyle.h"
 #include "batchrun.h"
 #include "schedule/csvsource.h"
 
 namespace corbel::batch {
 
-RunResult runCsvBatch(CsvSource& in, ByteSink& out, const RunOptions& options, NumberStyle style);
+RunResult runCsvBatch(schedule::CsvSource& in, schedule::ByteSink& out, const RunOptions& options, NumberStyle style);
 
 } // namespace corbel::batch

@@ -6,6 +6,8 @@
 
 namespace corbel::batch {
 
+using schedule::statusName;
+
 namespace {
 
 void writeAll(int fd, const std::string& text)

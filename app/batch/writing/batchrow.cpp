@@ -9,6 +9,10 @@
 
 namespace corbel::batch {
 
+using schedule::Conventions;
+using schedule::HeaderMap;
+using schedule::resultQuantities;
+
 namespace {
 
 // The result quantity at `I`, an empty cell unless the run wrote it: the table's entry is known

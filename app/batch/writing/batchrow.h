@@ -4,7 +4,6 @@
 // quantities it worked out and the window's three lines. The runner fills it (RowMaker); a writer
 // (CSV: csvrowwriter.h, a spreadsheet: sheetrowwriter.h) turns it into a file.
 
-#include "batch/schedulenames.h"
 #include "design/designcommand.h"
 #include "outputstyle.h"
 #include "schedule/columns.h"
@@ -58,11 +57,11 @@ struct BatchRow {
     RunStatus status;
     std::string_view message;  // what the window's message box would say; empty when designed
     std::string_view warnings; // each doubtful reading and broken code check, joined by "; "
-    std::array<ResultValue, resultQuantities.size()> quantities; // in the order of resultQuantities
+    std::array<ResultValue, schedule::resultQuantities.size()> quantities; // in the order of resultQuantities
     const ResultLines& lines;
     // The choice of bars and depth that passes, in the order of suggestColumns; empty cells when
     // none passes or none was asked for.
-    std::array<ResultValue, suggestColumns.size()> suggestion{};
+    std::array<ResultValue, schedule::suggestColumns.size()> suggestion{};
     // The design behind the row, for the writers that draw it or report it: the texts designed
     // (the window's defaults where a column is missing), the state and the outcome; and the
     // row's line in the schedule. Valid until the next row.
@@ -85,7 +84,7 @@ struct BatchRow {
 // design a corbel a thousand times off.
 class RowMaker {
 public:
-    RowMaker(const HeaderMap& map, Conventions conventions, bool strict,
+    RowMaker(const schedule::HeaderMap& map, schedule::Conventions conventions, bool strict,
              const UnitSystem& results = UnitSystem::procedure(), bool markGiven = false);
 
     // The row of one design run on `input`; valid until the next call. Once its words have
@@ -102,8 +101,8 @@ private:
     template <class Write>
     void addWarning(Write write);
 
-    const HeaderMap& map_;
-    Conventions conventions_;
+    const schedule::HeaderMap& map_;
+    schedule::Conventions conventions_;
     bool strict_;
     bool markGiven_;
     const UnitSystem& results_;

@@ -5,6 +5,15 @@
 
 namespace corbel::batch {
 
+using schedule::cellRoom;
+using schedule::copyBytes;
+using schedule::lineAt;
+using schedule::OutBuffer;
+using schedule::statusName;
+using schedule::writeCell;
+using schedule::writePlainCell;
+using schedule::writeTextCell;
+
 namespace {
 
 // The most a number takes: a shortest form with its scratch, or one rounded to --digits decimals.

@@ -7,7 +7,6 @@
 // CsvRowFormat writes the records into an OutBuffer, each row into room made once for the most it
 // can take; CsvRowWriter hands them to a sink as a RowWriter.
 
-#include "batch/schedulenames.h"
 #include "batchrow.h"
 #include "schedule/csvwriter.h"
 #include "schedule/outbuffer.h"
@@ -18,14 +17,14 @@ class CsvRowFormat {
 public:
     CsvRowFormat(char separator, NumberStyle style, OutputColumns columns);
 
-    void header(OutBuffer& out, const std::vector<std::string>& inputHeader) const;
-    void units(OutBuffer& out, const std::vector<std::string>& inputUnits, const UnitSystem& results) const;
-    void row(OutBuffer& out, const BatchRow& row) const;
+    void header(schedule::OutBuffer& out, const std::vector<std::string>& inputHeader) const;
+    void units(schedule::OutBuffer& out, const std::vector<std::string>& inputUnits, const UnitSystem& results) const;
+    void row(schedule::OutBuffer& out, const BatchRow& row) const;
     bool keepsFormulas() const { return style_.keepFormulas; }
 
 private:
     template <class CellText>
-    void textRecord(OutBuffer& out, CellText cellText) const;
+    void textRecord(schedule::OutBuffer& out, CellText cellText) const;
     // A quantity's cell at `p`, in the run's number style; nothing for an empty one.
     char* writeValue(char* p, const ResultValue& value) const;
 
@@ -50,7 +49,7 @@ private:
 
 class CsvRowWriter : public RowWriter {
 public:
-    explicit CsvRowWriter(ByteSink& sink, char separator = ',', NumberStyle style = {})
+    explicit CsvRowWriter(schedule::ByteSink& sink, char separator = ',', NumberStyle style = {})
         : sink_(sink), separator_(separator), style_(style)
     {
     }
@@ -63,11 +62,11 @@ public:
 private:
     static constexpr std::size_t flushAt = 1 << 16;
 
-    ByteSink& sink_;
+    schedule::ByteSink& sink_;
     char separator_;
     NumberStyle style_;
     std::optional<CsvRowFormat> format_;
-    OutBuffer buffer_;
+    schedule::OutBuffer buffer_;
 };
 
 } // namespace corbel::batch

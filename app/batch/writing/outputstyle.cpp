@@ -10,6 +10,16 @@
 
 namespace corbel::batch {
 
+using schedule::HeaderMap;
+using schedule::lineColumns;
+using schedule::messageColumn;
+using schedule::resultColumns;
+using schedule::resultQuantities;
+using schedule::statusColumn;
+using schedule::suggestColumns;
+using schedule::suggestDimensions;
+using schedule::warningsColumn;
+
 namespace {
 
 std::string_view trimmedName(std::string_view s)

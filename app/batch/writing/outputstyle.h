@@ -4,7 +4,6 @@
 // the same double by default; --digits rounds it for reading; a decimal comma for a file that
 // writes them).
 
-#include "batch/schedulenames.h"
 #include "schedule/columns.h"
 
 #include <cstddef>
@@ -34,7 +33,7 @@ OutputColumns allColumns(std::size_t inputColumns, bool suggest = false);
 // in the header (or by the input's symbol), status, message, warnings, a quantity, a line, and
 // with `suggest` a column of the suggestion. Throws std::invalid_argument saying which name is
 // unknown or given twice.
-OutputColumns chosenColumns(std::string_view list, const HeaderMap& map, bool suggest = false);
+OutputColumns chosenColumns(std::string_view list, const schedule::HeaderMap& map, bool suggest = false);
 
 // The column's name in the output's header, and the unit its units row gives it (for an input
 // column, what `inputUnits`, the units row of the input's columns, says; for a quantity, its unit

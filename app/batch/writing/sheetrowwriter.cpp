@@ -5,6 +5,10 @@
 
 namespace corbel::batch {
 
+using schedule::lineAt;
+using schedule::splitColumnName;
+using schedule::statusName;
+
 namespace {
 
 constexpr std::size_t rowsPerBlock = 1024;

@@ -15,6 +15,9 @@
 
 namespace corbel::batch {
 
+using schedule::Conventions;
+using schedule::OutputFile;
+
 namespace {
 
 constexpr std::size_t mostNameBytes = 100;

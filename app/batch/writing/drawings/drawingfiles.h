@@ -26,7 +26,7 @@ std::optional<std::size_t> markColumn(const std::vector<std::string>& header);
 class DrawingFiles : public RowWriter {
 public:
     // Makes `folder` when it is not there (its parent must be). Throws std::runtime_error.
-    DrawingFiles(std::string folder, Conventions conventions, std::function<void(std::string_view)> say);
+    DrawingFiles(std::string folder, schedule::Conventions conventions, std::function<void(std::string_view)> say);
 
     void header(const std::vector<std::string>& inputHeader, const OutputColumns& columns) override;
     void units(const std::vector<std::string>&, const UnitSystem&) override {}
@@ -40,7 +40,7 @@ private:
     std::string nameFor(const BatchRow& row);
 
     std::string folder_;
-    Conventions conventions_;
+    schedule::Conventions conventions_;
     std::function<void(std::string_view)> say_;
     std::optional<std::size_t> mark_;
     std::set<std::string> taken_; // the names written, folded to lower case

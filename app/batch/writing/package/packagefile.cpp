@@ -11,6 +11,9 @@
 
 namespace corbel::batch {
 
+using schedule::Conventions;
+using schedule::OutputFile;
+
 namespace {
 
 std::optional<std::size_t> columnNamed(const std::vector<std::string>& header, std::string_view wanted)

@@ -29,7 +29,8 @@ struct PackageLines {
 class PackageRowsKept : public RowWriter {
 public:
     // `conventions`: how the schedule's numbers read, and how the converted texts are written.
-    PackageRowsKept(PackageLines given, Conventions conventions) : lines_(std::move(given)), conventions_(conventions)
+    PackageRowsKept(PackageLines given, schedule::Conventions conventions)
+        : lines_(std::move(given)), conventions_(conventions)
     {
     }
 
@@ -48,7 +49,7 @@ public:
 
 private:
     PackageLines lines_;
-    Conventions conventions_;
+    schedule::Conventions conventions_;
     std::optional<std::size_t> mark_, project_, designedBy_, checkedBy_;
     std::vector<Kept> rows_;
 };
@@ -57,6 +58,6 @@ private:
 // Throws std::runtime_error naming the target (the module missing or of another build, a page
 // that cannot be written, `stop` set); an earlier file of that name is then as it was.
 void writePackageFile(const std::string& target, const std::string& schedule, const PackageRowsKept& kept,
-                      Conventions conventions, const std::atomic<bool>* stop);
+                      schedule::Conventions conventions, const std::atomic<bool>* stop);
 
 } // namespace corbel::batch
