@@ -3,6 +3,7 @@
 // the separator its header line has).
 
 #include "batch/running/batchrun.h"
+#include "batch/running/bytesrun.h"
 #include "batch/running/csvrun.h"
 #include "batch/writing/csvrowwriter.h"
 #include "schedule/conventions.h"

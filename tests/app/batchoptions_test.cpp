@@ -1,6 +1,7 @@
 // corbel-batch's command line: what each form asks for, and what is refused.
 
 #include "batch/options/commandline.h"
+#include "batch/running/csvrun.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,9 @@
 // on tiny blocks, and of the runner of records.
 
 #include "batch/running/batchrun.h"
+#include "batch/running/bytesrun.h"
 #include "batch/running/csvrun.h"
+#include "batch/running/schedulecolumns.h"
 #include "batch/writing/csvrowwriter.h"
 #include "design/designcommand.h"
 #include "design/numberformat.h"

@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <sched.h>
 
 namespace corbel::batch {
 
@@ -74,14 +73,6 @@ int usageError(std::ostream& err, const std::string& message)
 }
 
 } // namespace
-
-unsigned processorsToRunOn()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-    return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
-}
 
 std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOptions& options, std::ostream& out,
                                     std::ostream& err)

@@ -34,9 +34,6 @@ struct BatchOptions {
     const UnitSystem* units = nullptr; // --units: the results' system; null: by the input's columns
 };
 
-// The processors this process may run on (its CPU affinity), at least 1.
-unsigned processorsToRunOn();
-
 // Reads the arguments into `options`. Returns the status to end with when the program has
 // nothing more to do: after --help or --version (0, the text on `out`) or a usage error (2, the
 // message on `err`); empty when the run is to go ahead.

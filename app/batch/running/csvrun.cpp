@@ -1,8 +1,9 @@
 #include "csvrun.h"
 
-#include "batch/options/commandline.h"
 #include "batch/writing/csvrowwriter.h"
+#include "rowdesigner.h"
 #include "schedule/stopsignals.h"
+#include "schedulecolumns.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <sched.h>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -656,6 +658,14 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
 }
 
 } // namespace
+
+unsigned processorsToRunOn()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+}
 
 RunResult runCsvBatch(CsvSource& in, ByteSink& out, const RunOptions& options, NumberStyle style)
 {

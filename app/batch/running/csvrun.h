@@ -15,10 +15,14 @@
 // Once each block's buffers have grown to what its rows need, a row allocates nothing.
 
 #include "batch/writing/outputstyle.h"
-#include "batchrun.h"
+#include "runoptions.h"
+#include "runresult.h"
 #include "schedule/csvsource.h"
 
 namespace corbel::batch {
+
+// The processors this process may run on (its CPU affinity), at least 1.
+unsigned processorsToRunOn();
 
 RunResult runCsvBatch(schedule::CsvSource& in, schedule::ByteSink& out, const RunOptions& options, NumberStyle style);
 

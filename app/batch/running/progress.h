@@ -3,7 +3,7 @@
 // times a second (rows, rows per second, and for an input of known size the share read and the
 // time left), cleared at the end; and always, at the end, a one-line summary of the outcomes.
 
-#include "batchrun.h"
+#include "runresult.h"
 
 #include <chrono>
 #include <optional>
