@@ -1,6 +1,6 @@
 #include "commandline.h"
 
-#include "batch/writing/outputstyle.h"
+#include "batch/writing/numberstyle.h"
 #include "helptext.h"
 
 #include <CLI/CLI.hpp>

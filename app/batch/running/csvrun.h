@@ -14,7 +14,7 @@
 // rows of its own block before it. Memory is bounded by the blocks in hand: about two a thread.
 // Once each block's buffers have grown to what its rows need, a row allocates nothing.
 
-#include "batch/writing/outputstyle.h"
+#include "batch/writing/numberstyle.h"
 #include "runoptions.h"
 #include "runresult.h"
 #include "schedule/csvsource.h"

@@ -3,7 +3,7 @@
 // inputs, each with its unit (schedule/columns.h), the columns to write (outputcolumns.h), the
 // results' system and the output's units row. Both roads of a run take these steps first.
 
-#include "batch/writing/outputstyle.h"
+#include "batch/writing/outputcolumns.h"
 #include "design/validation.h"
 #include "runoptions.h"
 #include "schedule/columns.h"

@@ -5,7 +5,7 @@
 // (CSV: csvrowwriter.h, a spreadsheet: sheetrowwriter.h) turns it into a file.
 
 #include "design/designcommand.h"
-#include "outputstyle.h"
+#include "outputcolumns.h"
 #include "schedule/columns.h"
 #include "schedule/conventions.h"
 #include "schedule/recordsource.h"

@@ -8,6 +8,7 @@
 // can take; CsvRowWriter hands them to a sink as a RowWriter.
 
 #include "batchrow.h"
+#include "numberstyle.h"
 #include "schedule/csvwriter.h"
 #include "schedule/outbuffer.h"
 

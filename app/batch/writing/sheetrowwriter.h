@@ -5,6 +5,7 @@
 // name asks for (.xlsx, .ods, .xls).
 
 #include "batch/writing/batchrow.h"
+#include "batch/writing/numberstyle.h"
 #include "output/office/document.h"
 #include "output/office/sheet.h"
 #include "output/office/sheetcells.h"

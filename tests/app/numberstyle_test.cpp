@@ -1,7 +1,7 @@
 // How a quantity reads in the results: exact by default, rounded for a reviewer, with the file's
 // own decimal mark.
 
-#include "batch/writing/outputstyle.h"
+#include "batch/writing/numberstyle.h"
 
 #include <gtest/gtest.h>
 
