@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "batch/writing/numberstyle.h"
+#include "helplayout.h"
 #include "helptext.h"
 
 #include <CLI/CLI.hpp>
@@ -19,52 +20,7 @@ std::optional<char> separatorNamed(const std::string& name)
     return std::nullopt;
 }
 
-constexpr std::size_t helpWidth = 80, nameWidth = 24;
 constexpr int maxJobs = 1024;
-
-// CLI11's layout, as a manual page has it: the usage line first, then what the program does,
-// the names of an option set apart ("-o, --output"), the argument's name alone after them, and
-// the words wrapped to the width of a terminal.
-class Formatter : public CLI::Formatter {
-public:
-    std::string make_description(const CLI::App*) const override { return {}; }
-
-    std::string make_usage(const CLI::App* app, std::string name) const override
-    {
-        return CLI::Formatter::make_usage(app, std::move(name)) + "\n" + app->get_description() + "\n";
-    }
-
-    std::string make_option_name(const CLI::Option* option, bool positional) const override
-    {
-        std::string names = CLI::Formatter::make_option_name(option, positional);
-        for (std::size_t at = 0; (at = names.find(',', at)) != std::string::npos; at += 2) names.insert(at + 1, " ");
-        return names;
-    }
-
-    std::string make_option_opts(const CLI::Option* option) const override
-    {
-        return option->get_type_size() == 0 || option->get_type_name().empty() ? std::string()
-                                                                               : " " + option->get_type_name();
-    }
-
-    std::string make_option_desc(const CLI::Option* option) const override
-    {
-        const std::string& words = option->get_description();
-        std::string out, line;
-        for (std::size_t start = 0; start < words.size();) {
-            std::size_t end = words.find(' ', start);
-            if (end == std::string::npos) end = words.size();
-            const std::string word = words.substr(start, end - start);
-            if (!line.empty() && line.size() + 1 + word.size() > helpWidth - nameWidth) {
-                out += line + "\n";
-                line.clear();
-            }
-            line += (line.empty() ? "" : " ") + word;
-            start = end + 1;
-        }
-        return out + line;
-    }
-};
 
 int usageError(std::ostream& err, const std::string& message)
 {
@@ -78,8 +34,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
                                     std::ostream& err)
 {
     CLI::App app(helpDescription(), "corbel-batch");
-    app.formatter(std::make_shared<Formatter>());
-    app.get_formatter()->column_width(nameWidth);
+    layOutHelp(app);
     app.footer(helpFooter());
     app.set_help_flag(); // added last, so that its group comes last
     app.allow_extras();  // told below in words of our own

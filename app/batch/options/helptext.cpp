@@ -1,57 +1,19 @@
 #include "helptext.h"
 
 #include "design/inputfields.h"
-#include "schedule/columns.h"
-#include "schedule/csvsource.h"
+#include "helplayout.h"
+
+#include <string_view>
 
 namespace corbel::batch {
 
 namespace {
 
-// `text` broken into lines of at most 80 characters, at spaces.
-std::string wrapped(const std::string& text)
-{
-    std::string out, line;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        if (!line.empty() && line.size() + 1 + word.size() > 80) {
-            out += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    return out + line;
-}
+// The words after the options, a section a text, in the order the help gives them.
 
-// The defaults, from the input table.
-std::string defaults()
-{
-    std::string text = "A missing input column takes the window's default, in t, cm and kg/cm2 (";
-    for (std::size_t i = 0; i < inputFields.size(); ++i)
-        text += std::string(i ? ", " : "") + std::string(inputFields[i].symbol) + " " +
-                std::string(inputFields[i].defaultText);
-    return wrapped(text + "), which is said on standard error. Any other column (a mark, an id) is copied "
-                          "unchanged.");
-}
-
-} // namespace
-
-std::string helpDescription()
-{
-    return "Designs one reinforced-concrete corbel for each row of a schedule, exactly as\n"
-           "the DESIGN button of Corbel Design does, and writes the results as CSV or as a\n"
-           "spreadsheet.";
-}
-
-std::string helpVersion() { return std::string("corbel-batch ") + CORBEL_VERSION; }
-
-std::string helpFooter()
-{
-    return R"help(Input: the first line of a CSV file, or the first row of a spreadsheet's first
+// The header's columns and their units; the defaults follow, made from the input table.
+constexpr std::string_view columnsWords =
+    R"help(Input: the first line of a CSV file, or the first row of a spreadsheet's first
 sheet, is a header naming the columns. These columns are inputs, named exactly
 so (blanks around a name, and a unit in brackets after it, are allowed:
 "Qu (t)", "Qu (kN)", "Fcu [N/mm2]"), read in these units unless marked:
@@ -79,10 +41,11 @@ character (a zero-width space, a byte-order mark, a control character: the
 message names it, U+200B), a bracket left open after an input's name
 ("Fcu (kg/cm2"), a unit the input cannot be given in (the message names those
 it can) and a header that names no input at all.
-)help" + defaults() +
-           R"help(
+)help";
 
-Each cell of an input column is read as the window reads its field: a leading
+// How the cells read: numbers, separators, decimal marks, blank rows and the limits of a line.
+constexpr std::string_view cellsWords =
+    R"help(Each cell of an input column is read as the window reads its field: a leading
 number (12abc reads 12, letters alone and a blank cell read 0); a spreadsheet's
 numeric cell is read as the number it holds, and a formula's error in an input
 (#DIV/0!, #REF!) makes its row an input error. The separator is the one of
@@ -99,9 +62,10 @@ so are blank rows (every cell empty or blanks, a spreadsheet's empty row), which
 the summary counts ("2 blank rows skipped"). Every other line must have as many
 cells as the header, which names at most 10000 columns.
 No line may be longer than 4 MB (4194304 bytes): a longer one (a quote that is
-never closed, say) is reported at its line as soon as it passes that limit.
+never closed, say) is reported at its line as soon as it passes that limit.)help";
 
-Output: the input columns as given, then
+// What the output holds, in which units, and how a CSV or a spreadsheet writes it.
+constexpr std::string_view outputWords = R"help(Output: the input columns as given, then
   status     designed, input-error, shear-friction-unsafe, depth-unsafe or
              undefined (inputs that leave a quantity without a value)
   message    what the window's message box would say, empty when designed; an
@@ -129,28 +93,68 @@ would take as a formula (=HYPERLINK(...), @SUM(1): it begins with =, +, -, @, a
 tab or a return and is no number) is written with a leading apostrophe, and
 read back without it; --keep-formulas writes it as it came.
 Spreadsheets are read and written by a LibreOffice of the tool's own (headless,
-on a private pipe, macros never run).
+on a private pipe, macros never run).)help";
 
-With -o FILE the results go to a temporary file beside FILE, which takes FILE's
+// What becomes of -o FILE when a run fails or is stopped.
+constexpr std::string_view outputFileWords =
+    R"help(With -o FILE the results go to a temporary file beside FILE, which takes FILE's
 place only when the run ends well: after an error, or when ended by SIGINT
 (Ctrl-C), SIGTERM or SIGHUP (which end any run within a second, the tool's
 office with it), an earlier FILE is left as it was. A malformed line is
 reported with its number; the rows before it are kept in FILE only with
---keep-partial (on standard output they have gone out already).
+--keep-partial (on standard output they have gone out already).)help";
 
-The rows of a CSV schedule written as CSV are designed on every processor the
+// The threads of a CSV schedule into CSV results.
+constexpr std::string_view threadsWords =
+    R"help(The rows of a CSV schedule written as CSV are designed on every processor the
 tool may run on (or on --jobs N threads, at most one a processor), a block of
 rows at a time, and written in the input's order: the results are the same
-bytes whatever the number.
+bytes whatever the number.)help";
 
-On a terminal, a progress line is shown on standard error while the run goes on;
-at the end a one-line summary of the outcomes is written there.
+// What the run tells on standard error.
+constexpr std::string_view progressWords =
+    R"help(On a terminal, a progress line is shown on standard error while the run goes on;
+at the end a one-line summary of the outcomes is written there.)help";
 
-Exit status: 0 when every row was designed or given its result (warnings or
+// How the program ends.
+constexpr std::string_view exitWords =
+    R"help(Exit status: 0 when every row was designed or given its result (warnings or
 not), 2 for bad usage, a refused header or a malformed line, 1 when the input
 cannot be read or the output cannot be written. A run ended by a signal ends by
-that signal.
-)help";
+that signal.)help";
+
+// The sections after the defaults, each after a blank line.
+constexpr std::string_view sectionsAfterDefaults[] = {cellsWords,   outputWords,   outputFileWords,
+                                                      threadsWords, progressWords, exitWords};
+
+// The defaults, from the input table.
+std::string defaults()
+{
+    std::string text = "A missing input column takes the window's default, in t, cm and kg/cm2 (";
+    for (std::size_t i = 0; i < inputFields.size(); ++i)
+        text += std::string(i ? ", " : "") + std::string(inputFields[i].symbol) + " " +
+                std::string(inputFields[i].defaultText);
+    return wrapped(text + "), which is said on standard error. Any other column (a mark, an id) is copied "
+                          "unchanged.",
+                   helpWidth);
+}
+
+} // namespace
+
+std::string helpDescription()
+{
+    return "Designs one reinforced-concrete corbel for each row of a schedule, exactly as\n"
+           "the DESIGN button of Corbel Design does, and writes the results as CSV or as a\n"
+           "spreadsheet.";
+}
+
+std::string helpVersion() { return std::string("corbel-batch ") + CORBEL_VERSION; }
+
+std::string helpFooter()
+{
+    std::string text = std::string(columnsWords) + defaults();
+    for (const std::string_view section : sectionsAfterDefaults) (text += "\n\n") += section;
+    return text + "\n";
 }
 
 } // namespace corbel::batch

@@ -1,6 +1,7 @@
 #pragma once
 // What corbel-batch --help and --version print: the words around the options, which CLI11 lists
-// by group (batchoptions.cpp). The manual page corbel-batch(1) is made from the same text.
+// by group (commandline.cpp) in the layout of
+// helplayout.h. The manual page corbel-batch(1) is made from the same text.
 
 #include <string>
 
