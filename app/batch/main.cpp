@@ -10,8 +10,8 @@
 #include "batch/running/csvrun.h"
 #include "batch/running/progress.h"
 #include "batch/writing/csvrowwriter.h"
-#include "batch/writing/drawings/drawingfiles.h"
-#include "batch/writing/package/packagefile.h"
+#include "batch/writing/drawings/drawingsoption.h"
+#include "batch/writing/package/reportoption.h"
 #include "batch/writing/sheetrowwriter.h"
 #include "output/office/office.h"
 #include "output/office/officeerror.h"
@@ -62,6 +62,7 @@ bool isSpreadsheetName(const std::string& path)
 }
 
 void say(const std::string& message) { std::cerr << "corbel-batch: " << message << '\n'; }
+void sayWords(std::string_view words) { say(std::string(words)); }
 
 // What became of the output file, for the message after a failed run.
 std::string leftAsItWas(const OutputFile& file)
@@ -76,19 +77,23 @@ struct Input {
 
 class Program {
 public:
-    explicit Program(const BatchOptions& options) : options_(options), stop_(stopOnSignals()) {}
+    Program(const BatchOptions& options, DrawingsOption& drawings, ReportOption& report)
+        : options_(options), drawings_(drawings), report_(report), stop_(stopOnSignals())
+    {
+    }
     int run();
 
 private:
     int openInput();
     bool outputIsInput() const { return isInput(options_.output); }
     bool isInput(const std::string& path) const;
-    void writePackage(RunResult& result);
     office::Office& office();
     int finish(RunResult result);
     void storeSheet();
 
     const BatchOptions& options_;
+    DrawingsOption& drawings_;
+    ReportOption& report_;
     const std::atomic<bool>& stop_;
     Input input_;
     std::unique_ptr<office::Office> office_;
@@ -100,8 +105,6 @@ private:
     std::unique_ptr<FdSink> sink_;
     std::unique_ptr<RowWriter> writer_;
     SheetRowWriter* sheetWriter_ = nullptr;
-    std::unique_ptr<DrawingFiles> drawings_;
-    std::unique_ptr<PackageRowsKept> package_;
     std::string inputName_;
 };
 
@@ -150,17 +153,19 @@ int Program::run()
         say("the output " + options_.output + " is the input itself");
         return BadInput;
     }
-    if (options_.report && isInput(*options_.report)) {
-        say("the package " + *options_.report + " is the input itself");
+    if (report_.asked() && isInput(*report_.target())) {
+        say("the package " + *report_.target() + " is the input itself");
         return BadInput;
     }
     const std::string inputName = options_.input == "-" ? "standard input" : options_.input;
     inputName_ = inputName;
     const bool sheetOut = !options_.output.empty() && isSpreadsheetName(options_.output);
     // With drawings or a package the results are written where -o says, and only when it says.
-    const bool extras = options_.drawings || options_.report;
+    const bool extras = drawings_.asked() || report_.asked();
     const bool results = !extras || options_.outputGiven;
 
+    RowWriter* package = nullptr;
+    RowWriter* drawings = nullptr;
     try {
         if (input_.fd < 0) {
             const std::string path = options_.input;
@@ -216,12 +221,8 @@ int Program::run()
             sink_ = std::make_unique<FdSink>(fd, name, file_ && file_->synced());
             if (!csvSource_ || extras) writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, style);
         }
-        if (options_.report)
-            package_ = std::make_unique<PackageRowsKept>(
-                PackageLines{options_.project, options_.designedBy, options_.checkedBy}, conventions_);
-        if (options_.drawings)
-            drawings_ = std::make_unique<DrawingFiles>(*options_.drawings, conventions_,
-                                                       [](std::string_view words) { say(std::string(words)); });
+        package = report_.start(conventions_);
+        drawings = drawings_.start(conventions_, sayWords);
     } catch (const std::runtime_error& error) {
         if (stop_.load()) return finish(RunResult{Interrupted, "interrupted", {}, false});
         say(error.what());
@@ -252,17 +253,15 @@ int Program::run()
     // a run that also draws or reports its rows, the road of records.
     RowWriters writers;
     if (writer_) writers.add(*writer_);
-    if (drawings_) writers.add(*drawings_);
-    if (package_) writers.add(*package_);
+    if (drawings) writers.add(*drawings);
+    if (package) writers.add(*package);
     RunResult result =
         csvSource_ && !sheetOut && !extras
             ? runCsvBatch(*csvSource_, *sink_, run,
                           NumberStyle{conventions_.decimalComma(), options_.digits, options_.keepFormulas})
             : runBatch(*source_, writers, run);
     if (meter) meter->clear();
-    if (drawings_)
-        say(std::to_string(drawings_->written()) + (drawings_->written() == 1 ? " drawing" : " drawings") +
-            " written in " + *options_.drawings);
+    drawings_.tell(sayWords);
     return finish(std::move(result));
 }
 
@@ -294,35 +293,12 @@ void Program::storeSheet()
     ::unlink(stored.c_str());
 }
 
-// The package of a run that ended well, written before the results are kept: a package that
-// cannot be written fails the run.
-void Program::writePackage(RunResult& result)
-{
-    if (!package_) return;
-    const std::string& target = *options_.report;
-    if (result.status != Success) {
-        struct stat seen {};
-        say(target + (::stat(target.c_str(), &seen) == 0 ? " is left as it was" : " is not written"));
-        return;
-    }
-    try {
-        // The schedule by its file's name, as the window's package names the open file.
-        writePackageFile(target, inputName_.substr(inputName_.rfind('/') + 1), *package_, conventions_, &stop_);
-        say("the calculation package of " + std::to_string(package_->rows().size()) + " rows is " + target);
-    } catch (const std::runtime_error& error) {
-        if (stop_.load()) {
-            result.interrupt();
-        } else {
-            result.status = OutputFailed;
-            result.diagnostic = error.what();
-        }
-    }
-}
-
 int Program::finish(RunResult result)
 {
     if (stop_.load()) result.status = Interrupted;
-    writePackage(result);
+    // The package of a run that ended well, written before the results are kept: a package that
+    // cannot be written fails the run.
+    report_.finish(result, inputName_, stop_, sayWords);
     const bool keep =
         result.status == Success || (result.status == BadInput && options_.keepPartial && result.headerWritten);
     std::string fate;
@@ -382,6 +358,10 @@ int main(int argc, char** argv)
     // what its blocks in hand need.
     ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     BatchOptions options;
-    if (const std::optional<int> done = parseCommandLine(argc, argv, options, std::cout, std::cerr)) return *done;
-    return Program(options).run();
+    DrawingsOption drawings;
+    ReportOption report;
+    if (const std::optional<int> done =
+            parseCommandLine(argc, argv, options, std::cout, std::cerr, {&drawings, &report}))
+        return *done;
+    return Program(options, drawings, report).run();
 }

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "batch/running/suggestion.h"
 #include "batch/writing/numberstyle.h"
 #include "helplayout.h"
 #include "helptext.h"
@@ -31,7 +32,7 @@ int usageError(std::ostream& err, const std::string& message)
 } // namespace
 
 std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOptions& options, std::ostream& out,
-                                    std::ostream& err)
+                                    std::ostream& err, const std::vector<CommandLineOption*>& more)
 {
     CLI::App app(helpDescription(), "corbel-batch");
     layOutHelp(app);
@@ -65,13 +66,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
                  "design a row whose Nu is below 0.2 Qu with Nu = 0.2 Qu, the least the code takes, and say so "
                  "in its warnings (the Nu column is written as given)")
         ->group("Checks");
-    app.add_flag("--suggest", options.suggest,
-                 "add the columns suggest_t, suggest_te, suggest_phiMain, suggest_nMain, suggest_phiH, "
-                 "suggest_brH, suggest_nH, suggest_phiV, suggest_brV and suggest_sV: the choice of bars and "
-                 "depth with the least steel that breaks no check, at the typed depth when one passes there, "
-                 "else at the least depth that passes, in the results' units; empty, with a warning naming the "
-                 "check that stops every choice, when none does")
-        ->group("Checks");
+    declareSuggest(app, options.suggest);
     app.add_option("-o,--output", options.output,
                    "write the results to FILE (\"-\": standard output, the default, but with --drawings "
                    "or --report the results are written only when -o is given); a .xlsx, .ods or .xls name "
@@ -106,32 +101,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
                        "at most: the processors the tool may run on)")
             ->type_name("N")
             ->group("Running");
-    std::string drawings, report, project, designedBy, checkedBy;
-    CLI::Option* drawingsOption =
-        app.add_option("--drawings", drawings,
-                       "write the drawing of every designed row into FOLDER as MARK.dxf (line-N.dxf for a row "
-                       "without a mark), in mm at full size; the folder is made when missing")
-            ->type_name("FOLDER")
-            ->group("Drawings and the calculation package");
-    CLI::Option* reportOption =
-        app.add_option("--report", report,
-                       "write the calculation package, one PDF: the project lines and a summary of every row, "
-                       "then each row's page (the window's design report for a designed row, the stop and its "
-                       "numbers for the others), in t, cm and kg/cm2 whatever the columns' units")
-            ->type_name("PDF")
-            ->group("Drawings and the calculation package");
-    CLI::Option* projectOption =
-        app.add_option("--project", project, "the package's project line (default: the schedule's project column)")
-            ->type_name("TEXT")
-            ->group("Drawings and the calculation package");
-    CLI::Option* designedOption =
-        app.add_option("--designed-by", designedBy, "who designed it (default: the schedule's designed_by column)")
-            ->type_name("TEXT")
-            ->group("Drawings and the calculation package");
-    CLI::Option* checkedOption =
-        app.add_option("--checked-by", checkedBy, "who checked it (default: the schedule's checked_by column)")
-            ->type_name("TEXT")
-            ->group("Drawings and the calculation package");
+    for (CommandLineOption* option : more) option->declare(app);
     std::string units;
     CLI::Option* unitsOption =
         app.add_option("--units", units,
@@ -187,17 +157,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, BatchOpti
                                        std::to_string(maxJobs));
         options.jobs = static_cast<unsigned>(jobs);
     }
-    if (drawingsOption->count() > 0) {
-        if (drawings.empty()) return usageError(err, "--drawings: give a folder");
-        options.drawings = drawings;
-    }
-    if (reportOption->count() > 0) {
-        if (report.empty() || report == "-") return usageError(err, "--report: give the name of a PDF file");
-        options.report = report;
-    }
-    if (projectOption->count() > 0) options.project = project;
-    if (designedOption->count() > 0) options.designedBy = designedBy;
-    if (checkedOption->count() > 0) options.checkedBy = checkedBy;
+    for (CommandLineOption* option : more)
+        if (const std::optional<std::string> refused = option->take()) return usageError(err, *refused);
     options.outputGiven = !options.output.empty();
     if (unitsOption->count() > 0) {
         if (units == "si" || units == "SI")

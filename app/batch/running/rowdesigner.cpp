@@ -1,16 +1,14 @@
 #include "rowdesigner.h"
 
+#include "suggestion.h"
+
 #include "design/numberformat.h"
-#include "design/search.h"
 #include "design/unittexts.h"
 #include "design/validation.h"
 
 #include <cmath>
 
 namespace corbel::batch {
-
-using schedule::suggestColumns;
-using schedule::suggestDimensions;
 
 RowDesigner::RowDesigner(const ScheduleColumns& schedule, const RunOptions& options)
     : map_(schedule.map), conventions_(options.conventions),
@@ -47,7 +45,7 @@ BatchRow RowDesigner::design(RowCells cells)
     notes_.clear();
     if (minimumNu_) designWithMinimumNu();
     const bool suggesting = suggest_ && outcome_.status != RunStatus::InputError;
-    if (suggesting) suggestion_ = suggested(); // its note goes into the row's warnings
+    if (suggesting) suggestion_ = suggestion(fields_, settings_, notes_); // its note goes into the row's warnings
     BatchRow row = maker_.rowOf(cells, outcome_, state_, notes_);
     if (suggesting && row.status != RunStatus::InputError) row.suggestion = suggestion_;
     attachDesign(row);
@@ -87,39 +85,6 @@ void RowDesigner::designWithMinimumNu()
     notes_ = "Nu taken as 0.2 Qu = " + nuText_;
     if (const std::string_view unit = unitOf(Input::Nu).name; !unit.empty()) (notes_ += ' ') += unit;
     notes_ += " (--minimum-nu): Nu/Qu was " + formatRounded(ratio, 2, settings_.decimalSeparator);
-}
-
-std::array<ResultValue, suggestColumns.size()> RowDesigner::suggested()
-{
-    std::array<ResultValue, suggestColumns.size()> values{};
-    DesignInputs typed;
-    DesignState scratch;
-    FieldReadings readings;
-    if (readAndValidate(fields_, settings_.mark, settings_.inputUnits, typed, scratch, readings)) return values;
-    std::vector<search::NoChoice> failing;
-    const std::optional<search::Choice> c = search::suggestOne(typed, &failing);
-    if (!c) {
-        if (!notes_.empty()) notes_ += "; ";
-        notes_ += "no choice of bars and depth passes: ";
-        notes_ += search::noChoiceWords(failing, settings_.decimalSeparator, *settings_.units);
-        return values;
-    }
-    const auto number = [](double x) { return ResultValue{ResultValue::Kind::Number, x, 0}; };
-    const auto count = [](std::int64_t n) { return ResultValue{ResultValue::Kind::Count, 0, n}; };
-    values = {number(c->t),   number(c->te), number(c->phiMain), count(c->nMain), number(c->phiH),
-              number(c->brH), count(c->nH),  number(c->phiV),    number(c->brV),  count(c->sV)};
-    // In the results' system, as the quantities are: one multiplication each (sV, a whole number
-    // of cm, is one of mm).
-    const UnitSystem& units = *settings_.units;
-    if (units.isProcedureUnits()) return values;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const Unit& unit = units.unit(suggestDimensions[i]);
-        if (values[i].kind == ResultValue::Kind::Number)
-            values[i].number = unit.fromProcedure(values[i].number);
-        else
-            values[i].count = std::llround(unit.fromProcedure(static_cast<double>(values[i].count)));
-    }
-    return values;
 }
 
 } // namespace corbel::batch

@@ -44,9 +44,6 @@ private:
     void attachDesign(BatchRow& row) const;
     // Designs again with Nu = 0.2 Qu when the design just made has Nu below it.
     void designWithMinimumNu();
-    // The best choice of bars and depth for the row's inputs; empty, with a note of why, when
-    // none passes.
-    std::array<ResultValue, schedule::suggestColumns.size()> suggested();
 };
 
 } // namespace corbel::batch
