@@ -1,4 +1,4 @@
-// corbel-batch [OPTIONS] [INPUT]: see batchhelp.cpp for what it reads and writes.
+// corbel-batch [OPTIONS] [INPUT]: see options/helptext.cpp for what it reads and writes.
 //
 // The program's part is the files: it picks the reader by the input's name (CSV, or a spreadsheet
 // through an office of its own), the writer by the output's, runs the schedule (batchrun.h), and
@@ -84,11 +84,29 @@ public:
     int run();
 
 private:
+    // The steps of a run.
+    int checkFiles();
+    void openSchedule();
+    void openResults();
+    void startWriters();
+    RunResult designSchedule();
+    int finish(RunResult result);
+
     int openInput();
+    void openSheet();
+    void openCsv();
     bool outputIsInput() const { return isInput(options_.output); }
     bool isInput(const std::string& path) const;
+    bool sheetOut() const { return !options_.output.empty() && isSpreadsheetName(options_.output); }
+    // With drawings or a package the results are written where -o says, and only when it says.
+    bool extras() const { return drawings_.asked() || report_.asked(); }
+    NumberStyle numberStyle() const
+    {
+        return NumberStyle{conventions_.decimalComma(), options_.digits, options_.keepFormulas};
+    }
+    RunOptions runOptions();
     office::Office& office();
-    int finish(RunResult result);
+    std::string keepResults(RunResult& result);
     void storeSheet();
 
     const BatchOptions& options_;
@@ -105,6 +123,8 @@ private:
     std::unique_ptr<FdSink> sink_;
     std::unique_ptr<RowWriter> writer_;
     SheetRowWriter* sheetWriter_ = nullptr;
+    RowWriters writers_; // writer_, and the drawings' and the package's
+    std::optional<ProgressMeter> meter_;
     std::string inputName_;
 };
 
@@ -148,6 +168,24 @@ int Program::openInput()
 
 int Program::run()
 {
+    if (const int refused = checkFiles(); refused != Success) return refused;
+    try {
+        openSchedule();
+        openResults();
+        startWriters();
+    } catch (const std::runtime_error& error) {
+        if (stop_.load()) return finish(RunResult{Interrupted, "interrupted", {}, false});
+        say(error.what());
+        return OutputFailed;
+    }
+    RunResult result = designSchedule();
+    drawings_.tell(sayWords);
+    return finish(std::move(result));
+}
+
+// The input opened, and neither the results nor the package to be written over it.
+int Program::checkFiles()
+{
     if (const int opened = openInput(); opened != Success) return opened;
     if (!options_.output.empty() && outputIsInput()) {
         say("the output " + options_.output + " is the input itself");
@@ -157,78 +195,95 @@ int Program::run()
         say("the package " + *report_.target() + " is the input itself");
         return BadInput;
     }
-    const std::string inputName = options_.input == "-" ? "standard input" : options_.input;
-    inputName_ = inputName;
-    const bool sheetOut = !options_.output.empty() && isSpreadsheetName(options_.output);
-    // With drawings or a package the results are written where -o says, and only when it says.
-    const bool extras = drawings_.asked() || report_.asked();
-    const bool results = !extras || options_.outputGiven;
+    inputName_ = options_.input == "-" ? "standard input" : options_.input;
+    return Success;
+}
 
-    RowWriter* package = nullptr;
-    RowWriter* drawings = nullptr;
-    try {
-        if (input_.fd < 0) {
-            const std::string path = options_.input;
-            office::Document document = [&] {
-                try {
-                    return office().open(QFile::decodeName(path.c_str()), QString());
-                } catch (const office::OfficeError& error) {
-                    const std::string what = error.what();
-                    throw std::runtime_error(
-                        what.find(path) != std::string::npos ? what : "cannot read " + path + ": " + what);
-                }
-            }();
-            conventions_.separator = options_.separator.value_or(',');
-            conventions_.mark = options_.mark.value_or(DecimalMark::Period);
-            source_ = std::make_unique<SheetSource>(document, conventions_.mark, &stop_);
-        } else {
-            bytes_ = std::make_unique<FdSource>(input_.fd, inputName, &stop_);
-            auto csv = std::make_unique<CsvSource>(*bytes_, options_.separator, options_.mark, input_.size);
-            conventions_ = csv->conventions();
-            csv->keepFormulaMarks(options_.keepFormulas);
-            csvSource_ = csv.get();
-            if (conventions_.separator != ',' || conventions_.decimalComma())
-                say(inputName + ": cells separated by " + std::string(separatorWords(conventions_.separator)) +
-                    (conventions_.decimalComma() ? ", a comma read as the decimal point"
-                                                 : ", a period as the decimal point") +
-                    (options_.separator ? ""
-                     : conventions_.separatorLine
-                         ? " (named by its sep= line; --separator, --decimal-point and --decimal-comma set them)"
-                         : " (found from the header line; --separator, --decimal-point and "
-                           "--decimal-comma set them)"));
-            source_ = std::move(csv);
-        }
+// The schedule's records, and the conventions of its cells: a spreadsheet's through the office,
+// a CSV file's from its header line unless the options name them.
+void Program::openSchedule()
+{
+    if (input_.fd < 0)
+        openSheet();
+    else
+        openCsv();
+}
 
-        const NumberStyle style{conventions_.decimalComma(), options_.digits, options_.keepFormulas};
-        if (sheetOut) {
-            file_ = std::make_unique<OutputFile>(options_.output); // fails before an office is started
-            std::unique_ptr<SheetRowWriter> writer;
-            try {
-                writer = std::make_unique<SheetRowWriter>(office().newSpreadsheet(), style, conventions_.mark);
-            } catch (const office::OfficeError& error) {
-                throw std::runtime_error("cannot write " + options_.output + ": " + error.what());
-            }
-            sheetWriter_ = writer.get();
-            writer_ = std::move(writer);
-        } else if (results) {
-            int fd = STDOUT_FILENO;
-            std::string name = "standard output";
-            if (!options_.output.empty()) {
-                file_ = std::make_unique<OutputFile>(options_.output);
-                fd = file_->fd();
-                name = options_.output;
-            }
-            sink_ = std::make_unique<FdSink>(fd, name, file_ && file_->synced());
-            if (!csvSource_ || extras) writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, style);
+void Program::openSheet()
+{
+    const std::string path = options_.input;
+    office::Document document = [&] {
+        try {
+            return office().open(QFile::decodeName(path.c_str()), QString());
+        } catch (const office::OfficeError& error) {
+            const std::string what = error.what();
+            throw std::runtime_error(what.find(path) != std::string::npos ? what : "cannot read " + path + ": " + what);
         }
-        package = report_.start(conventions_);
-        drawings = drawings_.start(conventions_, sayWords);
-    } catch (const std::runtime_error& error) {
-        if (stop_.load()) return finish(RunResult{Interrupted, "interrupted", {}, false});
-        say(error.what());
-        return OutputFailed;
+    }();
+    conventions_.separator = options_.separator.value_or(',');
+    conventions_.mark = options_.mark.value_or(DecimalMark::Period);
+    source_ = std::make_unique<SheetSource>(document, conventions_.mark, &stop_);
+}
+
+void Program::openCsv()
+{
+    bytes_ = std::make_unique<FdSource>(input_.fd, inputName_, &stop_);
+    auto csv = std::make_unique<CsvSource>(*bytes_, options_.separator, options_.mark, input_.size);
+    conventions_ = csv->conventions();
+    csv->keepFormulaMarks(options_.keepFormulas);
+    csvSource_ = csv.get();
+    if (conventions_.separator != ',' || conventions_.decimalComma())
+        say(inputName_ + ": cells separated by " + std::string(separatorWords(conventions_.separator)) +
+            (conventions_.decimalComma() ? ", a comma read as the decimal point" : ", a period as the decimal point") +
+            (options_.separator ? ""
+             : conventions_.separatorLine
+                 ? " (named by its sep= line; --separator, --decimal-point and --decimal-comma set them)"
+                 : " (found from the header line; --separator, --decimal-point and "
+                   "--decimal-comma set them)"));
+    source_ = std::move(csv);
+}
+
+// The results' file and writer: a spreadsheet through the office, or CSV into -o's file or onto
+// standard output. A CSV schedule into CSV results alone needs no writer: its road writes the
+// records itself.
+void Program::openResults()
+{
+    if (sheetOut()) {
+        file_ = std::make_unique<OutputFile>(options_.output); // fails before an office is started
+        std::unique_ptr<SheetRowWriter> writer;
+        try {
+            writer = std::make_unique<SheetRowWriter>(office().newSpreadsheet(), numberStyle(), conventions_.mark);
+        } catch (const office::OfficeError& error) {
+            throw std::runtime_error("cannot write " + options_.output + ": " + error.what());
+        }
+        sheetWriter_ = writer.get();
+        writer_ = std::move(writer);
+    } else if (!extras() || options_.outputGiven) {
+        int fd = STDOUT_FILENO;
+        std::string name = "standard output";
+        if (!options_.output.empty()) {
+            file_ = std::make_unique<OutputFile>(options_.output);
+            fd = file_->fd();
+            name = options_.output;
+        }
+        sink_ = std::make_unique<FdSink>(fd, name, file_ && file_->synced());
+        if (!csvSource_ || extras())
+            writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, numberStyle());
     }
+}
 
+// The writers that take the rows: the results', then the drawings' and the package's when asked.
+void Program::startWriters()
+{
+    RowWriter* package = report_.start(conventions_);
+    RowWriter* drawings = drawings_.start(conventions_, sayWords);
+    if (writer_) writers_.add(*writer_);
+    if (drawings) writers_.add(*drawings);
+    if (package) writers_.add(*package);
+}
+
+RunOptions Program::runOptions()
+{
     RunOptions run;
     run.conventions = conventions_;
     run.strict = options_.strict;
@@ -238,31 +293,28 @@ int Program::run()
     run.keepColumns = options_.keepColumns;
     run.markGiven = options_.mark.has_value();
     if (input_.fd >= 0) run.separatorHint = separatorHint(conventions_.separator, options_.separator.has_value());
-    run.note = [](std::string_view note) { say(std::string(note)); };
-    std::optional<ProgressMeter> meter;
+    run.note = sayWords;
     if (::isatty(STDERR_FILENO)) {
-        meter.emplace(STDERR_FILENO);
-        run.progress = [&meter](long long rows, std::optional<double> fraction) { meter->update(rows, fraction); };
+        meter_.emplace(STDERR_FILENO);
+        run.progress = [this](long long rows, std::optional<double> fraction) { meter_->update(rows, fraction); };
         run.progressEvery = 256;
     }
     run.stop = &stop_;
     run.units = options_.units;
     // Threads beyond the processors would design no faster, each holding a designer's memory.
     run.jobs = std::min(options_.jobs.value_or(processorsToRunOn()), processorsToRunOn());
-    // A CSV schedule into CSV results takes the road of blocks and threads; any spreadsheet, and
-    // a run that also draws or reports its rows, the road of records.
-    RowWriters writers;
-    if (writer_) writers.add(*writer_);
-    if (drawings) writers.add(*drawings);
-    if (package) writers.add(*package);
-    RunResult result =
-        csvSource_ && !sheetOut && !extras
-            ? runCsvBatch(*csvSource_, *sink_, run,
-                          NumberStyle{conventions_.decimalComma(), options_.digits, options_.keepFormulas})
-            : runBatch(*source_, writers, run);
-    if (meter) meter->clear();
-    drawings_.tell(sayWords);
-    return finish(std::move(result));
+    return run;
+}
+
+// A CSV schedule into CSV results takes the road of blocks and threads; any spreadsheet, and a run
+// that also draws or reports its rows, the road of records.
+RunResult Program::designSchedule()
+{
+    const RunOptions run = runOptions();
+    RunResult result = csvSource_ && !sheetOut() && !extras() ? runCsvBatch(*csvSource_, *sink_, run, numberStyle())
+                                                              : runBatch(*source_, writers_, run);
+    if (meter_) meter_->clear();
+    return result;
 }
 
 // The office stores the sheet inside its own profile, which goes with it however the program ends,
@@ -299,42 +351,7 @@ int Program::finish(RunResult result)
     // The package of a run that ended well, written before the results are kept: a package that
     // cannot be written fails the run.
     report_.finish(result, inputName_, stop_, sayWords);
-    const bool keep =
-        result.status == Success || (result.status == BadInput && options_.keepPartial && result.headerWritten);
-    std::string fate;
-    if (file_) {
-        if (keep) {
-            try {
-                if (sheetWriter_) storeSheet();
-                if (stop_.load()) throw std::runtime_error("interrupted");
-                file_->commit();
-                if (result.status == BadInput)
-                    fate = options_.output +
-                           (result.counts.rows == 1
-                                ? std::string(" holds the row before it")
-                                : " holds the " + std::to_string(result.counts.rows) + " rows before it");
-            } catch (const std::runtime_error& error) {
-                file_->discard();
-                if (stop_.load()) {
-                    result.interrupt();
-                } else {
-                    result.status = OutputFailed;
-                    result.diagnostic = std::string(error.what()).rfind("cannot write", 0) == 0
-                                            ? error.what()
-                                            : "cannot write " + options_.output + ": " + error.what();
-                }
-                fate = leftAsItWas(*file_);
-            }
-        } else {
-            file_->discard();
-            fate = leftAsItWas(*file_);
-        }
-    } else if (result.status == Interrupted && !options_.output.empty() && options_.output != "-") {
-        // Stopped before the output was opened (while the office read the schedule).
-        struct stat seen {};
-        fate =
-            options_.output + (::stat(options_.output.c_str(), &seen) == 0 ? " is left as it was" : " is not written");
-    }
+    const std::string fate = keepResults(result);
     if (office_) office_->end();
 
     if (!result.diagnostic.empty())
@@ -347,6 +364,45 @@ int Program::finish(RunResult result)
         endByStopSignal();
     }
     return result.status;
+}
+
+// The results' file kept when the run ended well (or, with --keep-partial, the rows before a
+// malformed line), else left as it was; returns what became of it, to be said.
+std::string Program::keepResults(RunResult& result)
+{
+    const bool keep =
+        result.status == Success || (result.status == BadInput && options_.keepPartial && result.headerWritten);
+    if (!file_) {
+        if (result.status != Interrupted || options_.output.empty() || options_.output == "-") return {};
+        // Stopped before the output was opened (while the office read the schedule).
+        struct stat seen {};
+        return options_.output +
+               (::stat(options_.output.c_str(), &seen) == 0 ? " is left as it was" : " is not written");
+    }
+    if (!keep) {
+        file_->discard();
+        return leftAsItWas(*file_);
+    }
+    try {
+        if (sheetWriter_) storeSheet();
+        if (stop_.load()) throw std::runtime_error("interrupted");
+        file_->commit();
+        if (result.status != BadInput) return {};
+        return options_.output + (result.counts.rows == 1
+                                      ? std::string(" holds the row before it")
+                                      : " holds the " + std::to_string(result.counts.rows) + " rows before it");
+    } catch (const std::runtime_error& error) {
+        file_->discard();
+        if (stop_.load()) {
+            result.interrupt();
+        } else {
+            result.status = OutputFailed;
+            result.diagnostic = std::string(error.what()).rfind("cannot write", 0) == 0
+                                    ? error.what()
+                                    : "cannot write " + options_.output + ": " + error.what();
+        }
+        return leftAsItWas(*file_);
+    }
 }
 
 } // namespace
