@@ -68,97 +68,100 @@ void CsvRowFormat::units(OutBuffer& out, const std::vector<std::string>& inputUn
     textRecord(out, [&](const OutputColumn& column) { return columnUnit(column, inputUnits, results); });
 }
 
+// The steps of a row's record, the hot path of a CSV run, each inlined into row() so that the
+// record's pointer stays in a register. Each cell is followed by the separator; the last one's
+// becomes the line end. An empty cell writes nothing, and any other something.
+
+// Room for the most the record can take, made once: every input cell as given at most once.
+[[gnu::always_inline]] inline std::size_t CsvRowFormat::roomFor(const BatchRow& row) const
+{
+    return 8 + columns_.size() * (numberRoom + 3) + cellRoom(row.input.textBytes) + cellRoom(row.message.size()) +
+           cellRoom(row.warnings.size()) + cellRoom(lineAt(row.lines, 0).size()) +
+           cellRoom(lineAt(row.lines, 1).size()) + cellRoom(lineAt(row.lines, 2).size());
+}
+
+[[gnu::always_inline]] inline char* CsvRowFormat::writeInputs(char* p, const Run& run, const RowCells& input) const
+{
+    if (run.cells != 0 && input.inRecord && (input.plain & run.cells) == run.cells) {
+        // The cells and the separators between them, as the record holds them.
+        const std::string_view first = input[columns_[run.from].index];
+        const std::string_view last = input[columns_[run.to - 1].index];
+        const char* const end = last.data() + last.size();
+        p = copyBytes(p, std::string_view(first.data(), static_cast<std::size_t>(end - first.data())));
+        *p++ = separator_;
+        return p;
+    }
+    for (std::size_t i = run.from; i < run.to; ++i) {
+        const std::size_t index = columns_[i].index;
+        const std::string_view text = input[index];
+        p = input.isPlain(index) ? copyBytes(p, text) : writeTextCell(p, text, separator_, style_.keepFormulas);
+        *p++ = separator_;
+    }
+    return p;
+}
+
+[[gnu::always_inline]] inline char* CsvRowFormat::writeText(char* p, std::string_view text) const
+{
+    p = writeTextCell(p, text, separator_, style_.keepFormulas);
+    *p++ = separator_;
+    return p;
+}
+
+[[gnu::always_inline]] inline char* CsvRowFormat::writeValues(char* p, const Run& run, const ResultValue* values) const
+{
+    for (std::size_t i = run.from; i < run.to; ++i) {
+        const ResultValue& value = values[columns_[i].index];
+        p = writeValue(p, value);
+        *p++ = separator_;
+    }
+    return p;
+}
+
+[[gnu::always_inline]] inline char* CsvRowFormat::writeQuantities(char* p, const Run& run,
+                                                                  const ResultValue* values) const
+{
+    if (!plainNumbers_ || !run.inOrder) return writeValues(p, run, values);
+    // The usual columns: the quantities in their own order, each in its shortest form.
+    const ResultValue* value = &values[columns_[run.from].index];
+    const ResultValue* const last = value + (run.to - run.from);
+    for (; value != last; ++value) {
+        if (value->kind == ResultValue::Kind::Number)
+            p = writeShortest(p, value->number);
+        else if (value->kind == ResultValue::Kind::Count)
+            p = std::to_chars(p, p + numberRoom, value->count).ptr;
+        *p++ = separator_;
+    }
+    return p;
+}
+
+[[gnu::always_inline]] inline char* CsvRowFormat::writeLines(char* p, const Run& run, const ResultLines& lines) const
+{
+    for (std::size_t i = run.from; i < run.to; ++i) p = writeText(p, lineAt(lines, columns_[i].index));
+    return p;
+}
+
 void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
 {
     using Kind = OutputColumn::Kind;
-    const auto line = [&row](std::size_t index) { return lineAt(row.lines, index); };
-
-    // Room for the most the record can take, made once: every input cell as given at most once.
-    const std::size_t room = 8 + columns_.size() * (numberRoom + 3) + cellRoom(row.input.textBytes) +
-                             cellRoom(row.message.size()) + cellRoom(row.warnings.size()) + cellRoom(line(0).size()) +
-                             cellRoom(line(1).size()) + cellRoom(line(2).size());
-    char* p = out.room(room);
-    bool loneEmpty = false;
-    // Each cell is followed by the separator; the last one's becomes the line end.
+    char* const start = out.room(roomFor(row));
+    char* p = start;
     for (const Run& run : runs_) {
         switch (run.kind) {
-        case Kind::Input:
-            if (run.cells != 0 && row.input.inRecord && (row.input.plain & run.cells) == run.cells) {
-                // The cells and the separators between them, as the record holds them.
-                const std::string_view first = row.input[columns_[run.from].index];
-                const std::string_view last = row.input[columns_[run.to - 1].index];
-                const char* const end = last.data() + last.size();
-                p = copyBytes(p, std::string_view(first.data(), static_cast<std::size_t>(end - first.data())));
-                loneEmpty = last.empty();
-                *p++ = separator_;
-                break;
-            }
-            for (std::size_t i = run.from; i < run.to; ++i) {
-                const std::size_t index = columns_[i].index;
-                const std::string_view text = row.input[index];
-                loneEmpty = text.empty();
-                p = row.input.isPlain(index) ? copyBytes(p, text)
-                                             : writeTextCell(p, text, separator_, style_.keepFormulas);
-                *p++ = separator_;
-            }
-            break;
+        case Kind::Input: p = writeInputs(p, run, row.input); break;
         case Kind::Status:
             p = writePlainCell(p, statusName(row.status), separator_);
             *p++ = separator_;
             break;
-        case Kind::Message:
-            loneEmpty = row.message.empty();
-            p = writeTextCell(p, row.message, separator_, style_.keepFormulas);
-            *p++ = separator_;
-            break;
-        case Kind::Warnings:
-            loneEmpty = row.warnings.empty();
-            p = writeTextCell(p, row.warnings, separator_, style_.keepFormulas);
-            *p++ = separator_;
-            break;
-        case Kind::Quantity:
-            if (plainNumbers_ && run.inOrder) {
-                // The usual columns: the quantities in their own order, each in its shortest form.
-                const ResultValue* value = &row.quantities[columns_[run.from].index];
-                const ResultValue* const last = value + (run.to - run.from);
-                for (; value != last; ++value) {
-                    if (value->kind == ResultValue::Kind::Number)
-                        p = writeShortest(p, value->number);
-                    else if (value->kind == ResultValue::Kind::Count)
-                        p = std::to_chars(p, p + numberRoom, value->count).ptr;
-                    *p++ = separator_;
-                }
-                loneEmpty = last[-1].kind == ResultValue::Kind::Empty;
-                break;
-            }
-            for (std::size_t i = run.from; i < run.to; ++i) {
-                const ResultValue& value = row.quantities[columns_[i].index];
-                loneEmpty = value.kind == ResultValue::Kind::Empty;
-                p = writeValue(p, value);
-                *p++ = separator_;
-            }
-            break;
-        case Kind::Suggestion:
-            for (std::size_t i = run.from; i < run.to; ++i) {
-                const ResultValue& value = row.suggestion[columns_[i].index];
-                loneEmpty = value.kind == ResultValue::Kind::Empty;
-                p = writeValue(p, value);
-                *p++ = separator_;
-            }
-            break;
-        case Kind::Line:
-            for (std::size_t i = run.from; i < run.to; ++i) {
-                const std::string_view text = line(columns_[i].index);
-                loneEmpty = text.empty();
-                p = writeTextCell(p, text, separator_, style_.keepFormulas);
-                *p++ = separator_;
-            }
-            break;
+        case Kind::Message: p = writeText(p, row.message); break;
+        case Kind::Warnings: p = writeText(p, row.warnings); break;
+        case Kind::Quantity: p = writeQuantities(p, run, row.quantities.data()); break;
+        case Kind::Suggestion: p = writeValues(p, run, row.suggestion.data()); break;
+        case Kind::Line: p = writeLines(p, run, row.lines); break;
         }
     }
     --p; // the last separator
     // A record of one empty cell written as nothing would be an empty line, which readers skip.
-    if (columns_.size() == 1 && loneEmpty) {
+    if (p == start) {
         *p++ = '"';
         *p++ = '"';
     }

@@ -46,6 +46,14 @@ private:
     bool plainNumbers_; // the shortest form with a decimal point, written in place
     OutputColumns columns_;
     std::vector<Run> runs_;
+
+    // The steps of row(), each a run of cells at `p`, returning their end.
+    std::size_t roomFor(const BatchRow& row) const;
+    char* writeInputs(char* p, const Run& run, const RowCells& input) const;
+    char* writeText(char* p, std::string_view text) const;
+    char* writeValues(char* p, const Run& run, const ResultValue* values) const;
+    char* writeQuantities(char* p, const Run& run, const ResultValue* values) const;
+    char* writeLines(char* p, const Run& run, const ResultLines& lines) const;
 };
 
 class CsvRowWriter : public RowWriter {
