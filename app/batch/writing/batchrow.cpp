@@ -133,30 +133,35 @@ BatchRow RowMaker::errorRow(RowCells input, std::size_t column)
     return BatchRow{input, RunStatus::InputError, message_, warnings_, {}, noLines};
 }
 
-BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state, std::string_view notes)
-{
-    const std::string_view separator = conventions_.decimalSeparator();
+// The steps of rowOf, each inlined into it: a row's words are made on every row.
 
-    warnings_.clear();
-    if (!markGiven_ && mayLookLikeThousands(input)) {
-        const char thousands = conventions_.decimalComma() ? '.' : ',';
-        for (const auto& [i, k] : inputColumns_) {
-            if (i >= input.size || input.numberAt(i) || input[i].find(thousands) == std::string_view::npos) continue;
-            if (const std::optional<std::string> whole = thousandsWritten(input[i], thousands)) {
-                message_ = "input data error: ";
-                message_ += map_.names[i];
-                message_ += " \"";
-                message_ += input[i];
-                message_ += "\" looks like ";
-                message_ += *whole;
-                message_ += " written with a thousands separator (--decimal-comma or --decimal-point tells how to "
-                            "read it)";
-                return BatchRow{input, RunStatus::InputError, message_, warnings_, {}, noLines};
-            }
+// Whether a cell of an input column reads as a whole number written with a thousands separator;
+// if so the row's message says which.
+[[gnu::always_inline]] inline bool RowMaker::thousandsRefusal(const RowCells& input)
+{
+    const char thousands = conventions_.decimalComma() ? '.' : ',';
+    for (const auto& [i, k] : inputColumns_) {
+        if (i >= input.size || input.numberAt(i) || input[i].find(thousands) == std::string_view::npos) continue;
+        if (const std::optional<std::string> whole = thousandsWritten(input[i], thousands)) {
+            message_ = "input data error: ";
+            message_ += map_.names[i];
+            message_ += " \"";
+            message_ += input[i];
+            message_ += "\" looks like ";
+            message_ += *whole;
+            message_ += " written with a thousands separator (--decimal-comma or --decimal-point tells how to "
+                        "read it)";
+            return true;
         }
     }
+    return false;
+}
 
-    // Each doubtful reading of a column the file has; a missing column takes the default.
+// Each doubtful reading of a column the file has, in the warnings; a missing column takes the
+// default.
+[[gnu::always_inline]] inline void RowMaker::warnReadings(const RowCells& input, const DesignOutcome& outcome,
+                                                          std::string_view separator)
+{
     const bool doubtful = (outcome.blank | outcome.notReadWhole).any();
     for (const auto& column : inputColumns_) {
         const std::size_t i = column.first, k = column.second; // named, so that the lambdas can take them
@@ -181,27 +186,48 @@ BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const Des
                 });
         }
     }
-    if (outcome.checks)
-        for (const CheckResult& check : outcome.checks->results)
-            if (!check.holds) addWarning([&](std::string& out) { appendCheckWords(out, check, separator, results_); });
+}
+
+// Each code check the design breaks, in the warnings.
+[[gnu::always_inline]] inline void RowMaker::warnChecks(const DesignOutcome& outcome, std::string_view separator)
+{
+    if (!outcome.checks) return;
+    for (const CheckResult& check : outcome.checks->results)
+        if (!check.holds) addWarning([&](std::string& out) { appendCheckWords(out, check, separator, results_); });
+}
+
+// The window's message of a run that stopped: the stop, the value and the limit that stopped a
+// stage of the procedure, and for an input's rule the column that broke it.
+[[gnu::always_inline]] inline void RowMaker::writeStopMessage(const StopReason& stop, std::string_view separator)
+{
+    appendStopMessage(message_, stop);
+    if (const std::string numbers = stopNumbers(stop, separator, results_); !numbers.empty()) {
+        message_ += "; ";
+        message_ += numbers;
+    }
+    if (stop.cause == StopReason::Cause::InputRule) {
+        const Input broken = stop.input;
+        const std::optional<std::size_t> column = map_.columnOf[indexOf(broken)];
+        message_ += ": ";
+        message_ += column ? std::string_view(map_.names[*column]) : inputField(broken).symbol;
+        message_ += " ";
+        message_ += ruleWords(inputField(broken).rule);
+    }
+}
+
+BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state, std::string_view notes)
+{
+    const std::string_view separator = conventions_.decimalSeparator();
+
+    warnings_.clear();
+    if (!markGiven_ && mayLookLikeThousands(input) && thousandsRefusal(input))
+        return BatchRow{input, RunStatus::InputError, message_, warnings_, {}, noLines};
+
+    warnReadings(input, outcome, separator);
+    warnChecks(outcome, separator);
 
     message_.clear();
-    if (outcome.stop) {
-        appendStopMessage(message_, *outcome.stop);
-        // A stop of the procedure gives the value and the limit that stopped it.
-        if (const std::string numbers = stopNumbers(*outcome.stop, separator, results_); !numbers.empty()) {
-            message_ += "; ";
-            message_ += numbers;
-        }
-        if (outcome.stop->cause == StopReason::Cause::InputRule) {
-            const Input broken = outcome.stop->input;
-            const std::optional<std::size_t> column = map_.columnOf[indexOf(broken)];
-            message_ += ": ";
-            message_ += column ? std::string_view(map_.names[*column]) : inputField(broken).symbol;
-            message_ += " ";
-            message_ += ruleWords(inputField(broken).rule);
-        }
-    }
+    if (outcome.stop) writeStopMessage(*outcome.stop, separator);
     // One row object, returned as it is made (a second return would copy it).
     const bool refused = strict_ && !warnings_.empty() && outcome.status != RunStatus::InputError;
     if (refused) {

@@ -100,6 +100,11 @@ private:
     // Appends the words `write` adds to the warnings, after "; " when there are some before.
     template <class Write>
     void addWarning(Write write);
+    // The steps of rowOf.
+    bool thousandsRefusal(const RowCells& input);
+    void warnReadings(const RowCells& input, const DesignOutcome& outcome, std::string_view separator);
+    void warnChecks(const DesignOutcome& outcome, std::string_view separator);
+    void writeStopMessage(const StopReason& stop, std::string_view separator);
 
     const schedule::HeaderMap& map_;
     schedule::Conventions conventions_;
