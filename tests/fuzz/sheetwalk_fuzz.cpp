@@ -1,4 +1,4 @@
-// The spreadsheet reader's walk of the cells (batch/sheetwalk.h) on any sheet the bytes make.
+// The spreadsheet reader's walk of the cells (batch/reading/sheetwalk.h) on any sheet the bytes make.
 //
 // The bytes place up to 64 cells, near the first corner or far from it (row 1024, column XFD),
 // each a number, a text, an error or a formula that gives nothing; the areas of held cells are
