@@ -8,8 +8,8 @@
 // A row's allocations are told apart from a run's own (threads, buffers growing to their size)
 // by running 10^5 and 2 x 10^5 rows: the difference, divided by the rows added.
 
-#include "batch/batchrun.h"
-#include "batch/csvrun.h"
+#include "batch/running/batchrun.h"
+#include "batch/running/csvrun.h"
 #include "realisticschedule.h"
 #include "schedule/csvsource.h"
 
@@ -75,6 +75,10 @@ namespace {
 
 using namespace corbel;
 using namespace corbel::batch;
+
+using corbel::schedule::ByteSink;
+using corbel::schedule::CsvSource;
+using corbel::schedule::StringSource;
 
 std::string schedule(long long rows)
 {

@@ -12,18 +12,24 @@
 # corbel_public_headers(TARGET PREFIX folder HEADERS a.h b.h ...)
 # Links each named header of the current folder (or a folder below it) into an include folder of TARGET's own, under
 # PREFIX ("design/designdata.h"), and makes that folder TARGET's public include directory: what
-# is not listed cannot be included by any other target.
+# is not listed cannot be included by any other target. A target whose sources lie in several
+# folders is called from each of them: the links of one configure add up, those of an earlier one
+# are removed at the first call.
 function(corbel_public_headers target)
   cmake_parse_arguments(arg "" "PREFIX" "HEADERS" ${ARGN})
   set(root ${CMAKE_BINARY_DIR}/include/${target})
-  file(REMOVE_RECURSE ${root})
+  get_property(linked GLOBAL PROPERTY corbel_public_headers_${target})
+  if(NOT linked)
+    file(REMOVE_RECURSE ${root})
+    set_property(GLOBAL PROPERTY corbel_public_headers_${target} TRUE)
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
   file(MAKE_DIRECTORY ${root}/${arg_PREFIX})
   foreach(header IN LISTS arg_HEADERS)
     get_filename_component(folder ${root}/${arg_PREFIX}/${header} DIRECTORY)
     file(MAKE_DIRECTORY ${folder})
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/${arg_PREFIX}/${header} SYMBOLIC)
   endforeach()
-  target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
 # Runs the layer check over the sources at every build, before anything is compiled.

@@ -331,72 +331,77 @@ bool CsvReader::next(std::vector<std::string>& cells, std::size_t keep)
     return true;
 }
 
-bool CsvReader::nextBlock(CsvBlock& block, std::size_t bytes, std::size_t records)
-{
-    if (utf16_)
-        throw CsvError(1, "the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8");
-    if (held() == 0 && !fill(readSize)) return false;
-
-    // A line end outside quotes ends a record; quotes outside and inside cells alike turn the
-    // state over, which is the grammar's own state wherever the bytes before are well formed. So a
-    // cut never splits a record, unless a malformed record before it, whose scan fails, comes first.
+// How far the search for a block's end has come: the bytes passed over, whether they end inside
+// quotes, and the last line end outside quotes (the last cut), with the lines before it.
+struct CsvReader::BlockScan {
     std::size_t scanned = 0, lastCut = 0, cuts = 0;
     long long linesToCut = 0, lines = 0;
     bool quoted = false;
-    bool cut = false; // else the block takes every byte held
-    for (;;) {
-        const char* const start = at_;
-        const std::size_t heldNow = held();
-        bool full = false;
-        // memchr finds the next line end and the next quote; the bytes between are passed over.
-        while (scanned < heldNow && !full) {
-            const char* const from = start + scanned;
-            const std::size_t left = heldNow - scanned;
-            if (quoted) {
-                const char* const quote = static_cast<const char*>(std::memchr(from, '"', left));
-                const std::size_t upTo = quote ? static_cast<std::size_t>(quote - from) : left;
-                for (const char* nl = from;
-                     (nl = static_cast<const char*>(std::memchr(nl, '\n', upTo - static_cast<std::size_t>(nl - from))));
-                     ++nl)
-                    ++lines; // a line end inside quotes: a line, not a record's end
-                scanned += quote ? upTo + 1 : upTo;
-                if (quote) quoted = false;
-                continue;
-            }
-            const char* const nl = static_cast<const char*>(std::memchr(from, '\n', left));
-            const std::size_t toEnd = nl ? static_cast<std::size_t>(nl - from) : left;
-            if (const char* quote = static_cast<const char*>(std::memchr(from, '"', toEnd))) {
-                scanned += static_cast<std::size_t>(quote - from) + 1;
-                quoted = true;
-                continue;
-            }
-            if (!nl) {
-                scanned = heldNow;
-                break;
-            }
-            const std::size_t at = scanned + toEnd; // the line end
-            if (at + 1 > bytes && cuts > 0) {
-                scanned = at;
-                full = true; // the last cut stands
-                break;
-            }
-            ++lines;
-            scanned = at + 1;
-            lastCut = scanned;
-            linesToCut = lines;
-            if (++cuts == records) full = true;
-        }
-        if (full || (cuts > 0 && heldNow >= bytes)) {
-            cut = true;
-            break;
-        }
-        if (exhausted_) break; // the rest of the input, its last record with it
-        if (cuts == 0 && heldNow >= plus(format_.recordLimit, 3)) break; // a record too long: its scan fails
-        fill(cuts > 0 ? plus(heldNow, readSize) : moreThan(heldNow));
-    }
+};
 
-    const std::size_t taken = cut ? lastCut : held();
-    if (!cut) linesToCut = lines; // every byte held was scanned
+// Scans the `held` bytes at `start` on from where `scan` stopped. A line end outside quotes ends a
+// record; quotes outside and inside cells alike turn the state over, which is the grammar's own
+// state wherever the bytes before are well formed. So a cut never splits a record, unless a
+// malformed record before it, whose scan fails, comes first. memchr finds the next line end and
+// the next quote; the bytes between are passed over. True when the block is full: the next cut
+// would pass `bytes`, or the cuts have reached `records`.
+[[gnu::always_inline]] inline bool CsvReader::scanToCut(BlockScan& scan, const char* start, std::size_t held,
+                                                        std::size_t bytes, std::size_t records)
+{
+    while (scan.scanned < held) {
+        const char* const from = start + scan.scanned;
+        const std::size_t left = held - scan.scanned;
+        if (scan.quoted) {
+            const char* const quote = static_cast<const char*>(std::memchr(from, '"', left));
+            const std::size_t upTo = quote ? static_cast<std::size_t>(quote - from) : left;
+            for (const char* nl = from;
+                 (nl = static_cast<const char*>(std::memchr(nl, '\n', upTo - static_cast<std::size_t>(nl - from))));
+                 ++nl)
+                ++scan.lines; // a line end inside quotes: a line, not a record's end
+            scan.scanned += quote ? upTo + 1 : upTo;
+            if (quote) scan.quoted = false;
+            continue;
+        }
+        const char* const nl = static_cast<const char*>(std::memchr(from, '\n', left));
+        const std::size_t toEnd = nl ? static_cast<std::size_t>(nl - from) : left;
+        if (const char* quote = static_cast<const char*>(std::memchr(from, '"', toEnd))) {
+            scan.scanned += static_cast<std::size_t>(quote - from) + 1;
+            scan.quoted = true;
+            continue;
+        }
+        if (!nl) {
+            scan.scanned = held;
+            return false;
+        }
+        const std::size_t at = scan.scanned + toEnd; // the line end
+        if (at + 1 > bytes && scan.cuts > 0) {
+            scan.scanned = at;
+            return true; // the last cut stands
+        }
+        ++scan.lines;
+        scan.scanned = at + 1;
+        scan.lastCut = scan.scanned;
+        scan.linesToCut = scan.lines;
+        if (++scan.cuts == records) return true;
+    }
+    return false;
+}
+
+bool CsvReader::cutBlock(BlockScan& scan, std::size_t bytes, std::size_t records)
+{
+    for (;;) {
+        const std::size_t heldNow = held();
+        const bool full = scanToCut(scan, at_, heldNow, bytes, records);
+        if (full || (scan.cuts > 0 && heldNow >= bytes)) return true;
+        if (exhausted_) return false; // the rest of the input, its last record with it
+        if (scan.cuts == 0 && heldNow >= plus(format_.recordLimit, 3))
+            return false; // a record too long: its scan fails
+        fill(scan.cuts > 0 ? plus(heldNow, readSize) : moreThan(heldNow));
+    }
+}
+
+void CsvReader::handOver(CsvBlock& block, std::size_t taken, long long lines)
+{
     // The block takes the reader's bytes; the reader keeps what follows the cut, in the block's
     // earlier bytes.
     const std::size_t rest = held() - taken;
@@ -412,8 +417,19 @@ bool CsvReader::nextBlock(CsvBlock& block, std::size_t bytes, std::size_t record
     end_ = at_ + buffer_.size;
 
     block.firstLine = line_;
-    line_ += linesToCut;
+    line_ += lines;
     block.final = exhausted_ && rest == 0;
+}
+
+bool CsvReader::nextBlock(CsvBlock& block, std::size_t bytes, std::size_t records)
+{
+    if (utf16_)
+        throw CsvError(1, "the input is UTF-16 text (it begins with a UTF-16 byte-order mark); save it as UTF-8");
+    if (held() == 0 && !fill(readSize)) return false;
+    BlockScan scan;
+    const bool cut = cutBlock(scan, bytes, records); // else the block takes every byte held
+    // Uncut, every byte held was scanned.
+    handOver(block, cut ? scan.lastCut : held(), cut ? scan.linesToCut : scan.lines);
     block.cut = cut || block.final;
     return true;
 }

@@ -134,6 +134,12 @@ private:
     std::size_t held() const { return static_cast<std::size_t>(end_ - at_); }
     // How much to hold before scanning a record again that ran past the buffer's end.
     std::size_t moreThan(std::size_t held) const;
+    // The steps of nextBlock: the search for the block's end, reading more as it needs (false when
+    // the block is to take every byte held), and the bytes up to `taken` handed over to the block.
+    struct BlockScan;
+    static bool scanToCut(BlockScan& scan, const char* start, std::size_t held, std::size_t bytes, std::size_t records);
+    bool cutBlock(BlockScan& scan, std::size_t bytes, std::size_t records);
+    void handOver(CsvBlock& block, std::size_t taken, long long lines);
 
     ByteSource& source_;
     CsvFormat format_;

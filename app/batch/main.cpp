@@ -1,24 +1,23 @@
-// corbel-batch [OPTIONS] [INPUT]: see batchhelp.cpp for what it reads and writes.
+// corbel-batch [OPTIONS] [INPUT]: see options/helptext.cpp for what it reads and writes.
 //
 // The program's part is the files: it picks the reader by the input's name (CSV, or a spreadsheet
 // through an office of its own), the writer by the output's, runs the schedule (batchrun.h), and
 // then keeps the results file or leaves the earlier one as it was (outputfile.h).
 
-#include "batch/batchoptions.h"
-#include "batch/batchrun.h"
-#include "batch/csvrowwriter.h"
-#include "batch/csvrun.h"
-#include "batch/drawingfiles.h"
-#include "batch/packagefile.h"
-#include "batch/progress.h"
-#include "batch/sheetrowwriter.h"
-#include "batch/sheetsource.h"
+#include "batch/options/commandline.h"
+#include "batch/reading/sheetsource.h"
+#include "batch/running/batchrun.h"
+#include "batch/running/csvrun.h"
+#include "batch/running/progress.h"
+#include "batch/writing/csvrowwriter.h"
+#include "batch/writing/drawings/drawingsoption.h"
+#include "batch/writing/package/reportoption.h"
+#include "batch/writing/sheetrowwriter.h"
 #include "output/office/office.h"
 #include "output/office/officeerror.h"
 #include "schedule/csvsource.h"
 #include "schedule/outputfile.h"
 #include "schedule/stopsignals.h"
-#include "schedulenames.h"
 
 #include <QFile>
 #include <QString>
@@ -42,6 +41,17 @@ namespace {
 using namespace corbel;
 using namespace corbel::batch;
 
+using corbel::schedule::Conventions;
+using corbel::schedule::CsvSource;
+using corbel::schedule::endByStopSignal;
+using corbel::schedule::FdSink;
+using corbel::schedule::FdSource;
+using corbel::schedule::OutputFile;
+using corbel::schedule::RecordSource;
+using corbel::schedule::separatorHint;
+using corbel::schedule::separatorWords;
+using corbel::schedule::stopOnSignals;
+
 bool isSpreadsheetName(const std::string& path)
 {
     const std::size_t dot = path.rfind('.');
@@ -52,6 +62,7 @@ bool isSpreadsheetName(const std::string& path)
 }
 
 void say(const std::string& message) { std::cerr << "corbel-batch: " << message << '\n'; }
+void sayWords(std::string_view words) { say(std::string(words)); }
 
 // What became of the output file, for the message after a failed run.
 std::string leftAsItWas(const OutputFile& file)
@@ -66,19 +77,41 @@ struct Input {
 
 class Program {
 public:
-    explicit Program(const BatchOptions& options) : options_(options), stop_(stopOnSignals()) {}
+    Program(const BatchOptions& options, DrawingsOption& drawings, ReportOption& report)
+        : options_(options), drawings_(drawings), report_(report), stop_(stopOnSignals())
+    {
+    }
     int run();
 
 private:
+    // The steps of a run.
+    int checkFiles();
+    void openSchedule();
+    void openResults();
+    void startWriters();
+    RunResult designSchedule();
+    int finish(RunResult result);
+
     int openInput();
+    void openSheet();
+    void openCsv();
     bool outputIsInput() const { return isInput(options_.output); }
     bool isInput(const std::string& path) const;
-    void writePackage(RunResult& result);
+    bool sheetOut() const { return !options_.output.empty() && isSpreadsheetName(options_.output); }
+    // With drawings or a package the results are written where -o says, and only when it says.
+    bool extras() const { return drawings_.asked() || report_.asked(); }
+    NumberStyle numberStyle() const
+    {
+        return NumberStyle{conventions_.decimalComma(), options_.digits, options_.keepFormulas};
+    }
+    RunOptions runOptions();
     office::Office& office();
-    int finish(RunResult result);
+    std::string keepResults(RunResult& result);
     void storeSheet();
 
     const BatchOptions& options_;
+    DrawingsOption& drawings_;
+    ReportOption& report_;
     const std::atomic<bool>& stop_;
     Input input_;
     std::unique_ptr<office::Office> office_;
@@ -90,8 +123,8 @@ private:
     std::unique_ptr<FdSink> sink_;
     std::unique_ptr<RowWriter> writer_;
     SheetRowWriter* sheetWriter_ = nullptr;
-    std::unique_ptr<DrawingFiles> drawings_;
-    std::unique_ptr<PackageRowsKept> package_;
+    RowWriters writers_; // writer_, and the drawings' and the package's
+    std::optional<ProgressMeter> meter_;
     std::string inputName_;
 };
 
@@ -135,89 +168,122 @@ int Program::openInput()
 
 int Program::run()
 {
-    if (const int opened = openInput(); opened != Success) return opened;
-    if (!options_.output.empty() && outputIsInput()) {
-        say("the output " + options_.output + " is the input itself");
-        return BadInput;
-    }
-    if (options_.report && isInput(*options_.report)) {
-        say("the package " + *options_.report + " is the input itself");
-        return BadInput;
-    }
-    const std::string inputName = options_.input == "-" ? "standard input" : options_.input;
-    inputName_ = inputName;
-    const bool sheetOut = !options_.output.empty() && isSpreadsheetName(options_.output);
-    // With drawings or a package the results are written where -o says, and only when it says.
-    const bool extras = options_.drawings || options_.report;
-    const bool results = !extras || options_.outputGiven;
-
+    if (const int refused = checkFiles(); refused != Success) return refused;
     try {
-        if (input_.fd < 0) {
-            const std::string path = options_.input;
-            office::Document document = [&] {
-                try {
-                    return office().open(QFile::decodeName(path.c_str()), QString());
-                } catch (const office::OfficeError& error) {
-                    const std::string what = error.what();
-                    throw std::runtime_error(
-                        what.find(path) != std::string::npos ? what : "cannot read " + path + ": " + what);
-                }
-            }();
-            conventions_.separator = options_.separator.value_or(',');
-            conventions_.mark = options_.mark.value_or(DecimalMark::Period);
-            source_ = std::make_unique<SheetSource>(document, conventions_.mark, &stop_);
-        } else {
-            bytes_ = std::make_unique<FdSource>(input_.fd, inputName, &stop_);
-            auto csv = std::make_unique<CsvSource>(*bytes_, options_.separator, options_.mark, input_.size);
-            conventions_ = csv->conventions();
-            csv->keepFormulaMarks(options_.keepFormulas);
-            csvSource_ = csv.get();
-            if (conventions_.separator != ',' || conventions_.decimalComma())
-                say(inputName + ": cells separated by " + std::string(separatorWords(conventions_.separator)) +
-                    (conventions_.decimalComma() ? ", a comma read as the decimal point"
-                                                 : ", a period as the decimal point") +
-                    (options_.separator ? ""
-                     : conventions_.separatorLine
-                         ? " (named by its sep= line; --separator, --decimal-point and --decimal-comma set them)"
-                         : " (found from the header line; --separator, --decimal-point and "
-                           "--decimal-comma set them)"));
-            source_ = std::move(csv);
-        }
-
-        const NumberStyle style{conventions_.decimalComma(), options_.digits, options_.keepFormulas};
-        if (sheetOut) {
-            file_ = std::make_unique<OutputFile>(options_.output); // fails before an office is started
-            std::unique_ptr<SheetRowWriter> writer;
-            try {
-                writer = std::make_unique<SheetRowWriter>(office().newSpreadsheet(), style, conventions_.mark);
-            } catch (const office::OfficeError& error) {
-                throw std::runtime_error("cannot write " + options_.output + ": " + error.what());
-            }
-            sheetWriter_ = writer.get();
-            writer_ = std::move(writer);
-        } else if (results) {
-            int fd = STDOUT_FILENO;
-            std::string name = "standard output";
-            if (!options_.output.empty()) {
-                file_ = std::make_unique<OutputFile>(options_.output);
-                fd = file_->fd();
-                name = options_.output;
-            }
-            sink_ = std::make_unique<FdSink>(fd, name, file_ && file_->synced());
-            if (!csvSource_ || extras) writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, style);
-        }
-        if (options_.report)
-            package_ = std::make_unique<PackageRowsKept>(
-                PackageLines{options_.project, options_.designedBy, options_.checkedBy}, conventions_);
-        if (options_.drawings)
-            drawings_ = std::make_unique<DrawingFiles>(*options_.drawings, conventions_,
-                                                       [](std::string_view words) { say(std::string(words)); });
+        openSchedule();
+        openResults();
+        startWriters();
     } catch (const std::runtime_error& error) {
         if (stop_.load()) return finish(RunResult{Interrupted, "interrupted", {}, false});
         say(error.what());
         return OutputFailed;
     }
+    RunResult result = designSchedule();
+    drawings_.tell(sayWords);
+    return finish(std::move(result));
+}
 
+// The input opened, and neither the results nor the package to be written over it.
+int Program::checkFiles()
+{
+    if (const int opened = openInput(); opened != Success) return opened;
+    if (!options_.output.empty() && outputIsInput()) {
+        say("the output " + options_.output + " is the input itself");
+        return BadInput;
+    }
+    if (report_.asked() && isInput(*report_.target())) {
+        say("the package " + *report_.target() + " is the input itself");
+        return BadInput;
+    }
+    inputName_ = options_.input == "-" ? "standard input" : options_.input;
+    return Success;
+}
+
+// The schedule's records, and the conventions of its cells: a spreadsheet's through the office,
+// a CSV file's from its header line unless the options name them.
+void Program::openSchedule()
+{
+    if (input_.fd < 0)
+        openSheet();
+    else
+        openCsv();
+}
+
+void Program::openSheet()
+{
+    const std::string path = options_.input;
+    office::Document document = [&] {
+        try {
+            return office().open(QFile::decodeName(path.c_str()), QString());
+        } catch (const office::OfficeError& error) {
+            const std::string what = error.what();
+            throw std::runtime_error(what.find(path) != std::string::npos ? what : "cannot read " + path + ": " + what);
+        }
+    }();
+    conventions_.separator = options_.separator.value_or(',');
+    conventions_.mark = options_.mark.value_or(DecimalMark::Period);
+    source_ = std::make_unique<SheetSource>(document, conventions_.mark, &stop_);
+}
+
+void Program::openCsv()
+{
+    bytes_ = std::make_unique<FdSource>(input_.fd, inputName_, &stop_);
+    auto csv = std::make_unique<CsvSource>(*bytes_, options_.separator, options_.mark, input_.size);
+    conventions_ = csv->conventions();
+    csv->keepFormulaMarks(options_.keepFormulas);
+    csvSource_ = csv.get();
+    if (conventions_.separator != ',' || conventions_.decimalComma())
+        say(inputName_ + ": cells separated by " + std::string(separatorWords(conventions_.separator)) +
+            (conventions_.decimalComma() ? ", a comma read as the decimal point" : ", a period as the decimal point") +
+            (options_.separator ? ""
+             : conventions_.separatorLine
+                 ? " (named by its sep= line; --separator, --decimal-point and --decimal-comma set them)"
+                 : " (found from the header line; --separator, --decimal-point and "
+                   "--decimal-comma set them)"));
+    source_ = std::move(csv);
+}
+
+// The results' file and writer: a spreadsheet through the office, or CSV into -o's file or onto
+// standard output. A CSV schedule into CSV results alone needs no writer: its road writes the
+// records itself.
+void Program::openResults()
+{
+    if (sheetOut()) {
+        file_ = std::make_unique<OutputFile>(options_.output); // fails before an office is started
+        std::unique_ptr<SheetRowWriter> writer;
+        try {
+            writer = std::make_unique<SheetRowWriter>(office().newSpreadsheet(), numberStyle(), conventions_.mark);
+        } catch (const office::OfficeError& error) {
+            throw std::runtime_error("cannot write " + options_.output + ": " + error.what());
+        }
+        sheetWriter_ = writer.get();
+        writer_ = std::move(writer);
+    } else if (!extras() || options_.outputGiven) {
+        int fd = STDOUT_FILENO;
+        std::string name = "standard output";
+        if (!options_.output.empty()) {
+            file_ = std::make_unique<OutputFile>(options_.output);
+            fd = file_->fd();
+            name = options_.output;
+        }
+        sink_ = std::make_unique<FdSink>(fd, name, file_ && file_->synced());
+        if (!csvSource_ || extras())
+            writer_ = std::make_unique<CsvRowWriter>(*sink_, conventions_.separator, numberStyle());
+    }
+}
+
+// The writers that take the rows: the results', then the drawings' and the package's when asked.
+void Program::startWriters()
+{
+    RowWriter* package = report_.start(conventions_);
+    RowWriter* drawings = drawings_.start(conventions_, sayWords);
+    if (writer_) writers_.add(*writer_);
+    if (drawings) writers_.add(*drawings);
+    if (package) writers_.add(*package);
+}
+
+RunOptions Program::runOptions()
+{
     RunOptions run;
     run.conventions = conventions_;
     run.strict = options_.strict;
@@ -227,33 +293,28 @@ int Program::run()
     run.keepColumns = options_.keepColumns;
     run.markGiven = options_.mark.has_value();
     if (input_.fd >= 0) run.separatorHint = separatorHint(conventions_.separator, options_.separator.has_value());
-    run.note = [](std::string_view note) { say(std::string(note)); };
-    std::optional<ProgressMeter> meter;
+    run.note = sayWords;
     if (::isatty(STDERR_FILENO)) {
-        meter.emplace(STDERR_FILENO);
-        run.progress = [&meter](long long rows, std::optional<double> fraction) { meter->update(rows, fraction); };
+        meter_.emplace(STDERR_FILENO);
+        run.progress = [this](long long rows, std::optional<double> fraction) { meter_->update(rows, fraction); };
         run.progressEvery = 256;
     }
     run.stop = &stop_;
     run.units = options_.units;
     // Threads beyond the processors would design no faster, each holding a designer's memory.
     run.jobs = std::min(options_.jobs.value_or(processorsToRunOn()), processorsToRunOn());
-    // A CSV schedule into CSV results takes the road of blocks and threads; any spreadsheet, and
-    // a run that also draws or reports its rows, the road of records.
-    RowWriters writers;
-    if (writer_) writers.add(*writer_);
-    if (drawings_) writers.add(*drawings_);
-    if (package_) writers.add(*package_);
-    RunResult result =
-        csvSource_ && !sheetOut && !extras
-            ? runCsvBatch(*csvSource_, *sink_, run,
-                          NumberStyle{conventions_.decimalComma(), options_.digits, options_.keepFormulas})
-            : runBatch(*source_, writers, run);
-    if (meter) meter->clear();
-    if (drawings_)
-        say(std::to_string(drawings_->written()) + (drawings_->written() == 1 ? " drawing" : " drawings") +
-            " written in " + *options_.drawings);
-    return finish(std::move(result));
+    return run;
+}
+
+// A CSV schedule into CSV results takes the road of blocks and threads; any spreadsheet, and a run
+// that also draws or reports its rows, the road of records.
+RunResult Program::designSchedule()
+{
+    const RunOptions run = runOptions();
+    RunResult result = csvSource_ && !sheetOut() && !extras() ? runCsvBatch(*csvSource_, *sink_, run, numberStyle())
+                                                              : runBatch(*source_, writers_, run);
+    if (meter_) meter_->clear();
+    return result;
 }
 
 // The office stores the sheet inside its own profile, which goes with it however the program ends,
@@ -284,71 +345,13 @@ void Program::storeSheet()
     ::unlink(stored.c_str());
 }
 
-// The package of a run that ended well, written before the results are kept: a package that
-// cannot be written fails the run.
-void Program::writePackage(RunResult& result)
-{
-    if (!package_) return;
-    const std::string& target = *options_.report;
-    if (result.status != Success) {
-        struct stat seen {};
-        say(target + (::stat(target.c_str(), &seen) == 0 ? " is left as it was" : " is not written"));
-        return;
-    }
-    try {
-        // The schedule by its file's name, as the window's package names the open file.
-        writePackageFile(target, inputName_.substr(inputName_.rfind('/') + 1), *package_, conventions_, &stop_);
-        say("the calculation package of " + std::to_string(package_->rows().size()) + " rows is " + target);
-    } catch (const std::runtime_error& error) {
-        if (stop_.load()) {
-            result.interrupt();
-        } else {
-            result.status = OutputFailed;
-            result.diagnostic = error.what();
-        }
-    }
-}
-
 int Program::finish(RunResult result)
 {
     if (stop_.load()) result.status = Interrupted;
-    writePackage(result);
-    const bool keep =
-        result.status == Success || (result.status == BadInput && options_.keepPartial && result.headerWritten);
-    std::string fate;
-    if (file_) {
-        if (keep) {
-            try {
-                if (sheetWriter_) storeSheet();
-                if (stop_.load()) throw std::runtime_error("interrupted");
-                file_->commit();
-                if (result.status == BadInput)
-                    fate = options_.output +
-                           (result.counts.rows == 1
-                                ? std::string(" holds the row before it")
-                                : " holds the " + std::to_string(result.counts.rows) + " rows before it");
-            } catch (const std::runtime_error& error) {
-                file_->discard();
-                if (stop_.load()) {
-                    result.interrupt();
-                } else {
-                    result.status = OutputFailed;
-                    result.diagnostic = std::string(error.what()).rfind("cannot write", 0) == 0
-                                            ? error.what()
-                                            : "cannot write " + options_.output + ": " + error.what();
-                }
-                fate = leftAsItWas(*file_);
-            }
-        } else {
-            file_->discard();
-            fate = leftAsItWas(*file_);
-        }
-    } else if (result.status == Interrupted && !options_.output.empty() && options_.output != "-") {
-        // Stopped before the output was opened (while the office read the schedule).
-        struct stat seen {};
-        fate =
-            options_.output + (::stat(options_.output.c_str(), &seen) == 0 ? " is left as it was" : " is not written");
-    }
+    // The package of a run that ended well, written before the results are kept: a package that
+    // cannot be written fails the run.
+    report_.finish(result, inputName_, stop_, sayWords);
+    const std::string fate = keepResults(result);
     if (office_) office_->end();
 
     if (!result.diagnostic.empty())
@@ -363,6 +366,45 @@ int Program::finish(RunResult result)
     return result.status;
 }
 
+// The results' file kept when the run ended well (or, with --keep-partial, the rows before a
+// malformed line), else left as it was; returns what became of it, to be said.
+std::string Program::keepResults(RunResult& result)
+{
+    const bool keep =
+        result.status == Success || (result.status == BadInput && options_.keepPartial && result.headerWritten);
+    if (!file_) {
+        if (result.status != Interrupted || options_.output.empty() || options_.output == "-") return {};
+        // Stopped before the output was opened (while the office read the schedule).
+        struct stat seen {};
+        return options_.output +
+               (::stat(options_.output.c_str(), &seen) == 0 ? " is left as it was" : " is not written");
+    }
+    if (!keep) {
+        file_->discard();
+        return leftAsItWas(*file_);
+    }
+    try {
+        if (sheetWriter_) storeSheet();
+        if (stop_.load()) throw std::runtime_error("interrupted");
+        file_->commit();
+        if (result.status != BadInput) return {};
+        return options_.output + (result.counts.rows == 1
+                                      ? std::string(" holds the row before it")
+                                      : " holds the " + std::to_string(result.counts.rows) + " rows before it");
+    } catch (const std::runtime_error& error) {
+        file_->discard();
+        if (stop_.load()) {
+            result.interrupt();
+        } else {
+            result.status = OutputFailed;
+            result.diagnostic = std::string(error.what()).rfind("cannot write", 0) == 0
+                                    ? error.what()
+                                    : "cannot write " + options_.output + ": " + error.what();
+        }
+        return leftAsItWas(*file_);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -372,6 +414,10 @@ int main(int argc, char** argv)
     // what its blocks in hand need.
     ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     BatchOptions options;
-    if (const std::optional<int> done = parseCommandLine(argc, argv, options, std::cout, std::cerr)) return *done;
-    return Program(options).run();
+    DrawingsOption drawings;
+    ReportOption report;
+    if (const std::optional<int> done =
+            parseCommandLine(argc, argv, options, std::cout, std::cerr, {&drawings, &report}))
+        return *done;
+    return Program(options, drawings, report).run();
 }

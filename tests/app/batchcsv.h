@@ -2,9 +2,10 @@
 // Running corbel-batch's core on a string, and reading its CSV output back by column name (with
 // the separator its header line has).
 
-#include "batch/batchrun.h"
-#include "batch/csvrowwriter.h"
-#include "batch/csvrun.h"
+#include "batch/running/batchrun.h"
+#include "batch/running/bytesrun.h"
+#include "batch/running/csvrun.h"
+#include "batch/writing/csvrowwriter.h"
 #include "schedule/conventions.h"
 #include "schedule/csvreader.h"
 #include "schedule/csvsource.h"
@@ -30,9 +31,9 @@ struct BatchResult {
 inline BatchResult parseOutput(ExitStatus status, std::string output, std::string diagnostic)
 {
     BatchResult result{status, std::move(output), std::move(diagnostic), {}, {}};
-    StringSource source(result.output);
+    schedule::StringSource source(result.output);
     // The output is separated as its input was.
-    CsvReader reader(source, CsvFormat{separatorOfHeader(result.output)});
+    schedule::CsvReader reader(source, schedule::CsvFormat{schedule::separatorOfHeader(result.output)});
     std::vector<std::string> cells;
     if (!reader.next(result.header)) return result;
     while (reader.next(cells)) {
@@ -98,14 +99,14 @@ struct Asked {
 };
 
 // The bytes of a string, read as a pipe's: a read may wait.
-class PipeLikeSource : public StringSource {
+class PipeLikeSource : public schedule::StringSource {
 public:
-    using StringSource::StringSource;
+    using schedule::StringSource::StringSource;
     bool mayWait() const override { return true; }
 };
 
 // Keeps what it is given, up to `room` bytes; a write past them fails whole, as on a full disk.
-class RoomSink : public ByteSink {
+class RoomSink : public schedule::ByteSink {
 public:
     explicit RoomSink(std::optional<std::size_t> room) : room_(room) {}
     void write(std::string_view bytes) override
@@ -127,12 +128,12 @@ struct RawRun {
 };
 
 // As the program runs a CSV schedule into a CSV file.
-inline RawRun runRaw(std::string_view input, const Asked& asked, std::size_t lineLimit = batch::lineLimit)
+inline RawRun runRaw(std::string_view input, const Asked& asked, std::size_t lineLimit = schedule::lineLimit)
 {
-    StringSource file(input);
+    schedule::StringSource file(input);
     PipeLikeSource pipe(input);
     RoomSink sink(asked.outputRoom);
-    CsvSource csv(asked.pipe ? pipe : file, asked.separator, asked.mark, std::nullopt, lineLimit);
+    schedule::CsvSource csv(asked.pipe ? pipe : file, asked.separator, asked.mark, std::nullopt, lineLimit);
     RunOptions options;
     options.conventions = csv.conventions();
     options.strict = asked.strict;
@@ -140,7 +141,7 @@ inline RawRun runRaw(std::string_view input, const Asked& asked, std::size_t lin
     options.minimumNu = asked.minimumNu;
     options.markGiven = asked.mark.has_value();
     options.columns = asked.columns;
-    options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
+    options.separatorHint = schedule::separatorHint(csv.conventions().separator, asked.separator.has_value());
     options.jobs = asked.jobs;
     options.units = asked.units;
     if (asked.blockBytes) options.blockBytes = *asked.blockBytes;
@@ -159,9 +160,9 @@ inline BatchResult runOn(std::string_view input, const Asked& asked)
 // The same schedule through the runner of records and CsvRowWriter, as a spreadsheet's rows go.
 inline RawRun runRecords(std::string_view input, const Asked& asked)
 {
-    StringSource source(input);
-    StringSink sink;
-    CsvSource csv(source, asked.separator, asked.mark);
+    schedule::StringSource source(input);
+    schedule::StringSink sink;
+    schedule::CsvSource csv(source, asked.separator, asked.mark);
     CsvRowWriter writer(sink, csv.conventions().separator, NumberStyle{csv.conventions().decimalComma(), asked.digits});
     RunOptions options;
     options.conventions = csv.conventions();
@@ -170,7 +171,7 @@ inline RawRun runRecords(std::string_view input, const Asked& asked)
     options.minimumNu = asked.minimumNu;
     options.markGiven = asked.mark.has_value();
     options.columns = asked.columns;
-    options.separatorHint = separatorHint(csv.conventions().separator, asked.separator.has_value());
+    options.separatorHint = schedule::separatorHint(csv.conventions().separator, asked.separator.has_value());
     options.units = asked.units;
     RawRun run{runBatch(csv, writer, options), {}};
     run.output = sink.text;
@@ -179,8 +180,8 @@ inline RawRun runRecords(std::string_view input, const Asked& asked)
 
 inline BatchResult runOn(std::string_view input)
 {
-    StringSource source(input);
-    StringSink sink;
+    schedule::StringSource source(input);
+    schedule::StringSink sink;
     std::string diagnostic;
     const ExitStatus status = runBatch(source, sink, diagnostic);
     return parseOutput(status, sink.text, diagnostic);

@@ -2,7 +2,7 @@
 // schedule of hostile marks and failing rows, each drawing read back by ezdxf (readdxf.py) and
 // the first opened by LibreCAD.
 
-#include "batch/drawingfiles.h"
+#include "batch/writing/drawings/drawingfiles.h"
 #include "batchcsv.h"
 #include "toolfolder.h"
 

@@ -329,5 +329,39 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckWarnings, testing::ValuesIn(corbel::test::c
                              return std::string(p.param.name);
                          });
 
+// A record of one column whose cell is empty is written "", which reads back as that row: an
+// empty line would be skipped by any reader. Both roads write the same bytes.
+struct OneColumn {
+    const char* name;
+    const char* columns;
+    const char* schedule;
+    const char* output;
+};
+
+class OneColumnRecords : public testing::TestWithParam<OneColumn> {};
+
+TEST_P(OneColumnRecords, KeepTheirRows)
+{
+    const OneColumn& c = GetParam();
+    const Asked asked = Asked::columnsOf(c.columns);
+    const RawRun blocks = test::runRaw(c.schedule, asked);
+    ASSERT_EQ(blocks.result.status, Success) << blocks.result.diagnostic;
+    EXPECT_EQ(blocks.output, c.output);
+    const RawRun records = test::runRecords(c.schedule, asked);
+    ASSERT_EQ(records.result.status, Success) << records.result.diagnostic;
+    EXPECT_EQ(records.output, c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OneColumnRecords,
+    testing::Values(OneColumn{"NoMessageOfADesignedRow", "message", "Qu\n30\n", "message\n\"\"\n"},
+                    OneColumn{"NoQuantityOfAnInputError", "As", "Qu\n-1\n", "As\n\"\"\n"},
+                    OneColumn{"NoLinesOfAnInputError", "main_line", "Qu\n-1\n", "main_line\n\"\"\n"},
+                    OneColumn{"AnEmptyInputCell", "mark", "mark,Qu\n,30\nB,30\n", "mark\n\"\"\nB\n"},
+                    OneColumn{"AQuotedEmptyInputCell", "mark", "mark,Qu\n\"\",30\n", "mark\n\"\"\n"},
+                    OneColumn{"AFilledCell", "status", "Qu\n30\n", "status\ndesigned\n"},
+                    OneColumn{"AnEmptyCellBesideAnother", "mark,message", "mark,Qu\n,30\n", "mark,message\n,\n"}),
+    [](const testing::TestParamInfo<OneColumn>& p) { return std::string(p.param.name); });
+
 } // namespace
 } // namespace corbel::batch

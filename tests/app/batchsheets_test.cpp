@@ -27,6 +27,8 @@
 namespace corbel::batch {
 namespace {
 
+using schedule::resultColumns;
+
 using office::CellValue;
 
 struct ToolRun {

@@ -23,6 +23,10 @@
 namespace corbel::batch {
 namespace {
 
+using schedule::resultColumns;
+using schedule::resultQuantities;
+using schedule::statusName;
+
 using test::Asked;
 using test::BatchResult;
 using test::runOn;

@@ -2,7 +2,6 @@
 // machine has processors. Each schedule is made here; each run ends as a run ends (its results,
 // or a message with the earlier file kept), never by an abort.
 
-#include "batch/schedulenames.h"
 #include "toolfolder.h"
 
 #include <gtest/gtest.h>

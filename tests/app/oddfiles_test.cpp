@@ -3,7 +3,6 @@
 // that names its line after the rows before it (kept, as --keep-partial asks); no row is lost
 // without a word.
 
-#include "batch/schedulenames.h"
 #include "schedule/csvreader.h"
 #include "toolfolder.h"
 
@@ -21,6 +20,9 @@
 
 namespace corbel::batch {
 namespace {
+
+using schedule::CsvReader;
+using schedule::FdSource;
 
 namespace fs = std::filesystem;
 

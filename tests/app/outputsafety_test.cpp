@@ -5,7 +5,6 @@
 // The full disk is a small tmpfs in a mount namespace of this program's own, entered before main
 // while it has one thread; where none can be had those cases are skipped, and fail under CI=true.
 
-#include "batch/schedulenames.h"
 #include "ownmounts.h"
 #include "schedule/outputfile.h"
 
@@ -32,6 +31,8 @@ extern char** environ;
 
 namespace corbel::batch {
 namespace {
+
+using schedule::OutputFile;
 
 namespace fs = std::filesystem;
 

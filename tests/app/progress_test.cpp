@@ -1,6 +1,6 @@
 // What a run tells on standard error: the summary, and the progress line on a terminal.
 
-#include "batch/progress.h"
+#include "batch/running/progress.h"
 
 #include <gtest/gtest.h>
 

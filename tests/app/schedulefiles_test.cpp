@@ -18,6 +18,10 @@
 namespace corbel::batch {
 namespace {
 
+using schedule::conventionsOf;
+using schedule::resultQuantities;
+using schedule::statusName;
+
 struct ExpectedRow {
     using Texts = std::vector<std::pair<Input, const char*>>;
     ExpectedRow(std::map<std::string, std::string> mustHold, Texts texts = {})

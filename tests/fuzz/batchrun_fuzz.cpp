@@ -14,9 +14,11 @@
 // engine's words for each doubtful reading and broken check. The bytes are those of three threads
 // on tiny blocks, and of the runner of records.
 
-#include "batch/batchrun.h"
-#include "batch/csvrowwriter.h"
-#include "batch/csvrun.h"
+#include "batch/running/batchrun.h"
+#include "batch/running/bytesrun.h"
+#include "batch/running/csvrun.h"
+#include "batch/running/schedulecolumns.h"
+#include "batch/writing/csvrowwriter.h"
 #include "design/designcommand.h"
 #include "design/numberformat.h"
 #include "design/readingwords.h"
@@ -43,10 +45,27 @@ namespace {
 using namespace corbel;
 using namespace corbel::batch;
 
+using corbel::schedule::ColumnUnits;
+using corbel::schedule::Conventions;
+using corbel::schedule::conventionsOf;
+using corbel::schedule::CsvError;
+using corbel::schedule::CsvFormat;
+using corbel::schedule::CsvReader;
+using corbel::schedule::CsvSource;
+using corbel::schedule::HeaderMap;
+using corbel::schedule::mapHeader;
+using corbel::schedule::separatorHint;
+using corbel::schedule::spellsAUnit;
+using corbel::schedule::splitColumnName;
+using corbel::schedule::StringSink;
+using corbel::schedule::StringSource;
+using corbel::schedule::takeUnitsRow;
+using corbel::schedule::withoutFormulaMark;
+
 // The columns the tool adds, by the engine's tables.
 const std::vector<std::string> addedColumns = [] {
     std::vector<std::string> names;
-    for (std::string_view name : batch::resultColumns()) names.emplace_back(name);
+    for (std::string_view name : schedule::resultColumns()) names.emplace_back(name);
     return names;
 }();
 
@@ -228,7 +247,7 @@ void checkRow(const Expected& expected, const Conventions& conventions, const st
         for (const CheckResult& check : outcome.checks->results) warn(checkWords(check, separator, results));
     FUZZ_CHECK(cell("warnings") == warnings);
 
-    FUZZ_CHECK(cell("status") == batch::statusName(outcome.status));
+    FUZZ_CHECK(cell("status") == schedule::statusName(outcome.status));
     std::string message = outcome.stop ? stopMessage(*outcome.stop) : std::string();
     // A stop of the procedure gives the value and the limit that stopped it, in the results' system.
     if (outcome.stop)
@@ -242,7 +261,7 @@ void checkRow(const Expected& expected, const Conventions& conventions, const st
                    std::string(ruleWords(inputField(broken).rule));
     }
     FUZZ_CHECK(cell("message") == message);
-    for (const Kept kept : batch::resultQuantities) {
+    for (const Kept kept : schedule::resultQuantities) {
         const KeptQuantity& q = keptQuantity(kept);
         const std::string& text = cell(q.name);
         if (!wrote(outcome.written, q.kept)) {

@@ -1,4 +1,4 @@
-// The spreadsheet reader's walk of the cells (batch/sheetwalk.h) on any sheet the bytes make.
+// The spreadsheet reader's walk of the cells (batch/reading/sheetwalk.h) on any sheet the bytes make.
 //
 // The bytes place up to 64 cells, near the first corner or far from it (row 1024, column XFD),
 // each a number, a text, an error or a formula that gives nothing; the areas of held cells are
@@ -7,7 +7,7 @@
 // cell) and the same error as a walk of every row of the used rectangle would; it reads no more
 // often than the cells held ask for, and stops at the next record after the stop flag is set.
 
-#include "batch/sheetwalk.h"
+#include "batch/reading/sheetwalk.h"
 #include "fuzzcheck.h"
 
 #include <atomic>
@@ -22,6 +22,8 @@ namespace {
 
 using namespace corbel;
 using namespace corbel::batch;
+
+using corbel::schedule::Record;
 
 struct Value {
     enum class Kind : unsigned char { Empty, Number, Text, Error };

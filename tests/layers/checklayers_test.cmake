@@ -33,7 +33,7 @@ file(WRITE ${WORK}/output/drawing/painted.cpp
   "#include <QPainter>\n#include \"output/report/reportpage.h\"\n#include \"output/print/picturesize.h\"\n"
   "#include \"output/calcsheet/calcsheetcells.h\"\n")
 file(WRITE ${WORK}/settings/up.cpp "#include \"output/calcsheet/calcsheetcommand.h\"\n")
-file(WRITE ${WORK}/app/designfile/office.cpp "#include \"batch/sheetsource.h\"\n#include \"ui/form1.h\"\n")
+file(WRITE ${WORK}/app/designfile/office.cpp "#include \"batch/reading/sheetsource.h\"\n#include \"ui/form1.h\"\n")
 file(WRITE ${WORK}/app/designfile/near.cpp "#include \"ui/designfiles.hpp\"\n")
 file(WRITE ${WORK}/schedule/window.cpp "#include <QString>\n#include \"output/office/sheet.h\"\n")
 file(WRITE ${WORK}/output/peek.cpp "#include \"design/mycode/checks.h\"\n")
@@ -50,7 +50,7 @@ foreach(expected
     "output/drawing/painted.cpp: includes \"output/print/picturesize.h\": the drawing may include no Qt header"
     "output/drawing/painted.cpp: includes \"output/calcsheet/calcsheetcells.h\": the drawing may include no Qt header"
     "settings/up.cpp: includes \"output/calcsheet/calcsheetcommand.h\": the settings may not include the outputs"
-    "app/designfile/office.cpp: includes \"batch/sheetsource.h\": the design files may include only"
+    "app/designfile/office.cpp: includes \"batch/reading/sheetsource.h\": the design files may include only"
     "app/designfile/office.cpp: includes \"ui/form1.h\": the design files may include only"
     "app/designfile/near.cpp: includes \"ui/designfiles.hpp\": the design files may include only"
     "schedule/window.cpp: includes <QString>: the schedule library may include no Qt header"

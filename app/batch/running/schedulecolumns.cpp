@@ -1,0 +1,106 @@
+#include "schedulecolumns.h"
+
+#include "schedule/csvreader.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace corbel::batch {
+
+using schedule::ColumnUnits;
+using schedule::CsvError;
+using schedule::HeaderMap;
+using schedule::mapHeader;
+using schedule::markedSystem;
+using schedule::Record;
+using schedule::RecordSource;
+using schedule::spellsAUnit;
+using schedule::takeUnitsRow;
+
+namespace {
+
+// The inputs that no column gives, each with the default it takes.
+std::string defaultsNote(const HeaderMap& map)
+{
+    std::string missing;
+    for (const InputField& field : inputFields) {
+        if (map.columnOf[indexOf(field.input)]) continue;
+        missing += (missing.empty() ? "" : ", ") + std::string(field.symbol) + " " + std::string(field.defaultText);
+    }
+    if (missing.empty()) return {};
+    return "the inputs that have no column take the window's defaults: " + missing;
+}
+
+// The results' system, and why, for standard error; and where an input has no column, that its
+// default is the window's, in t, cm and kg/cm2 whatever the results' units.
+std::string unitsNote(const HeaderMap& map, const RunUnits& units, const RunOptions& options)
+{
+    std::string note = "the results are in " + std::string(units.results->name());
+    if (options.units)
+        note += " (--units)";
+    else if (units.results->isProcedureUnits())
+        note += ": the input's marked columns mix the two systems (--units si gives SI)";
+    else
+        note += ", the units of the input's columns (--units t-cm gives t, cm, kg/cm2)";
+    if (std::any_of(map.columnOf.begin(), map.columnOf.end(), [](const auto& column) { return !column; }))
+        note += "; the defaults of the inputs that have no column are in t, cm, kg/cm2";
+    return note;
+}
+
+} // namespace
+
+ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options)
+{
+    ScheduleColumns schedule{mapHeader(in, header, ColumnUnits::Known, options.keepColumns),
+                             allColumns(header.cells.size(), options.suggest),
+                             {},
+                             {}};
+    if (options.columns) {
+        try {
+            schedule.columns = chosenColumns(*options.columns, schedule.map, options.suggest);
+        } catch (const std::invalid_argument& error) {
+            throw CsvError(in.recordLine(), error.what());
+        }
+    }
+    if (options.note)
+        if (const std::string note = defaultsNote(schedule.map); !note.empty()) options.note(note);
+    return schedule;
+}
+
+RunUnits unitsOf(const HeaderMap& map, const RunOptions& options)
+{
+    RunUnits units;
+    for (const InputField& field : inputFields) {
+        const KnownUnit* known = map.unitOf[indexOf(field.input)];
+        const Unit* unit = known ? known->unit : &UnitSystem::procedure().unit(field.dimension);
+        units.inputs[indexOf(field.input)] = unit;
+        units.converted = units.converted || !unit->isProcedures();
+    }
+    const UnitSystem* marked = markedSystem(map);
+    units.results = options.units ? options.units : marked ? marked : &UnitSystem::procedure();
+    units.converted = units.converted || !units.results->isProcedureUnits();
+    return units;
+}
+
+bool takeFirstRecord(ScheduleColumns& schedule, const std::vector<std::string>* first, long long line,
+                     const RunOptions& options)
+{
+    HeaderMap& map = schedule.map;
+    const bool unitsRow = first && takeUnitsRow(*first, map, line);
+    schedule.units = unitsOf(map, options);
+    if (unitsRow) schedule.unitsRow = *first;
+    if (!schedule.units.converted) return unitsRow;
+
+    // Every input column names the unit it was read in.
+    if (!schedule.unitsRow) schedule.unitsRow.emplace(map.inputOf.size());
+    for (std::size_t i = 0; i < map.inputOf.size(); ++i) {
+        if (!map.inputOf[i]) continue;
+        std::string& cell = (*schedule.unitsRow)[i];
+        const std::string_view unit = schedule.units.inputs[indexOf(*map.inputOf[i])]->name;
+        if (!unit.empty() && !spellsAUnit(cell)) cell = unit;
+    }
+    if (options.note) options.note(unitsNote(map, schedule.units, options));
+    return unitsRow;
+}
+
+} // namespace corbel::batch
