@@ -12,7 +12,7 @@ void designCommand(const FieldTexts& fields, const DesignSettings& settings, Des
 
     const InputUnits* units = settings.inputUnits;
     InputUnits systems;
-    if (!units && settings.units != code.units) units = &(systems = inputUnitsOf(code, *settings.units));
+    if (!units && *settings.units != *code.units) units = &(systems = inputUnitsOf(code, *settings.units));
     record.stop = code.readAndValidate(fields, settings.mark, units, record);
     if (!record.stop) code.design(record);
     if (record.stop) {

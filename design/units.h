@@ -71,7 +71,11 @@ public:
     constexpr const Unit& unit(Dimension dimension) const { return units_[static_cast<std::size_t>(dimension)]; }
     std::string_view unitName(Dimension dimension) const { return unit(dimension).name; }
     std::string_view caption(Dimension dimension) const { return unit(dimension).caption; }
-    bool isTCm() const { return this == &tCm(); }
+    // Systems are told apart by name, not by address: a module of the program (the package's)
+    // holds systems of its own beside the program's.
+    bool isTCm() const { return name_ == tCm().name_; }
+    friend bool operator==(const UnitSystem& x, const UnitSystem& y) { return x.name_ == y.name_; }
+    friend bool operator!=(const UnitSystem& x, const UnitSystem& y) { return !(x == y); }
 
     // A number of `dimension` given in `from`'s unit, in this system's.
     double present(Dimension dimension, double value, const UnitSystem& from) const

@@ -171,7 +171,7 @@ private:
     output::Dialogs& dialogs_;
     DesignFiles* files_;
     Preferences* preferences_;
-    const DesignCode* code_ = &defaultCode(); // what the window designs to
+    const DesignCode* code_ = &defaultCode();  // what the window designs to
     std::unique_ptr<DesignDocument> document_; // the design file open, and whether the fields are as in it
     TwipsScale scale_;
     const UnitSystem* units_ = &UnitSystem::tCm(); // what the fields are read in and the results said in

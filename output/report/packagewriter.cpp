@@ -59,7 +59,9 @@ QString stopWords(const StopReason& stop)
 {
     std::string words;
     appendStopMessage(words, stop);
-    if (stop.cause == &stops::inputRule) {
+    // By its status, not its address: the record comes from the program, whose causes are not this
+    // module's.
+    if (stop.status() == RunStatus::InputError) {
         words += ": ";
         words += stop.symbol;
         words += " ";

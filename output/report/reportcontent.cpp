@@ -27,7 +27,7 @@ QString basisOf(const DesignCode& code, const UnitSystem& units)
         unitNames << name(dimension);
     QString basis =
         fromView(code.name) + QStringLiteral(", ultimate limit state\nunits: ") + unitNames.join(QStringLiteral(", "));
-    if (&units == code.units) return basis;
+    if (units == *code.units) return basis;
     // The formulas are the code's, in its own units; the values are in the report's.
     QStringList factors;
     for (const Dimension dimension : {Dimension::Force, Dimension::Length, Dimension::Stress}) {

@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Converted as they are read, in any block, each a row of its own.
         Schedule{"InSi", "mark,Qu (kN),Nu (kN),Fcu (N/mm2),t (mm)\n" + rows(0, 30), {}, Success, "", 30},
         Schedule{"MixedUnitsByTheUnitsRow", "mark,Qu,Nu,Fcu,t\n,kN,t,MPa,m\n" + rows(0, 30), {}, Success, "", 30},
-        Schedule{"InSiAskedForTCm", "mark,Qu (N),Nu,Fcu,t [mm]\n" + rows(0, 30),
-                 Asked::inUnits(UnitSystem::procedure()), Success, "", 30},
+        Schedule{"InSiAskedForTCm", "mark,Qu (N),Nu,Fcu,t [mm]\n" + rows(0, 30), Asked::inUnits(UnitSystem::tCm()),
+                 Success, "", 30},
         Schedule{"StrictInSi", "mark,Qu (kN),Nu,Fcu,t\n" + rows(0, 24),
                  [] {
                      Asked a = strict();

@@ -56,7 +56,7 @@ TEST(CommandLine, EveryOptionIsRead)
     EXPECT_EQ(p.options.digits, 2);
     EXPECT_EQ(p.options.jobs, 3u);
     EXPECT_EQ(p.options.units, &UnitSystem::si());
-    EXPECT_EQ(parse({"--units", "t-cm"}).options.units, &UnitSystem::procedure());
+    EXPECT_EQ(parse({"--units", "t-cm"}).options.units, &UnitSystem::tCm());
 }
 
 TEST(CommandLine, TheDrawingsAndThePackageAreReadByTheirOwnOptions)

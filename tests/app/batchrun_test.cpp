@@ -3,6 +3,7 @@
 #include "batchcsv.h"
 #include "checkcases.h"
 #include "design/designcommand.h"
+#include "design/ecp203/quantities.h"
 #include "design/numberformat.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ void expectSameBits(const std::string& cell, double expected, const char* column
 std::string defaultSchedule()
 {
     std::string header = "mark", row = "C1-north";
-    for (const InputField& field : inputFields) {
+    for (const InputSpec& field : defaultCode().inputs) {
         header += "," + std::string(field.symbol);
         row += "," + std::string(field.defaultText);
     }
@@ -49,8 +50,8 @@ TEST(BatchRun, RowMatchesTheWindowsRunBitForBit)
     ASSERT_EQ(result.status, Success) << result.diagnostic;
     ASSERT_EQ(result.rows.size(), 1u);
 
-    DesignState state;
-    const DesignOutcome window = designCommand(FieldTexts::defaults(), state, ".");
+    const DesignRecord window = designCommand(defaultTexts(defaultCode()), DesignSettings{});
+    const ecp203::DesignState state = ecp203::stateOf(window);
     EXPECT_EQ(result.cell(0, "mark"), "C1-north");
     EXPECT_EQ(result.cell(0, "status"), "designed");
     EXPECT_EQ(result.cell(0, "message"), "");
@@ -310,7 +311,7 @@ TEST_P(CheckWarnings, AreTheWindowsWords)
 {
     const corbel::test::CheckCase& c = GetParam();
     std::string header = "mark", row = "C1";
-    for (const InputField& field : inputFields) {
+    for (const InputSpec& field : defaultCode().inputs) {
         const auto changed = c.changes.find(std::string(field.symbol));
         header += "," + std::string(field.symbol);
         row += "," + (changed != c.changes.end() ? changed->second : std::string(field.defaultText));

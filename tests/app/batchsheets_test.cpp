@@ -283,7 +283,7 @@ TEST_F(BatchSheets, SpreadsheetInSiGivesTheRowsOfItsCsv)
     ASSERT_EQ(fromSheet.rows.size(), 4u) << "the units row and three corbels";
     for (std::size_t r = 0; r < fromCsv.rows.size(); ++r) EXPECT_EQ(fromSheet.rows[r], fromCsv.rows[r]) << "row " << r;
     EXPECT_EQ(fromSheet.cell(0, "Mu"), "kN.m");
-    for (std::string_view column : resultColumns())
+    for (std::string_view column : resultColumns(defaultCode()))
         EXPECT_EQ(fromSheet.cell(1, std::string(column)), fromSheet.cell(2, std::string(column)))
             << "a number and its text design alike: " << column;
 

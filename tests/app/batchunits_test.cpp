@@ -25,21 +25,20 @@ namespace {
 
 using schedule::resultColumns;
 using schedule::resultQuantities;
-using schedule::statusName;
 
 using test::Asked;
 using test::BatchResult;
 using test::runOn;
 
 const UnitSystem& si = UnitSystem::si();
-const UnitSystem& tcm = UnitSystem::procedure();
+const UnitSystem& tcm = UnitSystem::tCm();
 
 // The unit a schedule gives each input in.
-using UnitOf = std::function<const Unit&(const InputField&)>;
-const UnitOf inTcm = [](const InputField& field) -> const Unit& { return tcm.unit(field.dimension); };
-const UnitOf inSi = [](const InputField& field) -> const Unit& { return si.unit(field.dimension); };
+using UnitOf = std::function<const Unit&(const InputSpec&)>;
+const UnitOf inTcm = [](const InputSpec& field) -> const Unit& { return tcm.unit(field.dimension); };
+const UnitOf inSi = [](const InputSpec& field) -> const Unit& { return si.unit(field.dimension); };
 // N, m and MPa, SI's too.
-const UnitOf inBaseSi = [](const InputField& field) -> const Unit& {
+const UnitOf inBaseSi = [](const InputSpec& field) -> const Unit& {
     switch (field.dimension) {
     case Dimension::Force: return units::newton;
     case Dimension::Length: return units::metre;
@@ -48,22 +47,22 @@ const UnitOf inBaseSi = [](const InputField& field) -> const Unit& {
     }
 };
 // Each system by turns, bars and counts as they are.
-const UnitOf mixed = [](const InputField& field) -> const Unit& {
-    return (indexOf(field.input) % 2 == 0 ? si : tcm).unit(field.dimension);
+const UnitOf mixed = [](const InputSpec& field) -> const Unit& {
+    return (static_cast<std::size_t>(&field - defaultCode().inputs.begin()) % 2 == 0 ? si : tcm).unit(field.dimension);
 };
 
 // How a schedule marks its columns' units.
 enum class Marks { None, Brackets, UnitsRow, BracketsThenUnitsRow };
 
 // The case's texts in t, cm and kg/cm2: the window's defaults but where the case changes them.
-std::string tcmText(const corbel::test::CheckCase& c, const InputField& field)
+std::string tcmText(const corbel::test::CheckCase& c, const InputSpec& field)
 {
     const auto changed = c.changes.find(std::string(field.symbol));
     return changed != c.changes.end() ? changed->second : std::string(field.defaultText);
 }
 
 // The text that reads in `unit` as the same number as `text` in t, cm and kg/cm2.
-std::string converted(const std::string& text, const InputField& field, const Unit& unit,
+std::string converted(const std::string& text, const InputSpec& field, const Unit& unit,
                       std::string_view separator = ".")
 {
     return *convertedText(text, DecimalMark::Period, tcm.unit(field.dimension), unit, separator);
@@ -73,7 +72,7 @@ std::string converted(const std::string& text, const InputField& field, const Un
 std::map<std::string, std::string> inSiTexts(const corbel::test::CheckCase& c, std::string_view separator)
 {
     std::map<std::string, std::string> texts;
-    for (const InputField& field : inputFields)
+    for (const InputSpec& field : defaultCode().inputs)
         texts[std::string(field.symbol)] = converted(tcmText(c, field), field, si.unit(field.dimension), separator);
     return texts;
 }
@@ -82,8 +81,8 @@ std::map<std::string, std::string> inSiTexts(const corbel::test::CheckCase& c, s
 std::string scheduleOf(const UnitOf& unitOf, Marks marks)
 {
     std::string header = "mark", units, rows;
-    for (std::size_t i = 0; i < inputFields.size(); ++i) {
-        const InputField& field = inputFields[i];
+    for (std::size_t i = 0; i < defaultCode().inputs.size(); ++i) {
+        const InputSpec& field = defaultCode().inputs[i];
         const std::string unit(unitOf(field).name);
         const bool bracket =
             !unit.empty() && (marks == Marks::Brackets || (marks == Marks::BracketsThenUnitsRow && i % 2 == 0));
@@ -93,7 +92,8 @@ std::string scheduleOf(const UnitOf& unitOf, Marks marks)
     }
     for (const corbel::test::CheckCase& c : corbel::test::checkCases) {
         rows += c.name;
-        for (const InputField& field : inputFields) rows += "," + converted(tcmText(c, field), field, unitOf(field));
+        for (const InputSpec& field : defaultCode().inputs)
+            rows += "," + converted(tcmText(c, field), field, unitOf(field));
         rows += "\n";
     }
     const bool unitsRow = marks == Marks::UnitsRow || marks == Marks::BracketsThenUnitsRow;
@@ -166,22 +166,19 @@ TEST_P(SiTwins, DesignAsTheirTwinInTheResultsSystem)
         EXPECT_EQ(b.at("nMain"), a.at("nMain")) << c.name;
         EXPECT_EQ(b.at("nH"), a.at("nH")) << c.name;
         EXPECT_EQ(b.at("sV"), std::to_string(10 * std::stoi(a.at("sV")))) << c.name << ": the spacing in mm";
-        for (Kept kept : resultQuantities) {
-            const KeptQuantity& q = keptQuantity(kept);
-            if (isCount(q)) continue;
+        for (const std::size_t k : resultQuantities(defaultCode())) {
+            const KeptSpec& q = defaultCode().kept[k];
+            if (q.isCount) continue;
             const std::string name(q.name);
             ASSERT_EQ(b.at(name).empty(), a.at(name).empty()) << c.name << ", " << name;
             if (a.at(name).empty()) continue;
-            const double expected = si.fromProcedure(q.dimension, parsed(a.at(name)));
+            const double expected = si.present(q.dimension, parsed(a.at(name)), tcm);
             EXPECT_TRUE(sameBits(parsed(b.at(name)), expected)) << c.name << ", " << name << ": " << b.at(name);
         }
 
         // The window, in SI, on the texts the schedule gives.
         const corbel::test::Texts texts(inSiTexts(c, "."));
-        DesignSettings settings;
-        settings.units = &si;
-        DesignState state;
-        const DesignOutcome window = designCommand(texts.fields(), state, settings);
+        const DesignRecord window = corbel::test::designed(texts, ".", DecimalMark::Period, si);
         EXPECT_EQ(b.at("main_line"), window.lines.mainSteel) << c.name;
         EXPECT_EQ(b.at("horizontal_line"), window.lines.horizontalStirrups) << c.name;
         EXPECT_EQ(b.at("vertical_line"), window.lines.verticalStirrups) << c.name;
@@ -189,8 +186,8 @@ TEST_P(SiTwins, DesignAsTheirTwinInTheResultsSystem)
         // The table's broken checks, said in SI as the window says them: a length with its mm.
         std::string windowWords;
         std::size_t broken = 0;
-        for (const CheckResult& check : window.checks->results)
-            if (!check.holds) windowWords += (broken++ > 0 ? "; " : "") + checkWords(check, ".", si);
+        for (const CheckResult& check : window.checks)
+            if (!check.holds) windowWords += (broken++ > 0 ? "; " : "") + checkWords(check, ".", si, tcm);
         EXPECT_EQ(broken, c.broken.size()) << c.name;
         EXPECT_EQ(b.at("warnings"), windowWords) << c.name;
         for (const std::string& words : corbel::test::brokenWords(c)) {
@@ -211,7 +208,7 @@ TEST_P(SiTwins, GiveTheirTwinsResultsInTCm)
     ASSERT_TRUE(given.units) << "a converted run names its units";
     EXPECT_EQ(given.units->at("Mu"), "t.m");
     for (std::size_t r = 0; r < twin.rows.size(); ++r)
-        for (std::string_view column : resultColumns())
+        for (std::string_view column : resultColumns(defaultCode()))
             EXPECT_EQ(given.rows[r].at(std::string(column)), twin.rows[r].at(std::string(column)))
                 << corbel::test::checkCases[r].name << ", " << column;
 }
@@ -237,7 +234,7 @@ TEST(MixedSchedule, DesignsAsItsTwinInEitherSystem)
             EXPECT_EQ(given.units->at("sV"), units == &si ? "mm" : "cm");
             ASSERT_EQ(given.rows.size(), twin.rows.size());
             for (std::size_t r = 0; r < twin.rows.size(); ++r)
-                for (std::string_view column : resultColumns())
+                for (std::string_view column : resultColumns(defaultCode()))
                     EXPECT_EQ(given.rows[r].at(std::string(column)), twin.rows[r].at(std::string(column)))
                         << corbel::test::checkCases[r].name << ", " << column << (units ? ", --units " : "")
                         << (units ? units->name() : "");
@@ -285,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Choice{"BarsAndCountsAlone", "phiMain (mm),brV (no.)\n16,2\n", byColumns, nullptr},
                     Choice{"BarsBesideSi", "phiMain (mm),Fcu (MPa)\n16,24.516625\n", byColumns, "kN.m"},
                     Choice{"AskedSiOfUnmarkedColumns", "Qu,a\n30,40\n", &UnitSystem::si(), "kN.m"},
-                    Choice{"AskedTCmOfSiColumns", "Qu (kN),a [mm]\n294.1995,400\n", &UnitSystem::procedure(), "t.m"},
-                    Choice{"AskedTCmOfTCmColumns", "Qu (t),a\n30,40\n", &UnitSystem::procedure(), nullptr}),
+                    Choice{"AskedTCmOfSiColumns", "Qu (kN),a [mm]\n294.1995,400\n", &UnitSystem::tCm(), "t.m"},
+                    Choice{"AskedTCmOfTCmColumns", "Qu (t),a\n30,40\n", &UnitSystem::tCm(), nullptr}),
     [](const testing::TestParamInfo<Choice>& p) { return std::string(p.param.name); });
 
 // Every column's unit, the input's as read (a units row's text as given) and the results' in
@@ -317,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "mark,Qu (kN),Fcu,a,phiMain,brV\nunits,,N/mm\xC2\xB2,,-,no.\nC1,294.1995,24.516625,40,16,2\n", Asked{},
                  "units,kN,N/mm\xC2\xB2,cm,mm,no.,,,,kN.m,N/mm2,mm2,mm2,,,mm2,mm2,mm2,mm2,mm2,mm2,bars,stirrups,mm,mm2,"
                  ",,"},
-        UnitsRow{"AskedTCmOfSi", "Qu (kN)\n294.1995\n", Asked::inUnits(UnitSystem::procedure()),
+        UnitsRow{"AskedTCmOfSi", "Qu (kN)\n294.1995\n", Asked::inUnits(UnitSystem::tCm()),
                  "kN,,,,t.m,kg/cm2,cm2,cm2,,,cm2,cm2,cm2,cm2,cm2,cm2,bars,stirrups,cm,cm2,,,"},
         UnitsRow{"ChosenColumns", "mark,Qu,a\nC1,30,40\n",
                  [] {
@@ -367,7 +364,7 @@ TEST_P(SiDesignFiles, DesignAsTheWindowInSi)
     const corbel::test::CheckCase c{"file", f.changes, {}};
     const std::map<std::string, std::string> siTexts = inSiTexts(c, f.decimal);
     std::string header = "mark", units, row = "C1";
-    for (const InputField& field : inputFields) {
+    for (const InputSpec& field : defaultCode().inputs) {
         const std::string& text = siTexts.at(std::string(field.symbol));
         header += sep + std::string(field.symbol);
         units += sep + std::string(si.unitName(field.dimension));
@@ -378,24 +375,21 @@ TEST_P(SiDesignFiles, DesignAsTheWindowInSi)
     const DesignedRun given = run(file);
     ASSERT_EQ(given.rows.size(), 1u);
 
-    DesignSettings settings;
-    settings.units = &si;
-    settings.decimalSeparator = f.decimal;
-    settings.mark = *f.decimal == ',' ? DecimalMark::PeriodOrComma : DecimalMark::Period;
-    DesignState state;
-    const DesignOutcome window = designCommand(corbel::test::Texts(siTexts).fields(), state, settings);
+    const corbel::test::Texts texts(siTexts);
+    const DesignRecord window = corbel::test::designed(
+        texts, f.decimal, *f.decimal == ',' ? DecimalMark::PeriodOrComma : DecimalMark::Period, si);
     const auto& b = given.rows[0];
-    EXPECT_EQ(b.at("status"), statusName(window.status));
+    EXPECT_EQ(b.at("status"), statusName(window.stop));
     EXPECT_EQ(b.at("main_line"), window.lines.mainSteel);
     EXPECT_EQ(b.at("horizontal_line"), window.lines.horizontalStirrups);
     EXPECT_EQ(b.at("vertical_line"), window.lines.verticalStirrups);
     std::string as = b.at("As");
     std::replace(as.begin(), as.end(), ',', '.');
-    EXPECT_TRUE(sameBits(parsed(as), si.fromProcedure(Dimension::Area, state.As))) << as;
+    EXPECT_TRUE(sameBits(parsed(as), si.present(Dimension::Area, corbel::test::kept(window, "As"), tcm))) << as;
     std::string checks;
-    if (window.checks)
-        for (const CheckResult& check : window.checks->results)
-            if (!check.holds) checks += (checks.empty() ? "" : "; ") + checkWords(check, f.decimal, si);
+    if (window.hasChecks)
+        for (const CheckResult& check : window.checks)
+            if (!check.holds) checks += (checks.empty() ? "" : "; ") + checkWords(check, f.decimal, si, tcm);
     EXPECT_EQ(b.at("warnings"), checks);
     EXPECT_EQ(b.at("project"), "Depot");
 }
@@ -440,7 +434,7 @@ TEST(SiSuggest, IsTheTwinsChoiceInSi)
         const auto& b = given.rows[r];
         ASSERT_NE(a.at("suggest_t"), "") << r;
         for (const char* column : {"suggest_t", "suggest_te"})
-            EXPECT_TRUE(sameBits(parsed(b.at(column)), si.fromProcedure(Dimension::Length, parsed(a.at(column)))))
+            EXPECT_TRUE(sameBits(parsed(b.at(column)), si.present(Dimension::Length, parsed(a.at(column)), tcm)))
                 << r << ", " << column << ": " << b.at(column);
         EXPECT_EQ(b.at("suggest_sV"), std::to_string(10 * std::stoi(a.at("suggest_sV")))) << r;
         for (const char* column : {"suggest_phiMain", "suggest_nMain", "suggest_phiH", "suggest_brH", "suggest_nH",

@@ -3,9 +3,11 @@
 // with the window's result, a schedule's row picked and opened, bad files refused with the window
 // left as it was, saves that fail told; and the shortcuts that reach them.
 
+#include "design/ecp203/quantities.h"
 #include "design/readnumber.h"
 #include "design/units.h"
 #include "designfile/csvdesignfiles.h"
+#include "designtexts.h"
 #include "installedsettings.h"
 #include "schedule/conventions.h"
 #include "schedule/csvreader.h"
@@ -13,6 +15,7 @@
 #include "settings/preferences.h"
 #include "testdialogs.h"
 #include "ui/form1.h"
+#include "ui/form1layout.h"
 #include "uitestmain.h"
 
 #include <QAction>
@@ -111,7 +114,7 @@ private:
     QStringList fieldTexts() const
     {
         QStringList texts;
-        for (int n = 1; n <= static_cast<int>(inputCount); ++n) texts << window_->field(n)->text();
+        for (int n = 1; n <= static_cast<int>(ui::form1::fieldCount); ++n) texts << window_->field(n)->text();
         return texts;
     }
     QString label(const char* name) const { return window_->findChild<QLabel*>(QLatin1String(name))->text(); }
@@ -123,7 +126,7 @@ private:
     void setTexts(const QStringList& typed) // symbol, text, ...
     {
         for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
-            window_->field(*inputNamed(typed[i].toStdString()))->setText(typed[i + 1]);
+            window_->fieldOf(corbel::test::inputIndex(typed[i].toStdString()))->setText(typed[i + 1]);
     }
     void setProjectLines(const output::ProjectLines& lines)
     {
@@ -235,13 +238,13 @@ private slots:
         // Another window, with a design standing, opens it as if typed.
         newWindow();
         window_->designButton()->click();
-        QVERIFY(window_->designState().designed);
+        QVERIFY(window_->design().designed);
         dialogs_->messages.clear();
         openWithCtrlO(file);
         for (const test::ShownMessage& m : dialogs_->messages) QFAIL(qPrintable(m.text));
         QCOMPARE(fieldTexts(), texts);
         QCOMPARE(window_->projectLines(), project);
-        QVERIFY(!window_->designState().designed);
+        QVERIFY(!window_->design().designed);
         QCOMPARE(resultLines(), QStringList({"", "", ""}));
         QCOMPARE(label("Label6"), QStringLiteral("Qu = ") + window_->field(1)->text() + QStringLiteral(" ton"));
         QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — c12.csv"));
@@ -288,12 +291,12 @@ private slots:
         QVERIFY2(batch.error.isEmpty(), qPrintable(batch.error));
         QCOMPARE(batch.rows.size(), 1u);
         const auto& row = batch.rows[0];
-        const DesignState& state = window_->designState();
-        QCOMPARE(row.at("status") == "designed", state.designed);
+        const ecp203::DesignState state = ecp203::stateOf(window_->design());
+        QCOMPARE(row.at("status") == "designed", window_->design().designed);
         QCOMPARE(QString::fromStdString(row.at("main_line")), label("Label25"));
         QCOMPARE(QString::fromStdString(row.at("vertical_line")), label("Label26"));
         QCOMPARE(QString::fromStdString(row.at("horizontal_line")), label("Label27"));
-        if (!state.designed) return;
+        if (!window_->design().designed) return;
         QCOMPARE(readNumber(row.at("As"), batch.conventions.mark), std::optional<double>(state.As));
         const QString warnings = QString::fromStdString(row.at("warnings"));
         for (const QString& line : told)
@@ -344,8 +347,8 @@ private slots:
             if (m.title == QLatin1String("code checks")) told = m.text.split(u'\n');
         dialogs_->messages.clear();
         const QStringList texts = fieldTexts(), lines = resultLines();
-        const DesignState state = window_->designState();
-        QVERIFY(state.designed);
+        const ecp203::DesignState state = ecp203::stateOf(window_->design());
+        QVERIFY(window_->design().designed);
         dialogs_->saveAnswers = {siFile};
         keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(dialogs_->messages.size(), 0u);
@@ -355,7 +358,7 @@ private slots:
 
         // Another window, in t, cm, opens it in SI as typed, and saves it again to the same bytes.
         newWindow();
-        QCOMPARE(&window_->units(), &UnitSystem::procedure());
+        QCOMPARE(&window_->units(), &UnitSystem::tCm());
         openWithCtrlO(siFile);
         for (const test::ShownMessage& m : dialogs_->messages) QFAIL(qPrintable(m.text));
         QCOMPARE(&window_->units(), &UnitSystem::si());
@@ -381,7 +384,7 @@ private slots:
         QCOMPARE(QString::fromStdString(row.at("vertical_line")), lines[1]);
         QCOMPARE(QString::fromStdString(row.at("horizontal_line")), lines[2]);
         QCOMPARE(readNumber(row.at("As"), batch.conventions.mark),
-                 std::optional<double>(UnitSystem::si().fromProcedure(Dimension::Area, state.As)));
+                 std::optional<double>(UnitSystem::si().present(Dimension::Area, state.As, UnitSystem::tCm())));
         QCOMPARE(row.at("nMain"), std::to_string(state.nMain));
         QCOMPARE(row.at("sV"), std::to_string(10 * state.sV));
         const QString warnings = QString::fromStdString(row.at("warnings"));
@@ -445,10 +448,10 @@ private slots:
         openWithCtrlO(file);
         QCOMPARE(dialogs_->messages.size(), 0u);
         QCOMPARE(window_->filePath(), file);
-        QCOMPARE(&window_->units(), inSi ? &UnitSystem::si() : &UnitSystem::procedure());
+        QCOMPARE(&window_->units(), inSi ? &UnitSystem::si() : &UnitSystem::tCm());
         QCOMPARE(window_->findChild<QAction*>(QStringLiteral("siUnitsAction"))->isChecked(), inSi);
         for (qsizetype i = 0; i + 1 < texts.size(); i += 2)
-            QCOMPARE(window_->field(*inputNamed(texts[i].toStdString()))->text(), texts[i + 1]);
+            QCOMPARE(window_->fieldOf(corbel::test::inputIndex(texts[i].toStdString()))->text(), texts[i + 1]);
         QCOMPARE(label("Label6"), QStringLiteral("Qu = ") + window_->field(1)->text() +
                                       (inSi ? QStringLiteral(" kN") : QStringLiteral(" ton")));
         QCOMPARE(preferences.siUnits(), siBefore);
@@ -478,10 +481,10 @@ private slots:
         QCOMPARE(dialogs_->choiceItems[0], (QStringList{"A", "B", "C"}));
         QCOMPARE(dialogs_->choicePrompts,
                  QStringList{QStringLiteral("schedule.csv holds 3 corbels. Open the corbel: | open")});
-        QCOMPARE(window_->field(Input::Qu)->text(), QStringLiteral("45"));
-        QCOMPARE(window_->field(Input::Nu)->text(), QStringLiteral("9"));
-        QCOMPARE(window_->field(Input::a)->text(), QStringLiteral("35"));
-        QCOMPARE(window_->field(Input::Fcu)->text(), QStringLiteral("250"));
+        QCOMPARE(window_->fieldOf(corbel::test::inputIndex("Qu"))->text(), QStringLiteral("45"));
+        QCOMPARE(window_->fieldOf(corbel::test::inputIndex("Nu"))->text(), QStringLiteral("9"));
+        QCOMPARE(window_->fieldOf(corbel::test::inputIndex("a"))->text(), QStringLiteral("35"));
+        QCOMPARE(window_->fieldOf(corbel::test::inputIndex("Fcu"))->text(), QStringLiteral("250"));
         QCOMPARE(window_->projectLines(), (output::ProjectLines{QString(), QStringLiteral("B"), QString(), QString()}));
         QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — schedule.csv"));
 
@@ -542,7 +545,7 @@ private slots:
             QCOMPARE(window_->projectLines().mark, mark);
         }
         window_->designButton()->click();
-        QVERIFY(window_->designState().designed);
+        QVERIFY(window_->design().designed);
         dialogs_->saveStartNames.clear();
         dialogs_->saveAnswers = {std::nullopt, std::nullopt, std::nullopt};
         keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -583,7 +586,7 @@ private slots:
 
         dialogs_->choiceAnswers = {static_cast<int>(offered.size() - 1)};
         openWithCtrlO(inFolder(QStringLiteral("s.csv")));
-        QVERIFY(window_->field(Input::Qu)->text() != before[0]);
+        QVERIFY(window_->fieldOf(corbel::test::inputIndex("Qu"))->text() != before[0]);
     }
 
     // A file whose numbers corbel-batch reads with another decimal mark than the window's locale:
@@ -665,12 +668,12 @@ private slots:
         const QString good = inFolder(QStringLiteral("C7.csv"));
         write(good, "mark,Qu,Nu,project\nC7,31,7,Depot\n");
         openWithCtrlO(good);
-        window_->field(Input::b)->setText(QStringLiteral("36"));
+        window_->fieldOf(corbel::test::inputIndex("b"))->setText(QStringLiteral("36"));
         window_->designButton()->click();
-        QVERIFY(window_->designState().designed);
+        QVERIFY(window_->design().designed);
         const QStringList texts = fieldTexts(), lines = resultLines();
         const output::ProjectLines project = window_->projectLines();
-        const double As = window_->designState().As;
+        const double As = corbel::test::kept(window_->design(), "As");
         dialogs_->messages.clear();
 
         const QString bad = inFolder(name);
@@ -689,8 +692,8 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("open"));
         QCOMPARE(m.icon, output::MessageIcon::Stop);
         QCOMPARE(fieldTexts(), texts);
-        QVERIFY(window_->designState().designed);
-        QCOMPARE(window_->designState().As, As);
+        QVERIFY(window_->design().designed);
+        QCOMPARE(corbel::test::kept(window_->design(), "As"), As);
         QCOMPARE(resultLines(), lines);
         QCOMPARE(window_->projectLines(), project);
         QCOMPARE(window_->filePath(), good);
@@ -890,7 +893,7 @@ private slots:
         openWithCtrlO(file);
         QCOMPARE(QApplication::focusWidget(), window_->designButton()); // Enter designs the corbel at once
         QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — C3.csv"));
-        window_->field(Input::Qu)->setText(QStringLiteral("34"));
+        window_->fieldOf(corbel::test::inputIndex("Qu"))->setText(QStringLiteral("34"));
         QCOMPARE(window_->windowTitle(), mainTitle + QStringLiteral(" — C3.csv *"));
 
         QSignalSpy exit(window_.get(), &ui::Form1::exitRequested);
@@ -903,7 +906,7 @@ private slots:
         if (by == QLatin1String("Ctrl+O")) openWithCtrlO(other);
         QCOMPARE(dialogs_->saveQuestions,
                  QStringList{QStringLiteral("save changes to C3.csv? | Corbel Design Based on ECP 203-2007")});
-        const bool opened = window_->field(Input::Qu)->text() == QLatin1String("44");
+        const bool opened = window_->fieldOf(corbel::test::inputIndex("Qu"))->text() == QLatin1String("44");
         QCOMPARE((by == QLatin1String("Ctrl+O") ? opened : exit.count() == 1), goesOn);
         if (!fileAfter.isNull()) QCOMPARE(contentOf(file), fileAfter);
         if (fileAfter.isNull()) QVERIFY(contentOf(file).contains("34"));
@@ -913,13 +916,13 @@ private slots:
     void exitIsAtOnceWithNothingToLose()
     {
         QSignalSpy exit(window_.get(), &ui::Form1::exitRequested);
-        window_->field(Input::Qu)->setText(QStringLiteral("34")); // no file open
+        window_->fieldOf(corbel::test::inputIndex("Qu"))->setText(QStringLiteral("34")); // no file open
         keys(Qt::Key_Escape, Qt::NoModifier);
         const QString file = inFolder(QStringLiteral("C3.csv"));
         write(file, "mark,Qu\nC3,33\n");
         openWithCtrlO(file);
-        window_->field(Input::Qu)->setText(QStringLiteral("34"));
-        window_->field(Input::Qu)->setText(QStringLiteral("33")); // as in the file again
+        window_->fieldOf(corbel::test::inputIndex("Qu"))->setText(QStringLiteral("34"));
+        window_->fieldOf(corbel::test::inputIndex("Qu"))->setText(QStringLiteral("33")); // as in the file again
         keys(Qt::Key_Escape, Qt::NoModifier);
         QCOMPARE(exit.count(), 2);
         QVERIFY(dialogs_->saveQuestions.isEmpty());

@@ -21,9 +21,9 @@ TEST(Summary, CountsEachOutcomeAndTheWarnings)
 {
     RunCounts counts;
     counts.rows = 12034;
-    counts.byStatus[static_cast<std::size_t>(RunStatus::Designed)] = 11890;
-    counts.byStatus[static_cast<std::size_t>(RunStatus::ShearFrictionUnsafe)] = 120;
-    counts.byStatus[static_cast<std::size_t>(RunStatus::InputError)] = 24;
+    counts.byStatus[statusIndexOf("designed")] = 11890;
+    counts.byStatus[statusIndexOf("shear-friction-unsafe")] = 120;
+    counts.byStatus[statusIndexOf("input-error")] = 24;
     counts.withWarnings = 37;
     EXPECT_EQ(summaryLine(counts),
               "12034 rows: 11890 designed, 120 shear-friction-unsafe, 24 input-error; 37 with warnings");

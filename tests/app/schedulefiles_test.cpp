@@ -5,6 +5,7 @@
 
 #include "batchcsv.h"
 #include "design/designcommand.h"
+#include "design/ecp203/quantities.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@
 namespace corbel::batch {
 namespace {
 
+using ecp203::Input;
 using schedule::conventionsOf;
 using schedule::resultQuantities;
-using schedule::statusName;
 
 struct ExpectedRow {
     using Texts = std::vector<std::pair<Input, const char*>>;
@@ -64,16 +65,16 @@ TEST_P(ScheduleFiles, GiveTheirRows)
             EXPECT_EQ(result.cell(r, column), text) << "row " << r << ", " << column;
         if (expected.window.empty()) continue;
 
-        FieldTexts fields = FieldTexts::defaults();
-        for (const auto& [input, text] : expected.window) fields.set(input, text);
-        DesignState state;
-        const DesignOutcome window = designCommand(fields, state, ".");
-        ASSERT_EQ(result.cell(r, "status"), statusName(window.status)) << "row " << r;
-        for (Kept kept : resultQuantities) {
-            const KeptQuantity& q = keptQuantity(kept);
-            if (!wrote(window.written, kept) || isCount(q)) continue;
+        const DesignCode& code = defaultCode();
+        FieldTexts fields = defaultTexts(code);
+        for (const auto& [input, text] : expected.window) fields.set(ecp203::indexOf(input), text);
+        const DesignRecord window = designCommand(fields, DesignSettings{});
+        ASSERT_EQ(result.cell(r, "status"), statusName(window.stop)) << "row " << r;
+        for (const std::size_t k : resultQuantities(code)) {
+            const KeptSpec& q = code.kept[k];
+            if (!window.wrote(k) || q.isCount) continue;
             const double v = numberIn(result.cell(r, std::string(q.name)));
-            const double w = state.*q.value;
+            const double w = window.kept[k];
             EXPECT_EQ(std::memcmp(&v, &w, sizeof v), 0) << "row " << r << ", " << q.name << ": " << v << " for " << w;
         }
         std::string line = window.lines.mainSteel;
@@ -83,7 +84,7 @@ TEST_P(ScheduleFiles, GiveTheirRows)
     }
 }
 
-using I = Input;
+using I = ecp203::Input;
 using test::runOn;
 
 INSTANTIATE_TEST_SUITE_P(

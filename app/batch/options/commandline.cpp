@@ -227,7 +227,7 @@ std::optional<std::string> CommandLine::takeOutput()
         if (units_ == "si" || units_ == "SI")
             options_.units = &UnitSystem::si();
         else if (units_ == "t-cm")
-            options_.units = &UnitSystem::procedure();
+            options_.units = &UnitSystem::tCm();
         else
             return "--units " + units_ + ": give si or t-cm";
     }

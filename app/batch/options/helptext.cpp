@@ -1,6 +1,7 @@
 #include "helptext.h"
 
-#include "design/inputfields.h"
+#include "design/codes.h"
+#include "design/designcode.h"
 #include "helplayout.h"
 
 #include <string_view>
@@ -127,13 +128,15 @@ that signal.)help";
 constexpr std::string_view sectionsAfterDefaults[] = {cellsWords,   outputWords,   outputFileWords,
                                                       threadsWords, progressWords, exitWords};
 
-// The defaults, from the input table.
+// The defaults, from the default code's input table.
 std::string defaults()
 {
-    std::string text = "A missing input column takes the window's default, in t, cm and kg/cm2 (";
-    for (std::size_t i = 0; i < inputFields.size(); ++i)
-        text += std::string(i ? ", " : "") + std::string(inputFields[i].symbol) + " " +
-                std::string(inputFields[i].defaultText);
+    const DesignCode& code = defaultCode();
+    std::string text =
+        "A missing input column takes the window's default, in " + std::string(code.units->name()) + " (";
+    for (std::size_t i = 0; i < code.inputs.size(); ++i)
+        text += std::string(i ? ", " : "") + std::string(code.inputs[i].symbol) + " " +
+                std::string(code.inputs[i].defaultText);
     return wrapped(text + "), which is said on standard error. Any other column (a mark, an id) is copied "
                           "unchanged.",
                    helpWidth);

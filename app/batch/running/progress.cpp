@@ -6,8 +6,6 @@
 
 namespace corbel::batch {
 
-using schedule::statusName;
-
 namespace {
 
 void writeAll(int fd, const std::string& text)
@@ -35,14 +33,12 @@ std::string clock(double seconds)
 
 std::string summaryLine(const RunCounts& counts)
 {
-    // The outcomes of a design first, the rows that could not be designed last.
-    static constexpr RunStatus order[] = {RunStatus::Designed, RunStatus::ShearFrictionUnsafe, RunStatus::DepthUnsafe,
-                                          RunStatus::Undefined, RunStatus::InputError};
+    // The outcomes of a design first, the rows that could not be designed last (statusAt's order).
     std::string line = std::to_string(counts.rows) + (counts.rows == 1 ? " row" : " rows");
     const char* between = ": ";
-    for (RunStatus status : order) {
-        if (counts.of(status) == 0) continue;
-        line += between + std::to_string(counts.of(status)) + " " + std::string(statusName(status));
+    for (std::size_t status = 0; status < statusCount(); ++status) {
+        if (counts.byStatus[status] == 0) continue;
+        line += between + std::to_string(counts.byStatus[status]) + " " + std::string(statusAt(status));
         between = ", ";
     }
     line += "; " + std::to_string(counts.withWarnings) + " with warnings";

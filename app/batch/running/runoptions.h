@@ -1,6 +1,7 @@
 #pragma once
 // What a run of corbel-batch is asked to do, whichever road it takes (batchrun.h, csvrun.h).
 
+#include "design/codes.h"
 #include "design/units.h"
 #include "schedule/conventions.h"
 
@@ -15,10 +16,11 @@
 namespace corbel::batch {
 
 struct RunOptions {
-    schedule::Conventions conventions;    // how the cells read, and the words' numbers
-    bool strict = false;                  // a row with a warning is an input error
-    bool suggest = false;                 // the choice of bars and depth that passes, in columns of its own
-    bool minimumNu = false;               // a row with Nu below 0.2 Qu designed with Nu = 0.2 Qu
+    const DesignCode* code = &defaultCode(); // what the rows are designed to
+    schedule::Conventions conventions;       // how the cells read, and the words' numbers
+    bool strict = false;                     // a row with a warning is an input error
+    bool suggest = false;                    // the choice of bars and depth that passes, in columns of its own
+    bool minimumNu = false;               // a row with less horizontal load than the code takes designed with the least
     std::optional<std::string> columns;   // --columns: the output's columns, by name
     std::vector<std::string> keepColumns; // --keep-column: near misses of an input's name, copied
     bool markGiven = false;               // --decimal-point or --decimal-comma was given
@@ -32,7 +34,7 @@ struct RunOptions {
     // Set (by a signal handler) to end the run after the row in hand.
     const std::atomic<bool>* stop = nullptr;
     // --units: the results' system; null for that of the input's marked columns when they agree,
-    // else the procedure's.
+    // else the code's.
     const UnitSystem* units = nullptr;
     // A CSV schedule into CSV results: the threads that design its rows, and the most bytes and
     // records of a block that one of them takes at a time.

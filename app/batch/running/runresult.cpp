@@ -5,7 +5,7 @@ namespace corbel::batch {
 void count(RunCounts& counts, const BatchRow& row)
 {
     ++counts.rows;
-    ++counts.byStatus[static_cast<std::size_t>(row.status)];
+    ++counts.byStatus[row.statusIndex];
     counts.withWarnings += !row.warnings.empty();
 }
 

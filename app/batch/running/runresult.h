@@ -14,11 +14,12 @@ enum ExitStatus { Success = 0, OutputFailed = 1, BadInput = 2, Interrupted = 130
 
 struct RunCounts {
     long long rows = 0;
-    std::array<long long, 5> byStatus{}; // by RunStatus
+    std::array<long long, maxStatuses> byStatus{}; // by the summary's statuses (statusAt)
     long long withWarnings = 0;
     long long blank = 0; // blank rows skipped, which are not rows
 
-    long long of(RunStatus status) const { return byStatus[static_cast<std::size_t>(status)]; }
+    // The rows whose status column says `name`.
+    long long of(std::string_view name) const { return byStatus[statusIndexOf(name)]; }
 };
 
 struct RunResult {

@@ -23,8 +23,10 @@ namespace {
 std::string defaultsNote(const HeaderMap& map)
 {
     std::string missing;
-    for (const InputField& field : inputFields) {
-        if (map.columnOf[indexOf(field.input)]) continue;
+    const DesignCode& code = *map.code;
+    for (std::size_t i = 0; i < code.inputs.size(); ++i) {
+        if (map.columnOf[i]) continue;
+        const InputSpec& field = code.inputs[i];
         missing += (missing.empty() ? "" : ", ") + std::string(field.symbol) + " " + std::string(field.defaultText);
     }
     if (missing.empty()) return {};
@@ -32,18 +34,20 @@ std::string defaultsNote(const HeaderMap& map)
 }
 
 // The results' system, and why, for standard error; and where an input has no column, that its
-// default is the window's, in t, cm and kg/cm2 whatever the results' units.
+// default is the window's, in the code's units whatever the results' units.
 std::string unitsNote(const HeaderMap& map, const RunUnits& units, const RunOptions& options)
 {
     std::string note = "the results are in " + std::string(units.results->name());
     if (options.units)
         note += " (--units)";
-    else if (units.results->isProcedureUnits())
+    else if (units.results->isTCm())
         note += ": the input's marked columns mix the two systems (--units si gives SI)";
     else
         note += ", the units of the input's columns (--units t-cm gives t, cm, kg/cm2)";
-    if (std::any_of(map.columnOf.begin(), map.columnOf.end(), [](const auto& column) { return !column; }))
-        note += "; the defaults of the inputs that have no column are in t, cm, kg/cm2";
+    const std::size_t inputs = map.code->inputs.size();
+    if (std::any_of(map.columnOf.begin(), map.columnOf.begin() + static_cast<std::ptrdiff_t>(inputs),
+                    [](const auto& column) { return !column; }))
+        note += "; the defaults of the inputs that have no column are in " + std::string(map.code->units->name());
     return note;
 }
 
@@ -51,8 +55,8 @@ std::string unitsNote(const HeaderMap& map, const RunUnits& units, const RunOpti
 
 ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const RunOptions& options)
 {
-    ScheduleColumns schedule{mapHeader(in, header, ColumnUnits::Known, options.keepColumns),
-                             allColumns(header.cells.size(), options.suggest),
+    ScheduleColumns schedule{mapHeader(in, header, ColumnUnits::Known, options.keepColumns, *options.code),
+                             allColumns(*options.code, header.cells.size(), options.suggest),
                              {},
                              {}};
     if (options.columns) {
@@ -70,15 +74,17 @@ ScheduleColumns columnsOf(const RecordSource& in, const Record& header, const Ru
 RunUnits unitsOf(const HeaderMap& map, const RunOptions& options)
 {
     RunUnits units;
-    for (const InputField& field : inputFields) {
-        const KnownUnit* known = map.unitOf[indexOf(field.input)];
-        const Unit* unit = known ? known->unit : &UnitSystem::procedure().unit(field.dimension);
-        units.inputs[indexOf(field.input)] = unit;
-        units.converted = units.converted || !unit->isProcedures();
+    const DesignCode& code = *map.code;
+    for (std::size_t i = 0; i < code.inputs.size(); ++i) {
+        const KnownUnit* known = map.unitOf[i];
+        const Unit& own = code.units->unit(code.inputs[i].dimension);
+        const Unit* unit = known ? known->unit : &own;
+        units.inputs[i] = unit;
+        units.converted = units.converted || !unit->sameAs(own);
     }
     const UnitSystem* marked = markedSystem(map);
-    units.results = options.units ? options.units : marked ? marked : &UnitSystem::procedure();
-    units.converted = units.converted || !units.results->isProcedureUnits();
+    units.results = options.units ? options.units : marked ? marked : code.units;
+    units.converted = units.converted || *units.results != *code.units;
     return units;
 }
 
@@ -96,7 +102,7 @@ bool takeFirstRecord(ScheduleColumns& schedule, const std::vector<std::string>* 
     for (std::size_t i = 0; i < map.inputOf.size(); ++i) {
         if (!map.inputOf[i]) continue;
         std::string& cell = (*schedule.unitsRow)[i];
-        const std::string_view unit = schedule.units.inputs[indexOf(*map.inputOf[i])]->name;
+        const std::string_view unit = schedule.units.inputs[*map.inputOf[i]]->name;
         if (!unit.empty() && !spellsAUnit(cell)) cell = unit;
     }
     if (options.note) options.note(unitsNote(map, schedule.units, options));

@@ -15,18 +15,18 @@
 
 namespace corbel::batch {
 
-// The units of a run: each input's, as its column gives it (the procedure's where the column is
-// not marked, or missing), and the results' system.
+// The units of a run: each input's, as its column gives it (the code's where the column is not
+// marked, or missing), and the results' system.
 struct RunUnits {
     InputUnits inputs{};
-    const UnitSystem* results = &UnitSystem::procedure();
-    // Some input, or the results, in other units than the procedure's: what a schedule read
-    // before SI never was, which therefore has a units row in its output.
+    const UnitSystem* results = &UnitSystem::tCm();
+    // Some input, or the results, in other units than the code's: what a schedule read before SI
+    // never was, which therefore has a units row in its output.
     bool converted = false;
 };
 
 // The units of the map's columns, and the results' system: --units, else that of the marked
-// columns when they agree (a bar diameter or a count is in both), else the procedure's.
+// columns when they agree (a bar diameter or a count is in both), else the code's.
 RunUnits unitsOf(const schedule::HeaderMap& map, const RunOptions& options);
 
 // What the header, and the record under it, make of a run: the columns mapped to inputs, those to

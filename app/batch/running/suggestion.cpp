@@ -1,5 +1,6 @@
 #include "suggestion.h"
 
+#include "design/core.h"
 #include "design/search.h"
 #include "design/validation.h"
 
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace corbel::batch {
-
-using schedule::suggestColumns;
-using schedule::suggestDimensions;
 
 void declareSuggest(CLI::App& app, bool& asked)
 {
@@ -25,36 +23,36 @@ void declareSuggest(CLI::App& app, bool& asked)
         ->group("Checks");
 }
 
-std::array<ResultValue, suggestColumns.size()> suggestion(const FieldTexts& fields, const DesignSettings& settings,
-                                                          std::string& notes)
+std::array<ResultValue, maxSuggestColumns> suggestion(const DesignCode& code, const FieldTexts& fields,
+                                                      const DesignSettings& settings, std::string& notes)
 {
-    std::array<ResultValue, suggestColumns.size()> values{};
-    DesignInputs typed;
-    DesignState scratch;
-    FieldReadings readings;
-    if (readAndValidate(fields, settings.mark, settings.inputUnits, typed, scratch, readings)) return values;
+    std::array<ResultValue, maxSuggestColumns> values{};
+    DesignRecord typed;
+    startRecord(code, typed);
+    if (code.readAndValidate(fields, settings.mark, settings.inputUnits, typed)) return values;
     std::vector<search::NoChoice> failing;
-    const std::optional<search::Choice> c = search::suggestOne(typed, &failing);
+    const std::optional<search::Choice> c = search::suggestOne(code, typed.inputs, &failing);
     if (!c) {
         if (!notes.empty()) notes += "; ";
         notes += "no choice of bars and depth passes: ";
-        notes += search::noChoiceWords(failing, settings.decimalSeparator, *settings.units);
+        notes += search::noChoiceWords(code, failing, settings.decimalSeparator, *settings.units);
         return values;
     }
-    const auto number = [](double x) { return ResultValue{ResultValue::Kind::Number, x, 0}; };
-    const auto count = [](std::int64_t n) { return ResultValue{ResultValue::Kind::Count, 0, n}; };
-    values = {number(c->t),   number(c->te), number(c->phiMain), count(c->nMain), number(c->phiH),
-              number(c->brH), count(c->nH),  number(c->phiV),    number(c->brV),  count(c->sV)};
-    // In the results' system, as the quantities are: one multiplication each (sV, a whole number
-    // of cm, is one of mm).
+    // Each column an input or a kept quantity of the choice, in the results' system, as the
+    // quantities are: one multiplication each (sV, a whole number of cm, is one of mm).
     const UnitSystem& units = *settings.units;
-    if (units.isProcedureUnits()) return values;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const Unit& unit = units.unit(suggestDimensions[i]);
-        if (values[i].kind == ResultValue::Kind::Number)
-            values[i].number = unit.fromProcedure(values[i].number);
-        else
-            values[i].count = std::llround(unit.fromProcedure(static_cast<double>(values[i].count)));
+    const bool present = units != *code.units;
+    const Table<SuggestColumn>& columns = code.search->columns;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const SuggestColumn& column = columns[i];
+        const bool count = !column.isInput && code.kept[column.index].isCount;
+        const Dimension dimension =
+            column.isInput ? code.inputs[column.index].dimension : code.kept[column.index].dimension;
+        const double v = column.isInput ? c->design.inputs[column.index] : c->design.kept[column.index];
+        const double shown = present ? units.present(dimension, v, *code.units) : v;
+        values[i] = count ? ResultValue{ResultValue::Kind::Count, 0,
+                                        present ? std::llround(shown) : static_cast<std::int64_t>(v)}
+                          : ResultValue{ResultValue::Kind::Number, shown, 0};
     }
     return values;
 }

@@ -1,5 +1,7 @@
 #include "batchrow.h"
 
+#include "design/codes.h"
+#include "design/designcode.h"
 #include "design/numberformat.h"
 #include "design/readingwords.h"
 
@@ -11,54 +13,8 @@ namespace corbel::batch {
 
 using schedule::Conventions;
 using schedule::HeaderMap;
-using schedule::resultQuantities;
 
 namespace {
-
-// The result quantity at `I`, an empty cell unless the run wrote it: the table's entry is known
-// at compile time, so that each is a test of one bit and a load from a fixed place in the state.
-template <std::size_t I>
-void takeQuantity(ResultValue& value, const KeptSet& written, const DesignState& state)
-{
-    constexpr const KeptQuantity& q = keptQuantity(resultQuantities[I]);
-    if (!written[indexOf(q.kept)]) return;
-    if constexpr (isCount(q)) {
-        value.kind = ResultValue::Kind::Count;
-        value.count = state.*q.count;
-    } else {
-        value.kind = ResultValue::Kind::Number;
-        value.number = state.*q.value;
-    }
-}
-
-template <std::size_t... I>
-void takeQuantities(std::array<ResultValue, resultQuantities.size()>& values, const KeptSet& written,
-                    const DesignState& state, std::index_sequence<I...>)
-{
-    (takeQuantity<I>(values[I], written, state), ...);
-}
-
-// The quantities the run wrote, said in `units`: one multiplication each. By the table at run
-// time, and never inlined, so that the usual row's code stays as it was without them.
-[[gnu::noinline]] std::array<ResultValue, resultQuantities.size()>
-quantitiesIn(const UnitSystem& units, const KeptSet& written, const DesignState& state)
-{
-    std::array<ResultValue, resultQuantities.size()> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const KeptQuantity& q = keptQuantity(resultQuantities[i]);
-        if (!written[indexOf(q.kept)]) continue;
-        const Unit& unit = units.unit(q.dimension);
-        ResultValue& value = values[i];
-        if (isCount(q)) { // sV, a whole number of cm, is one of mm
-            value.kind = ResultValue::Kind::Count;
-            value.count = std::llround(unit.fromProcedure(static_cast<double>(state.*q.count)));
-        } else {
-            value.kind = ResultValue::Kind::Number;
-            value.number = unit.fromProcedure(state.*q.value);
-        }
-    }
-    return values;
-}
 
 // The digits of `text` when it is a whole number with its thousands separated by `separator`:
 // one to three digits, not beginning with 0, then groups of a separator and exactly three digits
@@ -81,21 +37,56 @@ std::optional<std::string> thousandsWritten(std::string_view text, char separato
     return digits;
 }
 
+// The summary's statuses, in its order.
+const std::vector<std::string_view>& statuses()
+{
+    static const std::vector<std::string_view> all = [] {
+        std::vector<std::string_view> names{"designed"};
+        for (const std::string_view name : unsafeStatusNames()) names.push_back(name);
+        names.push_back(stops::numberOutOfRange.statusName);
+        names.push_back(stops::inputRule.statusName);
+        return names;
+    }();
+    return all;
+}
+
+constexpr std::string_view inputError = "input-error";
+
 } // namespace
+
+std::size_t statusCount() { return statuses().size(); }
+
+std::string_view statusAt(std::size_t index) { return statuses()[index]; }
+
+std::size_t statusIndexOf(std::string_view name)
+{
+    const std::vector<std::string_view>& all = statuses();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] == name) return i;
+    return all.size() - 1;
+}
 
 RowMaker::RowMaker(const HeaderMap& map, Conventions conventions, bool strict, const UnitSystem& results,
                    bool markGiven)
-    : map_(map), conventions_(conventions), strict_(strict), markGiven_(markGiven), results_(results),
-      present_(!results.isProcedureUnits())
+    : map_(map), code_(*map.code), conventions_(conventions), strict_(strict), markGiven_(markGiven), results_(results),
+      present_(results != *code_.units)
 {
     for (std::size_t i = 0; i < map.inputOf.size(); ++i) {
         if (!map.inputOf[i]) continue;
-        inputColumns_.emplace_back(i, indexOf(*map.inputOf[i]));
+        inputColumns_.emplace_back(i, *map.inputOf[i]);
         if (i < 64)
             inputsOf64_ |= std::uint64_t(1) << i;
         else
             inputBeyond64_ = true;
     }
+    for (const std::size_t k : schedule::resultQuantities(code_)) {
+        const KeptSpec& q = code_.kept[k];
+        const ResultValue::Kind kind = !q.choices.empty() ? ResultValue::Kind::Name
+                                       : q.isCount        ? ResultValue::Kind::Count
+                                                          : ResultValue::Kind::Number;
+        quantities_.push_back({k, kind, q.dimension});
+    }
+    row_.quantityCount = quantities_.size();
 }
 
 bool RowMaker::mayLookLikeThousands(const RowCells& input) const
@@ -123,14 +114,28 @@ void RowMaker::addWarning(Write write)
 
 static const ResultLines noLines;
 
-BatchRow RowMaker::errorRow(RowCells input, std::size_t column)
+BatchRow& RowMaker::refusedRow(const RowCells& input)
+{
+    row_.input = input;
+    row_.status = RunStatus::InputError;
+    row_.statusName = inputError;
+    row_.statusIndex = statusIndexOf(inputError);
+    row_.message = message_;
+    row_.warnings = warnings_;
+    row_.lines = &noLines;
+    for (std::size_t i = 0; i < row_.quantityCount; ++i) row_.quantities[i].kind = ResultValue::Kind::Empty;
+    for (ResultValue& value : row_.suggestion) value.kind = ResultValue::Kind::Empty;
+    return row_;
+}
+
+BatchRow& RowMaker::errorRow(RowCells input, std::size_t column)
 {
     warnings_.clear();
     message_ = "input data error: ";
     message_ += map_.names[column];
     message_ += " holds the spreadsheet error ";
     message_ += input[column];
-    return BatchRow{input, RunStatus::InputError, message_, warnings_, {}, noLines};
+    return refusedRow(input);
 }
 
 // The steps of rowOf, each inlined into it: a row's words are made on every row.
@@ -159,16 +164,16 @@ BatchRow RowMaker::errorRow(RowCells input, std::size_t column)
 
 // Each doubtful reading of a column the file has, in the warnings; a missing column takes the
 // default.
-[[gnu::always_inline]] inline void RowMaker::warnReadings(const RowCells& input, const DesignOutcome& outcome,
+[[gnu::always_inline]] inline void RowMaker::warnReadings(const RowCells& input, const DesignRecord& design,
                                                           std::string_view separator)
 {
-    const bool doubtful = (outcome.blank | outcome.notReadWhole).any();
+    const bool doubtful = (design.blank | design.notReadWhole).any();
     for (const auto& column : inputColumns_) {
         const std::size_t i = column.first, k = column.second; // named, so that the lambdas can take them
         if (!doubtful && !conventions_.decimalComma()) break;  // nothing to say of any cell
         if (i >= input.size) break;
         const std::string_view text = input[i];
-        if (outcome.blank[k] || outcome.notReadWhole[k]) {
+        if (design.blank[k] || design.notReadWhole[k]) {
             addWarning(
                 [&](std::string& out) { appendReadingWords(out, map_.names[i], text, conventions_.mark, separator); });
         } else if (conventions_.decimalComma() && text.find('.') != std::string_view::npos) {
@@ -189,11 +194,12 @@ BatchRow RowMaker::errorRow(RowCells input, std::size_t column)
 }
 
 // Each code check the design breaks, in the warnings.
-[[gnu::always_inline]] inline void RowMaker::warnChecks(const DesignOutcome& outcome, std::string_view separator)
+[[gnu::always_inline]] inline void RowMaker::warnChecks(const DesignRecord& design, std::string_view separator)
 {
-    if (!outcome.checks) return;
-    for (const CheckResult& check : outcome.checks->results)
-        if (!check.holds) addWarning([&](std::string& out) { appendCheckWords(out, check, separator, results_); });
+    if (!design.hasChecks) return;
+    for (const CheckResult& check : design.checks)
+        if (!check.holds)
+            addWarning([&](std::string& out) { appendCheckWords(out, check, separator, results_, *code_.units); });
 }
 
 // The window's message of a run that stopped: the stop, the value and the limit that stopped a
@@ -201,50 +207,71 @@ BatchRow RowMaker::errorRow(RowCells input, std::size_t column)
 [[gnu::always_inline]] inline void RowMaker::writeStopMessage(const StopReason& stop, std::string_view separator)
 {
     appendStopMessage(message_, stop);
-    if (const std::string numbers = stopNumbers(stop, separator, results_); !numbers.empty()) {
+    if (stop.cause->numbers) {
         message_ += "; ";
-        message_ += numbers;
+        stop.cause->numbers(message_, stop, separator, results_, *code_.units);
     }
-    if (stop.cause == StopReason::Cause::InputRule) {
-        const Input broken = stop.input;
-        const std::optional<std::size_t> column = map_.columnOf[indexOf(broken)];
+    if (stop.cause == &stops::inputRule) {
+        const std::optional<std::size_t> column = map_.columnOf[stop.input];
         message_ += ": ";
-        message_ += column ? std::string_view(map_.names[*column]) : inputField(broken).symbol;
+        message_ += column ? std::string_view(map_.names[*column]) : stop.symbol;
         message_ += " ";
-        message_ += ruleWords(inputField(broken).rule);
+        message_ += stop.rule;
     }
 }
 
-BatchRow RowMaker::rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state, std::string_view notes)
+// The quantities the run wrote, each in its cell, an empty cell for the others; said in the
+// results' units, one multiplication each, where they are not the code's.
+[[gnu::always_inline]] inline void RowMaker::takeQuantities(const DesignRecord& design)
+{
+    for (std::size_t i = 0; i < quantities_.size(); ++i) {
+        const Quantity& q = quantities_[i];
+        ResultValue& value = row_.quantities[i];
+        if (!design.written.test(q.kept)) {
+            value.kind = ResultValue::Kind::Empty;
+            continue;
+        }
+        value.kind = q.kind;
+        const double v = design.kept[q.kept];
+        if (q.kind == ResultValue::Kind::Number)
+            value.number = present_ ? results_.present(q.dimension, v, *code_.units) : v;
+        else if (q.kind == ResultValue::Kind::Count && present_) // sV, a whole number of cm, is one of mm
+            value.count = std::llround(results_.present(q.dimension, v, *code_.units));
+        else
+            value.count = static_cast<std::int64_t>(v);
+    }
+}
+
+BatchRow& RowMaker::rowOf(RowCells input, const DesignRecord& design, std::string_view notes)
 {
     const std::string_view separator = conventions_.decimalSeparator();
 
     warnings_.clear();
-    if (!markGiven_ && mayLookLikeThousands(input) && thousandsRefusal(input))
-        return BatchRow{input, RunStatus::InputError, message_, warnings_, {}, noLines};
+    if (!markGiven_ && mayLookLikeThousands(input) && thousandsRefusal(input)) return refusedRow(input);
 
-    warnReadings(input, outcome, separator);
-    warnChecks(outcome, separator);
+    warnReadings(input, design, separator);
+    warnChecks(design, separator);
 
     message_.clear();
-    if (outcome.stop) writeStopMessage(*outcome.stop, separator);
-    // One row object, returned as it is made (a second return would copy it).
-    const bool refused = strict_ && !warnings_.empty() && outcome.status != RunStatus::InputError;
+    if (design.stop) writeStopMessage(*design.stop, separator);
+    const bool refused = strict_ && !warnings_.empty() && design.status != RunStatus::InputError;
     if (refused) {
         message_ = "input data error: ";
         message_ += warnings_;
         message_ += " (--strict)";
+        return refusedRow(input);
     }
-    if (!refused && !notes.empty()) addWarning([&](std::string& out) { out += notes; });
-    BatchRow row{input,    refused ? RunStatus::InputError : outcome.status,
-                 message_, warnings_,
-                 {},       refused ? noLines : outcome.lines};
-    if (refused) return row;
-    if (present_)
-        row.quantities = quantitiesIn(results_, outcome.written, state);
-    else
-        takeQuantities(row.quantities, outcome.written, state, std::make_index_sequence<resultQuantities.size()>());
-    return row;
+    if (!notes.empty()) addWarning([&](std::string& out) { out += notes; });
+    row_.input = input;
+    row_.status = design.status;
+    row_.statusName = statusName(design.stop);
+    row_.statusIndex = statusIndexOf(row_.statusName);
+    row_.message = message_;
+    row_.warnings = warnings_;
+    row_.lines = &design.lines;
+    for (ResultValue& value : row_.suggestion) value.kind = ResultValue::Kind::Empty;
+    takeQuantities(design);
+    return row_;
 }
 
 } // namespace corbel::batch

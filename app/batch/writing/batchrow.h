@@ -1,8 +1,9 @@
 #pragma once
 // One designed row of a schedule, as every writer of results sees it: the input's cells as
 // given, how the run ended, what it says of its doubtful readings and broken code checks, the
-// quantities it worked out and the window's three lines. The runner fills it (RowMaker); a writer
-// (CSV: csvrowwriter.h, a spreadsheet: sheetrowwriter.h) turns it into a file.
+// quantities its design code worked out and the window's three lines, and the design record
+// behind them. The runner fills it (RowMaker); a writer (CSV: csvrowwriter.h, a spreadsheet:
+// sheetrowwriter.h, the drawings, the package) turns it into a file.
 
 #include "design/designcommand.h"
 #include "outputcolumns.h"
@@ -19,12 +20,16 @@
 
 namespace corbel::batch {
 
-// A result quantity's cell: empty when the run stopped before working it out.
+// A result quantity's cell: empty when the run stopped before working it out. A name (the
+// candidate that governs) is held as its place among its quantity's choices, in `count`.
 struct ResultValue {
-    enum class Kind { Empty, Number, Count } kind = Kind::Empty;
+    enum class Kind { Empty, Number, Count, Name } kind = Kind::Empty;
     double number = 0;
     std::int64_t count = 0;
 };
+
+// The most columns of a search's result any code writes.
+inline constexpr std::size_t maxSuggestColumns = 16;
 
 // The input's cells of one row, as views (into a CSV file's bytes, or a record's strings), and
 // for a spreadsheet the numbers its cells hold.
@@ -54,26 +59,36 @@ struct RowCells {
 
 struct BatchRow {
     RowCells input;
-    RunStatus status;
-    std::string_view message;  // what the window's message box would say; empty when designed
-    std::string_view warnings; // each doubtful reading and broken code check, joined by "; "
-    std::array<ResultValue, schedule::resultQuantities.size()> quantities; // in the order of resultQuantities
-    const ResultLines& lines;
-    // The choice of bars and depth that passes, in the order of suggestColumns; empty cells when
-    // none passes or none was asked for.
-    std::array<ResultValue, schedule::suggestColumns.size()> suggestion{};
-    // The design behind the row, for the writers that draw it or report it: the texts designed
-    // (the window's defaults where a column is missing), the state and the outcome; and the
-    // row's line in the schedule. Valid until the next row.
+    RunStatus status = RunStatus::Designed;
+    std::string_view statusName; // the status column's word: "designed", or the stop's
+    std::size_t statusIndex = 0; // its place among the summary's statuses (runresult.h)
+    std::string_view message;    // what the window's message box would say; empty when designed
+    std::string_view warnings;   // each doubtful reading and broken code check, joined by "; "
+    // In the order of the code's result quantities (schedule::resultQuantities); `quantityCount`
+    // of them, empty cells for a row not designed.
+    std::array<ResultValue, maxKept> quantities;
+    std::size_t quantityCount = 0;
+    const ResultLines* lines = nullptr;
+    // The choice of bars and depth that passes, in the order of the code's suggestion columns;
+    // empty cells when none passes or none was asked for.
+    std::array<ResultValue, maxSuggestColumns> suggestion;
+    // The design behind the row, for the writers that draw it or report it: its record (its code,
+    // the inputs as read and the units they came in, its results and checks), the texts designed
+    // (the code's defaults where a column is missing), and the row's line in the schedule. Valid
+    // until the next row.
+    const DesignRecord* design = nullptr;
     const FieldTexts* fields = nullptr;
-    const DesignState* state = nullptr;
-    const DesignOutcome* outcome = nullptr;
     long long line = 0;
-    // The unit each text was read in (its column's, the procedure's where it has none), and the
-    // system the quantities, lines and words are said in.
-    const InputUnits* inputUnits = nullptr;
-    const UnitSystem* results = &UnitSystem::procedure();
+    // The system the quantities, lines and words are said in.
+    const UnitSystem* results = &UnitSystem::tCm();
 };
+
+// The statuses a summary counts, in the order it tells them: designed, each code's unsafe stops
+// (in the codes' order, each once), undefined, input-error.
+inline constexpr std::size_t maxStatuses = 12;
+std::size_t statusCount();
+std::string_view statusAt(std::size_t index);
+std::size_t statusIndexOf(std::string_view name);
 
 // Makes the rows of one schedule. Its words name each input by its column as the header wrote it,
 // with numbers in the file's own decimal separator; the code checks' values and the quantities
@@ -85,14 +100,14 @@ struct BatchRow {
 class RowMaker {
 public:
     RowMaker(const schedule::HeaderMap& map, schedule::Conventions conventions, bool strict,
-             const UnitSystem& results = UnitSystem::procedure(), bool markGiven = false);
+             const UnitSystem& results = UnitSystem::tCm(), bool markGiven = false);
 
-    // The row of one design run on `input`; valid until the next call. Once its words have
-    // been as long, it allocates nothing. `notes` are said in the warnings after what the
-    // design tells, and refuse no row under strict: what the run did as it was asked.
-    BatchRow rowOf(RowCells input, const DesignOutcome& outcome, const DesignState& state, std::string_view notes = {});
+    // The row of one design run on `input`, made in place: valid until the next call. Once its
+    // words have been as long, it allocates nothing. `notes` are said in the warnings after what
+    // the design tells, and refuse no row under strict: what the run did as it was asked.
+    BatchRow& rowOf(RowCells input, const DesignRecord& design, std::string_view notes = {});
     // The input error of a row whose cell `column` holds a spreadsheet's error: not designed.
-    BatchRow errorRow(RowCells input, std::size_t column);
+    BatchRow& errorRow(RowCells input, std::size_t column);
 
 private:
     // Whether a cell of an input column may hold the thousands separator looked for.
@@ -102,16 +117,28 @@ private:
     void addWarning(Write write);
     // The steps of rowOf.
     bool thousandsRefusal(const RowCells& input);
-    void warnReadings(const RowCells& input, const DesignOutcome& outcome, std::string_view separator);
-    void warnChecks(const DesignOutcome& outcome, std::string_view separator);
+    void warnReadings(const RowCells& input, const DesignRecord& design, std::string_view separator);
+    void warnChecks(const DesignRecord& design, std::string_view separator);
     void writeStopMessage(const StopReason& stop, std::string_view separator);
+    void takeQuantities(const DesignRecord& design);
+    // The row begun for `input`, refused as an input error, with no quantities.
+    BatchRow& refusedRow(const RowCells& input);
 
     const schedule::HeaderMap& map_;
+    const DesignCode& code_;
     schedule::Conventions conventions_;
     bool strict_;
     bool markGiven_;
     const UnitSystem& results_;
-    bool present_; // the quantities said in other units than the procedure's
+    bool present_; // the quantities said in other units than the code's
+    // The code's result quantities: each one's place in its kept table and how its cell is held.
+    struct Quantity {
+        std::size_t kept;
+        ResultValue::Kind kind;
+        Dimension dimension;
+    };
+    std::vector<Quantity> quantities_;
+    BatchRow row_;
     std::vector<std::pair<std::size_t, std::size_t>> inputColumns_; // each column that gives an input, and which
     std::uint64_t inputsOf64_ = 0;                                  // the input columns among the first 64
     bool inputBeyond64_ = false;                                    // an input column after them

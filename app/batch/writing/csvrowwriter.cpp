@@ -9,7 +9,6 @@ using schedule::cellRoom;
 using schedule::copyBytes;
 using schedule::lineAt;
 using schedule::OutBuffer;
-using schedule::statusName;
 using schedule::writeCell;
 using schedule::writePlainCell;
 using schedule::writeTextCell;
@@ -25,6 +24,8 @@ CsvRowFormat::CsvRowFormat(char separator, NumberStyle style, OutputColumns colu
     : separator_(separator), style_(style), quoteNumbers_(style.decimalComma && separator == ','),
       plainNumbers_(!style.decimalComma && !style.digits), columns_(std::move(columns))
 {
+    for (const std::size_t k : schedule::resultQuantities(*columns_.code))
+        names_.push_back(columns_.code->kept[k].choices);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (runs_.empty() || runs_.back().kind != columns_[i].kind) runs_.push_back({columns_[i].kind, i, i});
         runs_.back().to = i + 1;
@@ -60,12 +61,13 @@ void CsvRowFormat::textRecord(OutBuffer& out, CellText cellText) const
 
 void CsvRowFormat::header(OutBuffer& out, const std::vector<std::string>& inputHeader) const
 {
-    textRecord(out, [&](const OutputColumn& column) { return columnName(column, inputHeader); });
+    textRecord(out, [&](const OutputColumn& column) { return columnName(*columns_.code, column, inputHeader); });
 }
 
 void CsvRowFormat::units(OutBuffer& out, const std::vector<std::string>& inputUnits, const UnitSystem& results) const
 {
-    textRecord(out, [&](const OutputColumn& column) { return columnUnit(column, inputUnits, results); });
+    textRecord(out,
+               [&](const OutputColumn& column) { return columnUnit(*columns_.code, column, inputUnits, results); });
 }
 
 // The steps of a row's record, the hot path of a CSV run, each inlined into row() so that the
@@ -76,8 +78,8 @@ void CsvRowFormat::units(OutBuffer& out, const std::vector<std::string>& inputUn
 [[gnu::always_inline]] inline std::size_t CsvRowFormat::roomFor(const BatchRow& row) const
 {
     return 8 + columns_.size() * (numberRoom + 3) + cellRoom(row.input.textBytes) + cellRoom(row.message.size()) +
-           cellRoom(row.warnings.size()) + cellRoom(lineAt(row.lines, 0).size()) +
-           cellRoom(lineAt(row.lines, 1).size()) + cellRoom(lineAt(row.lines, 2).size());
+           cellRoom(row.warnings.size()) + cellRoom(lineAt(*row.lines, 0).size()) +
+           cellRoom(lineAt(*row.lines, 1).size()) + cellRoom(lineAt(*row.lines, 2).size());
 }
 
 [[gnu::always_inline]] inline char* CsvRowFormat::writeInputs(char* p, const Run& run, const RowCells& input) const
@@ -107,11 +109,13 @@ void CsvRowFormat::units(OutBuffer& out, const std::vector<std::string>& inputUn
     return p;
 }
 
-[[gnu::always_inline]] inline char* CsvRowFormat::writeValues(char* p, const Run& run, const ResultValue* values) const
+[[gnu::always_inline]] inline char* CsvRowFormat::writeValues(char* p, const Run& run, const ResultValue* values,
+                                                              bool quantities) const
 {
+    static const Table<std::string_view> none;
     for (std::size_t i = run.from; i < run.to; ++i) {
-        const ResultValue& value = values[columns_[i].index];
-        p = writeValue(p, value);
+        const std::size_t index = columns_[i].index;
+        p = writeValue(p, values[index], quantities ? names_[index] : none);
         *p++ = separator_;
     }
     return p;
@@ -120,15 +124,21 @@ void CsvRowFormat::units(OutBuffer& out, const std::vector<std::string>& inputUn
 [[gnu::always_inline]] inline char* CsvRowFormat::writeQuantities(char* p, const Run& run,
                                                                   const ResultValue* values) const
 {
-    if (!plainNumbers_ || !run.inOrder) return writeValues(p, run, values);
+    if (!plainNumbers_ || !run.inOrder) return writeValues(p, run, values, true);
     // The usual columns: the quantities in their own order, each in its shortest form.
-    const ResultValue* value = &values[columns_[run.from].index];
+    const std::size_t first = columns_[run.from].index;
+    const ResultValue* value = &values[first];
     const ResultValue* const last = value + (run.to - run.from);
     for (; value != last; ++value) {
         if (value->kind == ResultValue::Kind::Number)
             p = writeShortest(p, value->number);
         else if (value->kind == ResultValue::Kind::Count)
             p = std::to_chars(p, p + numberRoom, value->count).ptr;
+        else if (value->kind == ResultValue::Kind::Name)
+            p = writeTextCell(p,
+                              names_[first + static_cast<std::size_t>(value - &values[first])]
+                                    [static_cast<std::size_t>(value->count)],
+                              separator_, style_.keepFormulas);
         *p++ = separator_;
     }
     return p;
@@ -149,14 +159,14 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
         switch (run.kind) {
         case Kind::Input: p = writeInputs(p, run, row.input); break;
         case Kind::Status:
-            p = writePlainCell(p, statusName(row.status), separator_);
+            p = writePlainCell(p, row.statusName, separator_);
             *p++ = separator_;
             break;
         case Kind::Message: p = writeText(p, row.message); break;
         case Kind::Warnings: p = writeText(p, row.warnings); break;
         case Kind::Quantity: p = writeQuantities(p, run, row.quantities.data()); break;
-        case Kind::Suggestion: p = writeValues(p, run, row.suggestion.data()); break;
-        case Kind::Line: p = writeLines(p, run, row.lines); break;
+        case Kind::Suggestion: p = writeValues(p, run, row.suggestion.data(), false); break;
+        case Kind::Line: p = writeLines(p, run, *row.lines); break;
         }
     }
     --p; // the last separator
@@ -169,8 +179,10 @@ void CsvRowFormat::row(OutBuffer& out, const BatchRow& row) const
     out.wrote(p);
 }
 
-char* CsvRowFormat::writeValue(char* p, const ResultValue& value) const
+char* CsvRowFormat::writeValue(char* p, const ResultValue& value, const Table<std::string_view>& names) const
 {
+    if (value.kind == ResultValue::Kind::Name)
+        return writeTextCell(p, names[static_cast<std::size_t>(value.count)], separator_, style_.keepFormulas);
     if (value.kind == ResultValue::Kind::Number) {
         if (plainNumbers_) return writeShortest(p, value.number);
         char digits[512];

@@ -26,8 +26,9 @@ public:
 private:
     template <class CellText>
     void textRecord(schedule::OutBuffer& out, CellText cellText) const;
-    // A quantity's cell at `p`, in the run's number style; nothing for an empty one.
-    char* writeValue(char* p, const ResultValue& value) const;
+    // A quantity's cell at `p`, in the run's number style; nothing for an empty one. `names`: the
+    // names of a quantity that is one of them.
+    char* writeValue(char* p, const ResultValue& value, const Table<std::string_view>& names) const;
 
     // Columns of one kind that follow each other, written by one loop: a row of the usual columns
     // is six runs, not some forty turns of a switch.
@@ -45,13 +46,16 @@ private:
     bool quoteNumbers_; // a decimal comma in a file separated by commas
     bool plainNumbers_; // the shortest form with a decimal point, written in place
     OutputColumns columns_;
+    // For each of the code's result quantities, the names of a quantity that is one of a few.
+    std::vector<Table<std::string_view>> names_;
     std::vector<Run> runs_;
 
     // The steps of row(), each a run of cells at `p`, returning their end.
     std::size_t roomFor(const BatchRow& row) const;
     char* writeInputs(char* p, const Run& run, const RowCells& input) const;
     char* writeText(char* p, std::string_view text) const;
-    char* writeValues(char* p, const Run& run, const ResultValue* values) const;
+    // `quantities`: the values are the code's result quantities, not the suggestion's.
+    char* writeValues(char* p, const Run& run, const ResultValue* values, bool quantities) const;
     char* writeQuantities(char* p, const Run& run, const ResultValue* values) const;
     char* writeLines(char* p, const Run& run, const ResultLines& lines) const;
 };

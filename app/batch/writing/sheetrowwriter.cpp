@@ -7,7 +7,6 @@ namespace corbel::batch {
 
 using schedule::lineAt;
 using schedule::splitColumnName;
-using schedule::statusName;
 
 namespace {
 
@@ -32,16 +31,18 @@ office::CellValue& SheetRowWriter::next()
 void SheetRowWriter::header(const std::vector<std::string>& inputHeader, const OutputColumns& columns)
 {
     columns_ = columns;
+    const DesignCode& code = *columns_.code;
+    for (const std::size_t k : schedule::resultQuantities(code)) names_.push_back(code.kept[k].choices);
     for (const std::string& name : inputHeader)
-        inputColumn_.push_back(inputNamed(splitColumnName(name).symbol).has_value());
+        inputColumn_.push_back(inputNamed(code, splitColumnName(name).symbol).has_value());
     for (const OutputColumn& column : columns_)
-        next() = office::CellValue::ofText(std::string(columnName(column, inputHeader)));
+        next() = office::CellValue::ofText(std::string(columnName(code, column, inputHeader)));
 }
 
 void SheetRowWriter::units(const std::vector<std::string>& inputUnits, const UnitSystem& results)
 {
     for (const OutputColumn& column : columns_)
-        next() = office::CellValue::ofText(std::string(columnUnit(column, inputUnits, results)));
+        next() = office::CellValue::ofText(std::string(columnUnit(*columns_.code, column, inputUnits, results)));
 }
 
 void SheetRowWriter::row(const BatchRow& row)
@@ -75,7 +76,7 @@ void SheetRowWriter::row(const BatchRow& row)
             }
             break;
         }
-        case Kind::Status: text(statusName(row.status)); break;
+        case Kind::Status: text(row.statusName); break;
         case Kind::Message: text(row.message); break;
         case Kind::Warnings: text(row.warnings); break;
         case Kind::Quantity:
@@ -86,9 +87,11 @@ void SheetRowWriter::row(const BatchRow& row)
                 number(quantityValue(value.number, style_));
             else if (value.kind == ResultValue::Kind::Count)
                 number(static_cast<double>(value.count));
+            else if (value.kind == ResultValue::Kind::Name)
+                text(names_[column.index][static_cast<std::size_t>(value.count)]);
             break;
         }
-        case Kind::Line: text(lineAt(row.lines, column.index)); break;
+        case Kind::Line: text(lineAt(*row.lines, column.index)); break;
         }
     }
     if (used_ >= rowsPerBlock * columns_.size()) flush();

@@ -37,6 +37,8 @@ private:
     DecimalMark mark_;
     OutputColumns columns_;
     std::vector<bool> inputColumn_; // for each input column: whether it is one of the inputs
+    // For each of the code's result quantities, the names of a quantity that is one of a few.
+    std::vector<Table<std::string_view>> names_;
     std::vector<office::CellValue> block_;
     std::size_t used_ = 0;
     int firstRow_ = 0; // where block_ goes

@@ -1,6 +1,6 @@
 #include "drawingfiles.h"
 
-#include "design/validation.h"
+#include "design/designcode.h"
 #include "output/drawing/corbeldrawing.h"
 #include "output/drawing/dxfdrawing.h"
 #include "schedule/outputfile.h"
@@ -131,16 +131,14 @@ std::string DrawingFiles::nameFor(const BatchRow& row)
 
 void DrawingFiles::row(const BatchRow& row)
 {
-    if (row.status != RunStatus::Designed || !row.fields || !row.state) return;
+    if (row.status != RunStatus::Designed || !row.design) return;
     const std::string path = folder_ + "/" + nameFor(row);
-    // The inputs as the run read them, each in its column's unit; the words in the results' system.
+    // The design as the run made it, laid out by its code; the words in the results' system.
     output::DrawingStyle style;
     style.units = row.results;
     style.decimalSeparator = std::string(conventions_.decimalSeparator());
-    const DesignInputs inputs = row.inputUnits ? readInputs(*row.fields, conventions_.mark, *row.inputUnits)
-                                               : readInputs(*row.fields, conventions_.mark, UnitSystem::procedure());
     const std::string dxf =
-        output::dxfDrawing(output::corbelDrawing(output::corbelGeometry(inputs, *row.state), style));
+        output::dxfDrawing(output::corbelDrawing(output::corbelGeometry(row.design->code->layout(*row.design)), style));
     OutputFile file(path);
     for (std::size_t done = 0; done < dxf.size();) {
         const ssize_t n = ::write(file.fd(), dxf.data() + done, dxf.size() - done);

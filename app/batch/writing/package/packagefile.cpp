@@ -1,6 +1,7 @@
 #include "packagefile.h"
 
 #include "batch/writing/drawings/drawingfiles.h"
+#include "design/designcode.h"
 #include "design/unittexts.h"
 #include "output/modules/moduleloader.h"
 #include "output/report/package.h"
@@ -62,21 +63,24 @@ void PackageRowsKept::header(const std::vector<std::string>& inputHeader, const 
 
 void PackageRowsKept::row(const BatchRow& row)
 {
-    Kept kept;
-    if (mark_ && *mark_ < row.input.size) kept.mark = std::string(row.input[*mark_]);
-    kept.line = row.line;
-    for (const InputField& field : inputFields) {
-        std::string& text = kept.texts[indexOf(field.input)];
-        text = row.fields->text(field.input);
-        // In the procedure's units, in which the package designs and writes it.
-        const Unit* unit = row.inputUnits ? (*row.inputUnits)[indexOf(field.input)] : nullptr;
-        if (unit && !unit->isProcedures())
+    const std::string_view mark = mark_ && *mark_ < row.input.size ? row.input[*mark_] : std::string_view();
+    const DesignRecord& design = *row.design;
+    const DesignCode& code = *design.code;
+    // Each text in the code's units, in which the package writes the row.
+    FieldTexts texts;
+    for (std::size_t i = 0; i < code.inputs.size(); ++i) {
+        std::string& text = texts_[i];
+        text = row.fields->text(i);
+        const InputSpec& field = code.inputs[i];
+        const Unit& own = code.units->unit(field.dimension);
+        const Unit* unit = design.units[i];
+        if (unit && !unit->sameAs(own) && field.rule != Rule::OneOfChoices)
             if (const std::optional<std::string> converted =
-                    convertedText(text, conventions_.mark, *unit, UnitSystem::procedure().unit(field.dimension),
-                                  conventions_.decimalSeparator()))
+                    convertedText(text, conventions_.mark, *unit, own, conventions_.decimalSeparator()))
                 text = *converted;
+        texts.set(i, text);
     }
-    rows_.push_back(std::move(kept));
+    rows_.add(mark, row.line, design, texts);
     const std::pair<std::optional<std::size_t>, std::optional<std::string>*> lines[] = {
         {project_, &lines_.project}, {designedBy_, &lines_.designedBy}, {checkedBy_, &lines_.checkedBy}};
     for (const auto& [column, line] : lines)
@@ -103,23 +107,8 @@ void writePackageFile(const std::string& target, const std::string& schedule, co
     heading.decimalSeparator = std::string(conventions.decimalSeparator());
     heading.mark = conventions.mark;
 
-    // Each row designed again as the run designed it.
-    DesignSettings settings;
-    settings.decimalSeparator = heading.decimalSeparator;
-    settings.mark = conventions.mark;
-    const output::PackageRows rows = [&](const output::EachPackageRow& each) -> std::string {
-        DesignState state;
-        DesignOutcome outcome;
-        FieldTexts fields;
-        for (const PackageRowsKept::Kept& row : kept.rows()) {
-            if (stop && stop->load()) return "interrupted";
-            for (const InputField& field : inputFields) fields.set(field.input, row.texts[indexOf(field.input)]);
-            state = DesignState{};
-            designCommand(fields, state, settings, outcome);
-            each(output::PackageRow{row.mark, row.line, &fields, &state, &outcome});
-        }
-        return {};
-    };
+    // The rows as the run designed them.
+    const output::PackageRows rows = kept.rows().rows(stop);
 
     OutputFile file(target);
     std::string error;

@@ -11,6 +11,7 @@
 // the bit.
 
 #include "batch/writing/batchrow.h"
+#include "output/report/packagerows.h"
 
 #include <array>
 #include <atomic>
@@ -39,19 +40,16 @@ public:
     void row(const BatchRow& row) override;
     void flush() override {}
 
-    struct Kept {
-        std::string mark;
-        long long line;
-        std::array<std::string, inputCount> texts; // by Input
-    };
-    const std::vector<Kept>& rows() const { return rows_; }
+    // The rows as the run designed them, their texts in the code's units as the package shows them.
+    const output::PackageRowsKept& rows() const { return rows_; }
     const PackageLines& lines() const { return lines_; }
 
 private:
     PackageLines lines_;
     schedule::Conventions conventions_;
     std::optional<std::size_t> mark_, project_, designedBy_, checkedBy_;
-    std::vector<Kept> rows_;
+    output::PackageRowsKept rows_;
+    std::array<std::string, maxInputs> texts_; // the row in hand's, converted
 };
 
 // Writes the package of `kept` to `target`; `schedule` names the schedule on its first page.
