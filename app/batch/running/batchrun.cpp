@@ -52,7 +52,7 @@ void designRows(RecordSource& in, RowWriter& out, const RunOptions& options, Run
         views.assign(record.cells.begin(), record.cells.end());
         std::size_t bytes = 0;
         for (std::string_view cell : views) bytes += cell.size();
-        BatchRow row =
+        BatchRow& row =
             designer.design(RowCells{views.data(), views.size(), &record.numbers, 0, bytes, false, &record.errors});
         row.line = in.recordLine();
         out.row(row);

@@ -136,7 +136,7 @@ public:
                 if (!format_.keepsFormulas())
                     for (std::string_view& cell : fields_.cells)
                         if (!cell.empty() && cell[0] == '\'') cell = withoutFormulaMark(cell);
-                const BatchRow row = designer_.design(
+                const BatchRow& row = designer_.design(
                     RowCells{fields_.cells.data(), fields_.cells.size(), nullptr, fields_.plain, fields_.bytes, true});
                 format_.row(slot.out, row);
                 count(slot.counts, row);
@@ -623,7 +623,7 @@ void designRows(CsvSource& in, ByteSink& out, const RunOptions& options, const N
         if (any && !units) {
             RowDesigner firstDesigner(schedule, options);
             const std::vector<std::string_view> views(first.cells.begin(), first.cells.end());
-            const BatchRow row =
+            const BatchRow& row =
                 firstDesigner.design(RowCells{views.data(), views.size(), nullptr, 0, textBytes(views)});
             format.row(start, row);
             count(result.counts, row);
