@@ -1,5 +1,7 @@
 #include "core.h"
 
+#include <algorithm>
+
 namespace corbel {
 
 void startRecord(const DesignCode& code, DesignRecord& record)
@@ -8,7 +10,8 @@ void startRecord(const DesignCode& code, DesignRecord& record)
     record.designed = false;
     record.status = RunStatus::Designed;
     record.stop.reset();
-    record.units.fill(nullptr);
+    // Only the code's own inputs have a unit to tell; the slots past them are never read.
+    std::fill_n(record.units.begin(), code.inputs.size(), nullptr);
     record.blank.reset();
     record.notReadWhole.reset();
     record.written.reset();

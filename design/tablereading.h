@@ -35,7 +35,7 @@ struct ReadingBits {
 
 // The text of input `I` read into values[I]; its text, its rule and its bit known at compile time.
 template <const auto& Inputs, std::size_t I>
-void readOne(const FieldTexts& fields, DecimalMark mark, std::array<double, maxInputs>& values, ReadingBits& bits)
+void readOne(const FieldTexts& fields, DecimalMark mark, InputValues& values, ReadingBits& bits)
 {
     constexpr const InputSpec& spec = Inputs[I];
     const std::string_view text = fields.text(I);
@@ -61,7 +61,7 @@ void readOne(const FieldTexts& fields, DecimalMark mark, std::array<double, maxI
 }
 
 template <const auto& Inputs, std::size_t... I>
-void readEvery(const FieldTexts& fields, DecimalMark mark, std::array<double, maxInputs>& values, ReadingBits& bits,
+void readEvery(const FieldTexts& fields, DecimalMark mark, InputValues& values, ReadingBits& bits,
                std::index_sequence<I...>)
 {
     (readOne<Inputs, I>(fields, mark, values, bits), ...);
@@ -71,7 +71,7 @@ void readEvery(const FieldTexts& fields, DecimalMark mark, std::array<double, ma
 // range of doubles on the way has no value, and a tiny one may become 0.
 template <const auto& Inputs>
 void readInTheirUnits(const FieldTexts& fields, DecimalMark mark, const InputUnits& units, const UnitSystem& own,
-                      std::array<double, maxInputs>& values, ReadingBits& bits)
+                      InputValues& values, ReadingBits& bits)
 {
     for (std::size_t i = 0; i < Inputs.size(); ++i) {
         const std::uint32_t bit = std::uint32_t{1} << i;
@@ -108,16 +108,14 @@ StageResult readAndValidateTable(const FieldTexts& fields, DecimalMark mark, con
                                  const UnitSystem& own, DesignRecord& record)
 {
     // Reading has no effect of its own: every text is read at once, and its number taken in the
-    // order of the table.
-    std::array<double, maxInputs> values;
+    // order of the table. Every input is taken as read, a text of no value as 0, whatever the
+    // tests find.
     detail::ReadingBits bits;
-    detail::readEvery<Inputs>(fields, mark, values, bits, std::make_index_sequence<Inputs.size()>());
-    if (units) detail::readInTheirUnits<Inputs>(fields, mark, *units, own, values, bits);
+    detail::readEvery<Inputs>(fields, mark, record.inputs, bits, std::make_index_sequence<Inputs.size()>());
+    if (units) detail::readInTheirUnits<Inputs>(fields, mark, *units, own, record.inputs, bits);
     if (units) record.units = *units;
     record.blank = InputSet(bits.blank);
     record.notReadWhole = InputSet(bits.notWhole);
-    // Every input is taken as read, a text of no value as 0, whatever the tests find.
-    for (std::size_t i = 0; i < Inputs.size(); ++i) record.inputs[i] = values[i];
     if (bits.noValue == 0) {
         // Every text holds a number, as nearly always: the first input that breaks its rule is told.
         if (bits.broken == 0) return std::nullopt;

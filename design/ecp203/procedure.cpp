@@ -21,22 +21,23 @@ DesignInputs inputsAt(const InputValues& values, std::index_sequence<I...>)
     return in;
 }
 
-// What the run wrote, each in its slot; the others keep what an earlier run left there.
-template <std::size_t I>
+// What the run wrote, each in its slot; the others keep what an earlier run left there. A design
+// that stands wrote every slot, and its values are copied without a test each.
+template <bool Every, std::size_t I>
 void keepOne(const DesignState& state, const KeptSet& written, KeptValues& values)
 {
     constexpr KeptMember slot = keptMembers[I];
-    if (!written.test(I)) return;
+    if (!Every && !written.test(I)) return;
     if constexpr (slot.value != nullptr)
         values[I] = state.*slot.value;
     else
         values[I] = static_cast<double>(state.*slot.count);
 }
 
-template <std::size_t... I>
+template <bool Every, std::size_t... I>
 void keepEvery(const DesignState& state, const KeptSet& written, KeptValues& values, std::index_sequence<I...>)
 {
-    (keepOne<I>(state, written, values), ...);
+    (keepOne<Every, I>(state, written, values), ...);
 }
 
 } // namespace
@@ -45,7 +46,11 @@ DesignInputs inputsOf(const InputValues& values) { return inputsAt(values, std::
 
 void keep(const DesignState& state, const KeptSet& written, KeptValues& values)
 {
-    keepEvery(state, written, values, std::make_index_sequence<kept.size()>());
+    constexpr auto slots = std::make_index_sequence<kept.size()>();
+    if (written.count() == kept.size())
+        keepEvery<true>(state, written, values, slots);
+    else
+        keepEvery<false>(state, written, values, slots);
 }
 
 DesignState stateOf(const DesignRecord& record)
