@@ -39,18 +39,12 @@ constexpr TermWords termWords[] = {
     {"Vn,max, 22.9.4.4(b)", "5.5 bw d"},
 };
 
-} // namespace
-
-std::vector<Step> steps(const DesignRecord& r)
+// What the design rests on: φ, μ, and the checks on the geometry, the loads and the materials.
+void basisSteps(std::vector<Step>& all, const DesignRecord& r)
 {
     const auto in = [&r](Input i) { return inputOf(r, i); };
-    const auto k = [&r](Kept q) { return keptOf(r, q); };
     const CodeChecks& checks = r.checks;
-    const double fc = in(Input::fc), fy = in(Input::fy), bw = in(Input::bw), a = in(Input::a);
     const double d = in(Input::h)-in(Input::cover);
-    const double aOverD = a / d;
-    std::vector<Step> all;
-
     Step& factor =
         addStep(all, "Strength reduction factor", "φ, one for every mode of a corbel (Table 21.2.1(f))", ratio(phi, 2));
     factor.note = "shear friction, flexure and tension alike";
@@ -62,7 +56,8 @@ std::vector<Step> steps(const DesignRecord& r)
     friction.note = jointNames[static_cast<std::size_t>(in(Input::joint))];
 
     answers(addStep(all, "Effective depth", "d = h − cover", withUnit(d, Dimension::Length)),
-            checks.of(check::shortCorbel), "a/d = %1 is at most 1: section 16.5 applies (16.5.1.1)", {ratio(aOverD)});
+            checks.of(check::shortCorbel), "a/d = %1 is at most 1: section 16.5 applies (16.5.1.1)",
+            {ratio(in(Input::a) / d)});
     answers(addStep(all, "Depth at the outside edge", "h_edge, held to 0.5 d (16.5.2.2)",
                     withUnit(in(Input::hEdge), Dimension::Length)),
             checks.of(check::edgeDepth), "h_edge is at least 0.5 d = %1",
@@ -72,17 +67,26 @@ std::vector<Step> steps(const DesignRecord& r)
             checks.of(check::leastHorizontal), "Nuc is at least 0.2 Vu", {});
     answers(addStep(all, "Horizontal force at most the vertical", "Nuc / Vu, at most 1 (16.5.1.1)", ratio(loads)),
             checks.of(check::horizontalAtMostVertical), "Nuc is at most Vu", {});
-    answers(addStep(all, "Concrete strength", "fc', at least 17 MPa (19.2.1.1)", withUnit(fc, Dimension::Stress)),
+    answers(addStep(all, "Concrete strength", "fc', at least 17 MPa (19.2.1.1)",
+                    withUnit(in(Input::fc), Dimension::Stress)),
             checks.of(check::concreteStrength), "fc' is at least 17 MPa", {});
     answers(addStep(all, "Yield strength of the primary bars", "fy, at most 690 MPa (20.2.2.4)",
-                    withUnit(fy, Dimension::Stress)),
+                    withUnit(in(Input::fy), Dimension::Stress)),
             checks.of(check::steelStrength), "fy is at most 690 MPa", {});
+}
 
+// The moment, the shear required, and Vn,max: each term that applies, the governing one noted.
+void strengthSteps(std::vector<Step>& all, const DesignRecord& r)
+{
+    const auto in = [&r](Input i) { return inputOf(r, i); };
+    const auto k = [&r](Kept q) { return keptOf(r, q); };
+    const double fc = in(Input::fc), bw = in(Input::bw);
+    const double d = in(Input::h)-in(Input::cover);
+    const double aOverD = in(Input::a) / d;
     addStep(all, "Design moment at the support face", "Mu = Vu × a + Nuc × (h − d) (16.5.3.1)",
             {k(Kept::Mu), Dimension::Moment, 3});
     const double VnReq = in(Input::Vu) / phi;
     addStep(all, "Nominal shear strength required", "Vn = Vu / φ", withUnit(VnReq, Dimension::Force));
-    // Each term of Vn,max that applies, the one that governs noted.
     const std::size_t governing = static_cast<std::size_t>(k(Kept::VnMaxTerm));
     const double terms[] = {vnFcShare * fc * bw * d,
                             (vnBase + vnFcSlope * fc) * bw * d,
@@ -104,7 +108,15 @@ std::vector<Step> steps(const DesignRecord& r)
     vnMax.note = vnTerms[governing];
     vnMax.holds = "Vu / φ = %1 is at most Vn,max";
     vnMax.holdsNumbers = {withUnit(VnReq, Dimension::Force)};
+}
 
+// The areas of steel: shear friction, tension, flexure, the primary steel's candidates, the ties.
+void steelSteps(std::vector<Step>& all, const DesignRecord& r)
+{
+    const auto in = [&r](Input i) { return inputOf(r, i); };
+    const auto k = [&r](Kept q) { return keptOf(r, q); };
+    const double fc = in(Input::fc), fy = in(Input::fy);
+    const double d = in(Input::h)-in(Input::cover);
     Step& avf = addStep(all, "Shear-friction steel", "Avf = Vu / (φ μ fy), fy taken at most 420 = %1 (22.9.4.2)",
                         withUnit(k(Kept::Avf), Dimension::Area));
     avf.formulaNumbers = {withUnit(std::fmin(fy, mostShearFrictionYield), Dimension::Stress)};
@@ -116,7 +128,7 @@ std::vector<Step> steps(const DesignRecord& r)
     addStep(all, "Strain in the primary bars", "εt = 0.003 (d − c) / c, c = Af fy / (0.85 fc' bw β1) (22.2.2)",
             ratio(k(Kept::epsT), 4));
     const double candidates[] = {k(Kept::Af) + k(Kept::An), (2 * k(Kept::Avf)) / 3 + k(Kept::An),
-                                 leastSteelShare * (fc / fy) * bw * d};
+                                 leastSteelShare * (fc / fy) * in(Input::bw)*d};
     addStep(all, "Primary steel, first candidate", "Af + An (16.5.5.1(a))", withUnit(candidates[0], Dimension::Area));
     addStep(all, "Primary steel, second candidate", "2 Avf / 3 + An (16.5.5.1(b))",
             withUnit(candidates[1], Dimension::Area));
@@ -125,23 +137,38 @@ std::vector<Step> steps(const DesignRecord& r)
         ascCandidates[static_cast<std::size_t>(k(Kept::AscGoverns))];
     addStep(all, "Closed tie steel", "Ah = 0.5 (Asc − An), over 2/3 d below Asc (16.5.5.2, 16.5.6.6)",
             withUnit(k(Kept::Ah), Dimension::Area));
+}
 
-    // The bars and ties, each held to its clear spacing.
+// The bars and ties, each held to its clear spacing.
+void barSteps(std::vector<Step>& all, const DesignRecord& r)
+{
+    const CodeChecks& checks = r.checks;
     const auto clear = [&checks](Step& step, const CheckKind& kind, std::string_view holds) {
         const CheckResult& c = checks.of(kind);
         answers(step, c, holds, {withUnit(c.value, Dimension::Length), withUnit(c.limit, Dimension::Length)});
     };
-    Step& bars =
-        addStep(all, "Primary bars", "nMain = Asc / (π φ%1² / 4), rounded up, at least 2", whole(k(Kept::nMain)));
-    bars.formulaNumbers = {{in(Input::db), Dimension::BarDiameter, 2}};
+    Step& bars = addStep(all, "Primary bars", "nMain = Asc / (π φ%1² / 4), rounded up, at least 2",
+                         whole(keptOf(r, Kept::nMain)));
+    bars.formulaNumbers = {{inputOf(r, Input::db), Dimension::BarDiameter, 2}};
     bars.counted = "bars";
     clear(bars, check::barSpacing, "in one layer, clear spacing %1 is at least %2 (25.2.1)");
-    Step& ties =
-        addStep(all, "Closed ties", "nTies = Ah / (legs × π φ%1² / 4), rounded up, at least 2", whole(k(Kept::nTies)));
-    ties.formulaNumbers = {{in(Input::dt), Dimension::BarDiameter, 2}};
+    Step& ties = addStep(all, "Closed ties", "nTies = Ah / (legs × π φ%1² / 4), rounded up, at least 2",
+                         whole(keptOf(r, Kept::nTies)));
+    ties.formulaNumbers = {{inputOf(r, Input::dt), Dimension::BarDiameter, 2}};
     ties.counted = "ties";
     clear(ties, check::tieSpacing, "over 2/3 d, clear spacing %1 is at least %2 (25.2.1)");
-    addStep(all, "Tie spacing", "sTies = (2/3 d) / nTies", withUnit(k(Kept::sTies), Dimension::Length));
+    addStep(all, "Tie spacing", "sTies = (2/3 d) / nTies", withUnit(keptOf(r, Kept::sTies), Dimension::Length));
+}
+
+} // namespace
+
+std::vector<Step> steps(const DesignRecord& r)
+{
+    std::vector<Step> all;
+    basisSteps(all, r);
+    strengthSteps(all, r);
+    steelSteps(all, r);
+    barSteps(all, r);
     return all;
 }
 

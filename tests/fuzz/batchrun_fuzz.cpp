@@ -62,10 +62,10 @@ using corbel::schedule::StringSource;
 using corbel::schedule::takeUnitsRow;
 using corbel::schedule::withoutFormulaMark;
 
-// The columns the tool adds, by the engine's tables.
+// The columns the tool adds, by the tables of the code a schedule is designed to.
 const std::vector<std::string> addedColumns = [] {
     std::vector<std::string> names;
-    for (std::string_view name : schedule::resultColumns()) names.emplace_back(name);
+    for (std::string_view name : schedule::resultColumns(defaultCode())) names.emplace_back(name);
     return names;
 }();
 
@@ -181,14 +181,105 @@ void checkUnitsRow(const Expected& expected, const std::vector<std::string>& hea
             continue;
         }
         // An input column without a unit named: the one it was read in, but for a count.
-        const std::string_view unit = expected.units.inputs[indexOf(*map.inputOf[i])]->name;
+        const std::string_view unit = expected.units.inputs[*map.inputOf[i]]->name;
         FUZZ_CHECK(out[i] == (unit.empty() ? given : std::string(unit)));
     }
     const Columns cell{header, out};
     for (const std::string& column : addedColumns) {
-        const std::optional<Kept> kept = keptNamed(column);
-        FUZZ_CHECK(cell(column) == (kept ? unitOf(keptQuantity(*kept), *expected.units.results) : std::string_view()));
+        const std::optional<std::size_t> kept = keptNamed(*map.code, column);
+        FUZZ_CHECK(cell(column) ==
+                   (kept ? unitOf(map.code->kept[*kept], *expected.units.results) : std::string_view()));
     }
+}
+
+// Each doubtful reading of a column the file has, then each broken check.
+std::string expectedWarnings(const DesignRecord& design, const Conventions& conventions, const UnitSystem& results,
+                             const std::vector<std::string>& header, const std::vector<std::string>& in,
+                             const HeaderMap& map)
+{
+    const std::string_view separator = conventions.decimalSeparator();
+    std::string warnings;
+    const auto warn = [&](const std::string& words) {
+        if (!words.empty()) warnings += (warnings.empty() ? "" : "; ") + words;
+    };
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!map.inputOf[i]) continue;
+        const std::string name(splitColumnName(header[i]).name);
+        const NumberReading reading = readNumberText(in[i], conventions.mark);
+        FUZZ_CHECK(design.blank[*map.inputOf[i]] == reading.blank);
+        if (reading.blank || !reading.whole)
+            warn(readingWords(name, in[i], conventions.mark, separator));
+        else if (conventions.decimalComma() && in[i].find('.') != std::string::npos && reading.value)
+            warn(name + " \"" + in[i] + "\" read as " + formatGeneral(*reading.value, separator) +
+                 ", with a decimal point in a file of decimal commas");
+    }
+    if (design.hasChecks)
+        for (const CheckResult& check : design.checks) warn(checkWords(check, separator, results, *design.code->units));
+    return warnings;
+}
+
+// The window's message, and for a broken rule the column that broke it.
+std::string expectedMessage(const DesignRecord& design, std::string_view separator, const UnitSystem& results,
+                            const std::vector<std::string>& header, const HeaderMap& map)
+{
+    if (!design.stop) return {};
+    std::string message = stopMessage(*design.stop);
+    // A stop of the procedure gives the value and the limit that stopped it, in the results' system.
+    if (const std::string numbers = stopNumbers(*design.stop, separator, results, *design.code->units);
+        !numbers.empty())
+        message += "; " + numbers;
+    if (design.stop->cause == &stops::inputRule) {
+        const std::size_t broken = design.stop->input;
+        const std::optional<std::size_t> column = map.columnOf[broken];
+        FUZZ_CHECK(column.has_value()); // a default passes its rule
+        message += ": " + std::string(splitColumnName(header[*column]).name) + " " +
+                   std::string(ruleWords(design.code->inputs[broken]));
+    }
+    return message;
+}
+
+// Each result column the very value of the design, said in the results' system.
+void checkQuantities(const DesignRecord& design, const UnitSystem& results, const Columns& cell)
+{
+    const DesignCode& code = *design.code;
+    for (const std::size_t kept : schedule::resultQuantities(code)) {
+        const KeptSpec& q = code.kept[kept];
+        const std::string& text = cell(q.name);
+        if (!design.written.test(kept)) {
+            FUZZ_CHECK(text.empty());
+            continue;
+        }
+        if (!q.choices.empty()) {
+            FUZZ_CHECK(text == q.choices[static_cast<std::size_t>(design.kept[kept])]);
+            continue;
+        }
+        const std::optional<double> v = number(text);
+        FUZZ_CHECK(v && std::isfinite(*v));
+        const double shown = results.present(q.dimension, design.kept[kept], *code.units);
+        if (q.isCount)
+            FUZZ_CHECK(text == std::to_string(std::llround(shown)));
+        else
+            FUZZ_CHECK(sameBits(*v, shown));
+    }
+}
+
+// A cell that looks written with a thousands separator, the first of them, makes the row an
+// input error before anything is designed; true when the row is one.
+bool refusedForThousands(const Conventions& conventions, const std::vector<std::string>& header,
+                         const std::vector<std::string>& in, const HeaderMap& map, const Columns& cell)
+{
+    const char thousands = conventions.decimalComma() ? '.' : ',';
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!map.inputOf[i] || !looksLikeThousands(in[i], thousands)) continue;
+        FUZZ_CHECK(cell("status") == "input-error");
+        FUZZ_CHECK(cell("message").rfind("input data error: " + std::string(splitColumnName(header[i]).name) + " \"" +
+                                             in[i] + "\" looks like ",
+                                         0) == 0);
+        FUZZ_CHECK(cell("warnings").empty());
+        FUZZ_CHECK(cell("main_line").empty());
+        return true;
+    }
+    return false;
 }
 
 void checkRow(const Expected& expected, const Conventions& conventions, const std::vector<std::string>& header,
@@ -199,86 +290,28 @@ void checkRow(const Expected& expected, const Conventions& conventions, const st
     FUZZ_CHECK(out.size() == header.size() + addedColumns.size());
     for (std::size_t i = 0; i < in.size(); ++i) FUZZ_CHECK(out[i] == in[i]);
     const Columns cell{header, out};
-    const std::string_view separator = conventions.decimalSeparator();
-
-    // A cell that looks written with a thousands separator, the first of them, makes the row an
-    // input error before anything is designed.
-    const char thousands = conventions.decimalComma() ? '.' : ',';
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (!map.inputOf[i] || !looksLikeThousands(in[i], thousands)) continue;
-        FUZZ_CHECK(cell("status") == "input-error");
-        FUZZ_CHECK(cell("message").rfind("input data error: " + std::string(splitColumnName(header[i]).name) + " \"" +
-                                             in[i] + "\" looks like ",
-                                         0) == 0);
-        FUZZ_CHECK(cell("warnings").empty());
-        FUZZ_CHECK(cell("main_line").empty());
-        return;
-    }
+    if (refusedForThousands(conventions, header, in, map, cell)) return;
 
     // The same texts through the window's own design run, each read in its column's unit.
-    FieldTexts fields = FieldTexts::defaults();
+    const DesignCode& code = *map.code;
+    FieldTexts fields = defaultTexts(code);
     for (std::size_t i = 0; i < header.size(); ++i)
         if (map.inputOf[i]) fields.set(*map.inputOf[i], in[i]);
     DesignSettings settings;
-    settings.decimalSeparator = separator;
+    settings.decimalSeparator = conventions.decimalSeparator();
     settings.mark = conventions.mark;
     settings.units = &results;
     settings.inputUnits = &expected.units.inputs;
-    DesignState state;
-    const DesignOutcome outcome = designCommand(fields, state, settings);
+    settings.code = &code;
+    const DesignRecord design = designCommand(fields, settings);
 
-    // Each doubtful reading of a column the file has, then each broken check.
-    std::string warnings;
-    const auto warn = [&](const std::string& words) {
-        if (!words.empty()) warnings += (warnings.empty() ? "" : "; ") + words;
-    };
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (!map.inputOf[i]) continue;
-        const std::string name(splitColumnName(header[i]).name);
-        const NumberReading reading = readNumberText(in[i], conventions.mark);
-        FUZZ_CHECK(outcome.blank[indexOf(*map.inputOf[i])] == reading.blank);
-        if (reading.blank || !reading.whole)
-            warn(readingWords(name, in[i], conventions.mark, separator));
-        else if (conventions.decimalComma() && in[i].find('.') != std::string::npos && reading.value)
-            warn(name + " \"" + in[i] + "\" read as " + formatGeneral(*reading.value, separator) +
-                 ", with a decimal point in a file of decimal commas");
-    }
-    if (outcome.checks)
-        for (const CheckResult& check : outcome.checks->results) warn(checkWords(check, separator, results));
-    FUZZ_CHECK(cell("warnings") == warnings);
-
-    FUZZ_CHECK(cell("status") == schedule::statusName(outcome.status));
-    std::string message = outcome.stop ? stopMessage(*outcome.stop) : std::string();
-    // A stop of the procedure gives the value and the limit that stopped it, in the results' system.
-    if (outcome.stop)
-        if (const std::string numbers = stopNumbers(*outcome.stop, separator, results); !numbers.empty())
-            message += "; " + numbers;
-    if (outcome.stop && outcome.stop->cause == StopReason::Cause::InputRule) {
-        const Input broken = outcome.stop->input;
-        const std::optional<std::size_t> column = map.columnOf[indexOf(broken)];
-        FUZZ_CHECK(column.has_value()); // a default passes its rule
-        message += ": " + std::string(splitColumnName(header[*column]).name) + " " +
-                   std::string(ruleWords(inputField(broken).rule));
-    }
-    FUZZ_CHECK(cell("message") == message);
-    for (const Kept kept : schedule::resultQuantities) {
-        const KeptQuantity& q = keptQuantity(kept);
-        const std::string& text = cell(q.name);
-        if (!wrote(outcome.written, q.kept)) {
-            FUZZ_CHECK(text.empty());
-            continue;
-        }
-        const std::optional<double> v = number(text);
-        FUZZ_CHECK(v && std::isfinite(*v));
-        if (isCount(q))
-            FUZZ_CHECK(text == std::to_string(std::llround(
-                                   results.fromProcedure(q.dimension, static_cast<double>(state.*q.count)))));
-        else
-            FUZZ_CHECK(sameBits(*v, results.fromProcedure(q.dimension, state.*q.value)));
-    }
-    FUZZ_CHECK(cell("main_line") == outcome.lines.mainSteel);
-    FUZZ_CHECK(cell("horizontal_line") == outcome.lines.horizontalStirrups);
-    FUZZ_CHECK(cell("vertical_line") == outcome.lines.verticalStirrups);
+    FUZZ_CHECK(cell("warnings") == expectedWarnings(design, conventions, results, header, in, map));
+    FUZZ_CHECK(cell("status") == statusName(design.stop));
+    FUZZ_CHECK(cell("message") == expectedMessage(design, settings.decimalSeparator, results, header, map));
+    checkQuantities(design, results, cell);
+    FUZZ_CHECK(cell("main_line") == design.lines.mainSteel);
+    FUZZ_CHECK(cell("horizontal_line") == design.lines.horizontalStirrups);
+    FUZZ_CHECK(cell("vertical_line") == design.lines.verticalStirrups);
 }
 
 } // namespace
@@ -302,89 +335,72 @@ struct ResultsReader {
     }
 };
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// The input's records by the second reading: a sep= line is no record; blank records under the
+// header (as many cells as it or fewer, each empty or blanks) are skipped; the cells as the tool
+// reads them, without the mark of a text taken as a formula.
+fuzz::ReferenceCsv referenceRecords(std::string_view bytes, const Conventions& conventions)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // The conventions by the rule that separatorOfHeader's own table tests; the input is shorter
-    // than the tool reads ahead.
-    const Conventions conventions = conventionsOf(bytes, std::nullopt, std::nullopt);
     fuzz::ReferenceCsv csv = fuzz::readReference(bytes, conventions.separator);
-    // A sep= line is no record; blank records under the header (as many cells as it or fewer, each
-    // empty or blanks) are skipped.
     if (conventions.separatorLine && !csv.records.empty()) csv.records.erase(csv.records.begin());
-    // The cells as the tool reads them, without the mark of a text taken as a formula.
     for (fuzz::ReferenceRecord& record : csv.records) withoutMarks(record.cells);
-    if (!csv.records.empty()) {
-        const std::size_t width = csv.records[0].cells.size();
-        csv.records.erase(std::remove_if(csv.records.begin() + 1, csv.records.end(),
-                                         [&](const auto& record) {
-                                             return record.cells.size() <= width &&
-                                                    std::all_of(record.cells.begin(), record.cells.end(),
-                                                                [](const std::string& cell) {
-                                                                    return splitColumnName(cell).name.empty();
-                                                                });
-                                         }),
-                          csv.records.end());
-    }
-    const Expected expected = expect(csv);
+    if (csv.records.empty()) return csv;
+    const std::size_t width = csv.records[0].cells.size();
+    const auto blank = [&](const fuzz::ReferenceRecord& record) {
+        return record.cells.size() <= width &&
+               std::all_of(record.cells.begin(), record.cells.end(),
+                           [](const std::string& cell) { return splitColumnName(cell).name.empty(); });
+    };
+    csv.records.erase(std::remove_if(csv.records.begin() + 1, csv.records.end(), blank), csv.records.end());
+    return csv;
+}
 
-    StringSource source(bytes);
-    StringSink sink;
-    std::string diagnostic;
-    const ExitStatus status = runBatch(source, sink, diagnostic);
+// The same bytes, status and words from blocks of every few bytes on three threads, and from the
+// runner that reads records one at a time.
+void checkOtherRoads(std::string_view bytes, ExitStatus status, const std::string& diagnostic, const StringSink& sink)
+{
+    StringSource again(bytes);
+    StringSink threaded;
+    CsvSource source3(again, std::nullopt, std::nullopt);
+    RunOptions options;
+    options.conventions = source3.conventions();
+    options.separatorHint = separatorHint(source3.conventions().separator, false);
+    options.jobs = 3;
+    options.blockBytes = 1 + bytes.size() % 13;
+    options.blockRecords = 1 + bytes.size() % 3;
+    const RunResult run =
+        runCsvBatch(source3, threaded, options, NumberStyle{source3.conventions().decimalComma(), {}});
+    FUZZ_CHECK(run.status == status);
+    FUZZ_CHECK(run.diagnostic == diagnostic);
+    FUZZ_CHECK(threaded.text == sink.text);
 
-    // The same bytes, status and words from blocks of every few bytes on three threads, and from
-    // the runner that reads records one at a time.
-    {
-        StringSource again(bytes);
-        StringSink threaded;
-        CsvSource source3(again, std::nullopt, std::nullopt);
-        RunOptions options;
-        options.conventions = source3.conventions();
-        options.separatorHint = separatorHint(source3.conventions().separator, false);
-        options.jobs = 3;
-        options.blockBytes = 1 + bytes.size() % 13;
-        options.blockRecords = 1 + bytes.size() % 3;
-        const RunResult run =
-            runCsvBatch(source3, threaded, options, NumberStyle{source3.conventions().decimalComma(), {}});
-        FUZZ_CHECK(run.status == status);
-        FUZZ_CHECK(run.diagnostic == diagnostic);
-        FUZZ_CHECK(threaded.text == sink.text);
+    StringSource once(bytes);
+    StringSink recorded;
+    CsvSource records(once, std::nullopt, std::nullopt);
+    CsvRowWriter writer(recorded, records.conventions().separator,
+                        NumberStyle{records.conventions().decimalComma(), {}});
+    options.jobs = 1;
+    const RunResult byRecords = runBatch(records, writer, options);
+    FUZZ_CHECK(byRecords.status == status);
+    FUZZ_CHECK(byRecords.diagnostic == diagnostic);
+    // A CSV schedule's results begin with a byte-order mark where it did: the road of CSV into CSV
+    // writes it, the records' road (a spreadsheet's) has none to copy.
+    const bool mark = records.byteOrderMark();
+    FUZZ_CHECK(mark == (bytes.substr(0, 3) == "\xEF\xBB\xBF"));
+    FUZZ_CHECK(!mark || sink.text.empty() || sink.text.rfind("\xEF\xBB\xBF", 0) == 0);
+    FUZZ_CHECK(recorded.text == (mark && !sink.text.empty() ? sink.text.substr(3) : sink.text));
+}
 
-        StringSource once(bytes);
-        StringSink recorded;
-        CsvSource records(once, std::nullopt, std::nullopt);
-        CsvRowWriter writer(recorded, records.conventions().separator,
-                            NumberStyle{records.conventions().decimalComma(), {}});
-        options.jobs = 1;
-        const RunResult byRecords = runBatch(records, writer, options);
-        FUZZ_CHECK(byRecords.status == status);
-        FUZZ_CHECK(byRecords.diagnostic == diagnostic);
-        // A CSV schedule's results begin with a byte-order mark where it did: the road of CSV into
-        // CSV writes it, the records' road (a spreadsheet's) has none to copy.
-        const bool mark = records.byteOrderMark();
-        FUZZ_CHECK(mark == (bytes.substr(0, 3) == "\xEF\xBB\xBF"));
-        FUZZ_CHECK(!mark || sink.text.empty() || sink.text.rfind("\xEF\xBB\xBF", 0) == 0);
-        FUZZ_CHECK(recorded.text == (mark && !sink.text.empty() ? sink.text.substr(3) : sink.text));
-    }
-
-    if (expected.badLine) {
-        FUZZ_CHECK(status == BadInput);
-        FUZZ_CHECK(diagnostic.rfind("line " + std::to_string(*expected.badLine) + ": ", 0) == 0);
-    } else {
-        FUZZ_CHECK(status == Success);
-        FUZZ_CHECK(diagnostic.empty());
-    }
-
-    StringSource written(sink.text);
+// The results read back: the header and the added columns, the units row, one row a record.
+void checkResults(const std::string& text, const fuzz::ReferenceCsv& csv, const Expected& expected,
+                  const Conventions& conventions)
+{
+    StringSource written(text);
     CsvReader rawReader(written, CsvFormat{conventions.separator});
     ResultsReader reader{rawReader};
     std::vector<std::string> header, cells;
     if (csv.records.empty() || !expected.map) {
-        FUZZ_CHECK(sink.text.empty() || !reader.next(header)); // nothing but, at most, blank lines
-        return 0;
+        FUZZ_CHECK(text.empty() || !reader.next(header)); // nothing but, at most, blank lines
+        return;
     }
     const std::vector<std::string>& inputHeader = csv.records[0].cells;
     FUZZ_CHECK(reader.next(header));
@@ -403,5 +419,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++rows;
     }
     FUZZ_CHECK(rows == expected.rows);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // The conventions by the rule that separatorOfHeader's own table tests; the input is shorter
+    // than the tool reads ahead.
+    const Conventions conventions = conventionsOf(bytes, std::nullopt, std::nullopt);
+    const fuzz::ReferenceCsv csv = referenceRecords(bytes, conventions);
+    const Expected expected = expect(csv);
+
+    StringSource source(bytes);
+    StringSink sink;
+    std::string diagnostic;
+    const ExitStatus status = runBatch(source, sink, diagnostic);
+    checkOtherRoads(bytes, status, diagnostic, sink);
+
+    if (expected.badLine) {
+        FUZZ_CHECK(status == BadInput);
+        FUZZ_CHECK(diagnostic.rfind("line " + std::to_string(*expected.badLine) + ": ", 0) == 0);
+    } else {
+        FUZZ_CHECK(status == Success);
+        FUZZ_CHECK(diagnostic.empty());
+    }
+    checkResults(sink.text, csv, expected, conventions);
     return 0;
 }

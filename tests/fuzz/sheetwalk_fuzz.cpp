@@ -130,14 +130,11 @@ Walked reference(const MemoryCells& sheet, std::size_t keep)
     return walked;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// The sheet the bytes spell, three a cell (row, column, value), and its areas: each cell its own,
+// in the order the bytes gave, or runs of a column's rows that follow each other, as the office
+// may join them.
+MemoryCells sheetOf(const std::uint8_t* data, std::size_t size, std::uint8_t mode)
 {
-    if (size < 3) return 0;
-    const std::uint8_t mode = data[0], keepByte = data[1], stopAt = data[2];
-    data += 3;
-    size -= 3;
     MemoryCells sheet;
     std::vector<std::pair<int, int>> order;
     for (std::size_t i = 0; i + 3 <= size && order.size() < 64; i += 3) {
@@ -153,8 +150,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (sheet.cells.emplace(std::make_pair(row, column), value).second) order.push_back({row, column});
     }
-    // The areas: each cell its own, in the order the bytes gave, or runs of a column's rows that
-    // follow each other, as the office may join them.
     if (mode & 1) {
         std::map<std::pair<int, int>, bool> byColumn; // (column, row)
         for (const auto& [at, value] : sheet.cells) byColumn[{at.second, at.first}] = true;
@@ -169,6 +164,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& [row, column] : order) sheet.areas.push_back({row, column, 1, 1});
     }
 
+    return sheet;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3) return 0;
+    const std::uint8_t mode = data[0], keepByte = data[1], stopAt = data[2];
+    data += 3;
+    size -= 3;
+    MemoryCells sheet = sheetOf(data, size, mode);
     const std::size_t keep = keepByte % 16 + 1;
     const Walked expected = reference(sheet, keep);
     std::atomic<bool> stop{false};
