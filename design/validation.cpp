@@ -94,8 +94,10 @@ std::optional<double> readInUnit(std::string_view text, DecimalMark mark, const 
         if (double value = 0; shortQuotient(text, mark, typed.factor, value)) return value;
     const std::optional<Decimal> given = readDecimal(text, mark);
     if (!given) return std::nullopt;
-    const Decimal& over_ = *decimalOf(typed.factor);
-    const double value = to.isBase() ? over(*given, over_) : over(times(*given, *decimalOf(to.factor)), over_);
+    // The factors held by value: a reference into the optional that decimalOf gives would outlive it.
+    const Decimal typedFactor = *decimalOf(typed.factor);
+    const double value =
+        to.isBase() ? over(*given, typedFactor) : over(times(*given, *decimalOf(to.factor)), typedFactor);
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
