@@ -3,6 +3,7 @@
 #include "limits.h"
 #include "quantities.h"
 
+#include "design/checkwords.h"
 #include "design/numberformat.h"
 
 #include <algorithm>
@@ -15,11 +16,7 @@ namespace {
 // A value for the words, to two decimals, or to as many as tell it from its limit.
 void appendShown(std::string& out, double value, double limit, std::string_view separator)
 {
-    for (int places = 2; places <= 15; ++places) {
-        const double rounded = roundHalfEven(value, places);
-        if (rounded != limit || value == limit) return appendGeneral(out, rounded, separator);
-    }
-    appendGeneral(out, value, separator);
+    appendApart(out, value, limit, limit, separator);
 }
 
 // A number of a check, in the units shown, with its unit when it has one.
@@ -96,15 +93,9 @@ void steelWords(std::string& out, const CheckResult& r, std::string_view separat
 void appendClear(std::string& out, const CheckResult& r, std::string_view where, std::string_view separator,
                  const UnitSystem& shown, const UnitSystem& code)
 {
-    appendGeneral(out, r.count, separator);
-    out += " φ";
-    appendGeneral(out, r.diameter, separator);
-    out += where;
-    out += ": clear spacing ";
-    appendNumber(out, r, r.value, separator, shown, code, true);
-    out += " is below ";
-    appendNumber(out, r, r.limit, separator, shown, code, false);
-    out += " (25.2.1): ";
+    appendClearSpacing(out, r, where, " (25.2.1): ", separator, [&](std::string& o, double v, bool asShown) {
+        appendNumber(o, r, v, separator, shown, code, asShown);
+    });
 }
 
 void barSpacingWords(std::string& out, const CheckResult& r, std::string_view separator, const UnitSystem& shown,

@@ -6,6 +6,7 @@
 #include "stops.h"
 
 #include "realnumber.h"
+#include "recordkeeper.h"
 
 #include "design/tablereading.h"
 
@@ -26,22 +27,7 @@ StageResult relations(const InputValues& in)
     return std::nullopt;
 }
 
-// Writes a worked-out quantity into the record, unless some step of its formula left the range of
-// doubles.
-class Keep {
-public:
-    explicit Keep(DesignRecord& record) : record_(record) {}
-    StageResult operator()(Kept which, Real value)
-    {
-        if (value.outOfRange()) return outOfRange(kept[indexOf(which)].name);
-        record_.kept[indexOf(which)] = value.value();
-        record_.written.set(indexOf(which));
-        return std::nullopt;
-    }
-
-private:
-    DesignRecord& record_;
-};
+using Keep = RecordKeeper<Kept, kept>;
 
 // A count of bars for `ratio`: the least whole number at or above it, at least 2; empty beyond
 // 2147483647.

@@ -2,6 +2,7 @@
 
 #include "limits.h"
 
+#include "design/checkwords.h"
 #include "design/decimal.h"
 #include "design/numberformat.h"
 
@@ -15,11 +16,7 @@ namespace {
 // A value for the words, to two decimals, or to as many as tell it from its limit.
 void appendShown(std::string& out, double value, double limit, std::string_view separator)
 {
-    for (int places = 2; places <= 15; ++places) {
-        const double rounded = roundHalfEven(value, places);
-        if (rounded != limit || value == limit) return appendGeneral(out, rounded, separator);
-    }
-    appendGeneral(out, value, separator);
+    appendApart(out, value, limit, limit, separator);
 }
 
 // A check's value and limit in the units shown.
@@ -59,15 +56,9 @@ void appendClear(std::string& out, const CheckResult& r, std::string_view where,
                  const UnitSystem& shown, const UnitSystem& code)
 {
     const Shown s = shownOf(r, shown, code);
-    appendGeneral(out, r.count, separator);
-    out += " φ";
-    appendGeneral(out, r.diameter, separator);
-    out += where;
-    out += ": clear spacing ";
-    appendLength(out, s.value, s.limit, separator, shown, true);
-    out += " is below ";
-    appendLength(out, s.limit, s.limit, separator, shown, false);
-    out += ": ";
+    appendClearSpacing(out, r, where, ": ", separator, [&](std::string& o, double, bool asShown) {
+        appendLength(o, asShown ? s.value : s.limit, s.limit, separator, shown, asShown);
+    });
 }
 
 // A number to four significant digits at most: 254.9, 24.52, 3671.
