@@ -11,7 +11,7 @@
 
 # corbel_public_headers(TARGET PREFIX folder HEADERS a.h b.h ...)
 # Links each named header of the current folder (or a folder below it) into an include folder of TARGET's own, under
-# PREFIX ("design/designdata.h"), and makes that folder TARGET's public include directory: what
+# PREFIX ("design/record.h"), and makes that folder TARGET's public include directory: what
 # is not listed cannot be included by any other target. A target whose sources lie in several
 # folders is called from each of them: the links of one configure add up, those of an earlier one
 # are removed at the first call.

@@ -3,12 +3,12 @@
 # its layer's rule, and the same tree without them must pass.
 
 file(REMOVE_RECURSE ${WORK})
-file(WRITE ${WORK}/design/fine.h "#include \"designdata.h\"\n#include <vector>\n")
-file(WRITE ${WORK}/output/fine.cpp "#include \"design/designdata.h\"\n#include \"output/office/office.h\"\n#include <QWidget>\n")
+file(WRITE ${WORK}/design/fine.h "#include \"record.h\"\n#include <vector>\n")
+file(WRITE ${WORK}/output/fine.cpp "#include \"design/record.h\"\n#include \"output/office/office.h\"\n#include <QWidget>\n")
 file(WRITE ${WORK}/ui/fine.cpp "#include \"output/dialogs.h\"\n#include \"settings/settings.h\"\n")
 file(WRITE ${WORK}/app/designfile/fine.cpp "#include \"ui/designfiles.h\"\n#include \"schedule/csvreader.h\"\n")
 file(WRITE ${WORK}/output/drawing/fine.cpp "#include \"design/units.h\"\n#include \"output/drawing/drawing.h\"\n")
-file(WRITE ${WORK}/schedule/fine.cpp "#include \"design/inputfields.h\"\n#include \"csvreader.h\"\n")
+file(WRITE ${WORK}/schedule/fine.cpp "#include \"design/quantities.h\"\n#include \"csvreader.h\"\n")
 # A code's folder, which the registry includes, and whose files include the engine and each other.
 file(WRITE ${WORK}/design/codes.cpp "#include \"mycode/mycode.h\"\n")
 file(WRITE ${WORK}/design/mycode/mycode.cpp "#include \"checks.h\"\n#include \"design/designcode.h\"\n")
