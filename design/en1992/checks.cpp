@@ -1,7 +1,7 @@
 #include "checks.h"
 
+#include "formulas.h"
 #include "limits.h"
-#include "procedure.h"
 #include "quantities.h"
 
 #include "design/checkwords.h"

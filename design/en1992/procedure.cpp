@@ -1,6 +1,7 @@
 #include "procedure.h"
 
 #include "checks.h"
+#include "formulas.h"
 #include "limits.h"
 #include "quantities.h"
 #include "stops.h"
@@ -36,12 +37,6 @@ StageResult relations(const InputValues& in)
 
 using Keep = RecordKeeper<Kept, kept>;
 
-// The functions a formula takes, on numbers that remember leaving the range of doubles: the
-// result is out of range when an argument is.
-Real outOfRangeOr(Real x, double value) { return x.outOfRange() ? Real(NAN) : Real(value); }
-Real lesser(Real x, Real y) { return x.outOfRange() || y.outOfRange() ? Real(NAN) : x.value() <= y.value() ? x : y; }
-Real greater(Real x, Real y) { return x.outOfRange() || y.outOfRange() ? Real(NAN) : x.value() >= y.value() ? x : y; }
-
 // The least whole number, at least `least`, of pieces of `each` that provide `required`, from
 // their `quotient`; empty beyond 2147483647. The quotient's ceiling, put right where its rounding
 // would leave the pieces short of `required` or one too many.
@@ -55,9 +50,6 @@ std::optional<double> countFor(Real required, Real each, Real quotient, int leas
     return n;
 }
 
-// A load of the inputs in N, as the formulas take it.
-Real newtons(double kN) { return Real(kN) * newtonsPerKilonewton; }
-
 // What the steps hand on to each other, forces in N, moments in N.mm, lengths in mm.
 struct Run {
     Materials m{};
@@ -65,56 +57,6 @@ struct Run {
     Real lever = 0, M = 0, z0 = 0, tanTheta = 0, Fc = 0, Ftd = 0, Fstr = 0;
     Real AsReq = 0;
 };
-
-// Step 7's face of the strut at node 2.
-struct Face {
-    Real u, w2;
-};
-Face faceOf(const InputValues& in, Real d, Real tanTheta)
-{
-    const double a1 = in[indexOf(Input::bearingLength)];
-    const Real root = sqrt(Real(1) + tanTheta * tanTheta);
-    const Real sinTheta = tanTheta / root, cosTheta = Real(1) / root;
-    const Real u = Real(2) * (Real(in[indexOf(Input::hc)]) - d);
-    return {u, Real(a1) * sinTheta + u * cosTheta};
-}
-
-// Step 9's VRd,c (6.2.2(1)) and its terms, VRd,c in N.
-struct Shear {
-    Real rhoL, k, vMin, sigmaCp, v, VRdc;
-};
-Shear shearOf(const InputValues& in, Real AsReq)
-{
-    const double b = in[indexOf(Input::b)], hc = in[indexOf(Input::hc)], fck = in[indexOf(Input::fck)];
-    const Real d = effectiveDepth(in);
-    const Real H = newtons(in[indexOf(Input::HEd)]);
-    const Real rhoL = lesser(AsReq / (Real(b) * d), rhoMost);
-    const Real k = lesser(Real(1) + sqrt(Real(kDepth) / d), kMost);
-    const Real cRdc = Real(cRdcShare) / gammaC;
-    const Real vMin = (Real(vMinShare) * outOfRangeOr(k, std::pow(k.value(), vMinExponent))) * std::sqrt(fck);
-    const Real sigmaCp = (Real(0) - H) / (Real(b) * hc);
-    const Real cube = (Real(perCent) * rhoL) * fck;
-    const Real v = greater((cRdc * k) * outOfRangeOr(cube, std::cbrt(cube.value())) + Real(sigmaCpShare) * sigmaCp,
-                           vMin + Real(sigmaCpShare) * sigmaCp);
-    return {rhoL, k, vMin, sigmaCp, v, (greater(v, 0) * b) * d};
-}
-
-// Step 4's node 1 and the moment about the main tie, of the loads in N, moments in N.mm.
-struct Node {
-    Real F, H, x1, lever, M, quarter, need, disc;
-};
-Node nodeOf(const InputValues& in, const Materials& m)
-{
-    const double b = in[indexOf(Input::b)];
-    const Real F = newtons(in[indexOf(Input::FEd)]), H = newtons(in[indexOf(Input::HEd)]);
-    const Real d = effectiveDepth(in);
-    const Real x1 = F / (Real(b) * m.sigma1);
-    const Real lever = Real(in[indexOf(Input::ac)]) + x1 / 2;
-    const Real M = F * lever + H * heightOfHorizontalLoad(in);
-    const Real quarter = (d * d) / 4;
-    const Real need = M / ((Real(2) * b) * m.sigma1);
-    return {F, H, x1, lever, M, quarter, need, quarter - need};
-}
 
 // Steps 2 and 4: node 1, at k1 nu' fcd, takes FEd over its width x1; the lever arm of FEd is to
 // its centre; z0,nat is the lever arm at which Fc fits within d below the main tie. Stops where
@@ -226,57 +168,6 @@ StageResult links(DesignRecord& r, Keep& keep, Run& run)
 }
 
 } // namespace
-
-Materials materialsOf(const InputValues& in)
-{
-    const double fck = in[indexOf(Input::fck)];
-    Materials m{};
-    m.fcd = (in[indexOf(Input::alphaCc)] * fck) / gammaC;
-    m.fyd = in[indexOf(Input::fyk)] / gammaS;
-    m.fywd = in[indexOf(Input::fykV)] / gammaS;
-    m.nuPrime = 1 - fck / nuPrimeScale;
-    m.fctm = fck <= fctmUpTo ? fctmShare * std::pow(fck, fctmExponent)
-                             : fctmHighShare * std::log(1 + (fck + fcmAboveFck) / fctmHighScale);
-    m.sigma1 = (k1Node * m.nuPrime) * m.fcd;
-    m.sigma2 = (k2Node * m.nuPrime) * m.fcd;
-    return m;
-}
-
-double effectiveDepth(const InputValues& in) { return in[indexOf(Input::hc)] - in[indexOf(Input::cover)]; }
-double heightOfHorizontalLoad(const InputValues& in) { return in[indexOf(Input::y)] + in[indexOf(Input::cover)]; }
-
-NodeOne nodeOneOf(const InputValues& in)
-{
-    const Node n = nodeOf(in, materialsOf(in));
-    return {n.x1.value(), n.lever.value(), n.M.value(), n.quarter.value(), n.need.value(), n.disc.value()};
-}
-
-StrutFace strutFaceOf(const DesignRecord& r)
-{
-    const Face face = faceOf(r.inputs, effectiveDepth(r.inputs), keptOf(r, Kept::tanTheta));
-    return {face.u.value(), face.w2.value()};
-}
-
-ConcreteShear concreteShearOf(const DesignRecord& r)
-{
-    const Shear s = shearOf(r.inputs, keptOf(r, Kept::AsReq));
-    return {s.rhoL.value(),    s.k.value(), s.vMin.value(),
-            s.sigmaCp.value(), s.v.value(), (s.VRdc / newtonsPerKilonewton).value()};
-}
-
-bool bearingGiven(const InputValues& in) { return in[indexOf(Input::bearingLength)] > 0; }
-
-double bearingWidthOf(const InputValues& in)
-{
-    const double given = in[indexOf(Input::bearingWidth)];
-    return given > 0 ? given : in[indexOf(Input::b)];
-}
-
-bool z0Reduced(const DesignRecord& r) { return keptOf(r, Kept::z0Natural) / keptOf(r, Kept::lever) > mostTanTheta; }
-
-Links linksOf(const DesignRecord& r) { return static_cast<Links>(static_cast<int>(keptOf(r, Kept::links))); }
-
-double barArea(double phi) { return (M_PI * phi * phi) / 4; }
 
 StageResult readAndValidate(const FieldTexts& fields, DecimalMark mark, const InputUnits* units, DesignRecord& record)
 {

@@ -1,8 +1,8 @@
 #include "report.h"
 
 #include "checks.h"
+#include "formulas.h"
 #include "limits.h"
-#include "procedure.h"
 #include "quantities.h"
 
 #include "design/numberformat.h"

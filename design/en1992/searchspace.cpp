@@ -1,7 +1,7 @@
 #include "searchspace.h"
 
 #include "checks.h"
-#include "procedure.h"
+#include "formulas.h"
 #include "quantities.h"
 
 #include <algorithm>

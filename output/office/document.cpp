@@ -3,7 +3,7 @@
 #include "officeerror.h"
 #include "sheet.h"
 #include "uno.h"
-#include "unoimpl.h"
+#include "unohandles.h"
 
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
@@ -136,7 +136,7 @@ QString lockHolder(const QString& lockFile)
 
 // Tells the office's watch of a store about to begin, so that it can tidy up after it should the
 // program die during it.
-void noteStore(const Document::Impl& document, const QString& path)
+void noteStore(const DocumentHandle& document, const QString& path)
 {
     if (const std::shared_ptr<OfficeProcess> process = document.process.lock()) process->noteStore(path);
 }
@@ -154,7 +154,7 @@ Sheet Document::firstSheet() const
         uno::Reference<sheet::XSpreadsheet> first;
         if (sheets->getCount() < 1 || !(sheets->getByIndex(0) >>= first) || !first.is())
             throw OfficeError(QStringLiteral("The first sheet of %1 is not a worksheet.").arg(impl_->fileName));
-        auto impl = std::make_shared<Sheet::Impl>();
+        auto impl = std::make_shared<SheetHandle>();
         impl->sheet = first;
         impl->document = impl_;
         return Sheet(impl);

@@ -8,6 +8,9 @@
 
 namespace corbel::office {
 
+// The UNO objects behind it (unohandles.h).
+struct DocumentHandle;
+
 class Sheet;
 
 class Document {
@@ -44,11 +47,10 @@ public:
     // however it is closed. It must not wait for the user-interface thread.
     void whenClosed(std::function<void()> onClosed);
 
-    struct Impl;
-    explicit Document(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
+    explicit Document(std::shared_ptr<DocumentHandle> impl) : impl_(std::move(impl)) {}
 
 private:
-    std::shared_ptr<Impl> impl_;
+    std::shared_ptr<DocumentHandle> impl_;
 };
 
 } // namespace corbel::office

@@ -2,7 +2,7 @@
 
 #include "officeerror.h"
 #include "uno.h"
-#include "unoimpl.h"
+#include "unohandles.h"
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
@@ -98,7 +98,7 @@ struct Office::Impl {
         if (stopWatch.joinable()) stopWatch.join();
     }
     uno::Reference<frame::XDesktop2> desktop;
-    std::vector<std::shared_ptr<Document::Impl>> opened;
+    std::vector<std::shared_ptr<DocumentHandle>> opened;
 };
 
 Office::Office(const StartOptions& options, std::chrono::milliseconds connectBound,
@@ -174,7 +174,7 @@ Document Office::open(const QString& path, const QString& password)
         throw OfficeError(
             QStringLiteral("%1 cannot be opened: its password does not open it, or LibreOffice cannot read it.")
                 .arg(path));
-    auto impl = std::make_shared<Document::Impl>();
+    auto impl = std::make_shared<DocumentHandle>();
     impl->component = component;
     impl->fileName = path;
     impl->headless = impl_->headless;
@@ -197,7 +197,7 @@ Document Office::newSpreadsheet()
         component.clear();
     }
     if (!component.is()) throw OfficeError(QStringLiteral("LibreOffice cannot make a new spreadsheet."));
-    auto impl = std::make_shared<Document::Impl>();
+    auto impl = std::make_shared<DocumentHandle>();
     impl->component = component;
     impl->fileName = QStringLiteral("a new spreadsheet");
     impl->headless = impl_->headless;
@@ -234,7 +234,7 @@ void Office::end()
     impl_->endStopWatch();
     std::vector<uno::Reference<lang::XComponent>> components;
     QStringList stored;
-    for (const std::shared_ptr<Document::Impl>& document : impl_->opened) {
+    for (const std::shared_ptr<DocumentHandle>& document : impl_->opened) {
         components.push_back(document->component);
         if (document->stored) stored << document->fileName;
     }

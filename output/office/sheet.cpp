@@ -2,7 +2,7 @@
 
 #include "officeerror.h"
 #include "uno.h"
-#include "unoimpl.h"
+#include "unohandles.h"
 
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <com/sun/star/table/XCell.hpp>
@@ -16,7 +16,7 @@ namespace corbel::office {
 
 namespace {
 
-uno::Reference<table::XCell> cellAt(const Sheet::Impl& impl, const QString& reference)
+uno::Reference<table::XCell> cellAt(const SheetHandle& impl, const QString& reference)
 {
     try {
         const uno::Reference<table::XCellRange> range(impl.sheet->getCellRangeByName(toUno(reference)),
@@ -27,7 +27,7 @@ uno::Reference<table::XCell> cellAt(const Sheet::Impl& impl, const QString& refe
     }
 }
 
-uno::Reference<util::XProtectable> protection(const Sheet::Impl& impl)
+uno::Reference<util::XProtectable> protection(const SheetHandle& impl)
 {
     const uno::Reference<util::XProtectable> p(impl.sheet, uno::UNO_QUERY);
     if (!p.is())

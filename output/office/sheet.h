@@ -7,6 +7,9 @@
 
 namespace corbel::office {
 
+// The UNO objects behind it (unohandles.h).
+struct SheetHandle;
+
 class Sheet {
 public:
     // Throws when `password` is not the sheet's protection password.
@@ -21,12 +24,11 @@ public:
     void setText(const QString& reference, const QString& text);
 
     // The UNO objects behind it, which only the layer's own sources (and its tests) can see.
-    struct Impl;
-    explicit Sheet(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
-    const std::shared_ptr<Impl>& impl() const { return impl_; }
+    explicit Sheet(std::shared_ptr<SheetHandle> impl) : impl_(std::move(impl)) {}
+    const std::shared_ptr<SheetHandle>& impl() const { return impl_; }
 
 private:
-    std::shared_ptr<Impl> impl_;
+    std::shared_ptr<SheetHandle> impl_;
 };
 
 } // namespace corbel::office

@@ -2,7 +2,7 @@
 
 #include "officeerror.h"
 #include "uno.h"
-#include "unoimpl.h"
+#include "unohandles.h"
 
 #include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
@@ -23,7 +23,7 @@ namespace corbel::office {
 
 namespace {
 
-uno::Reference<sheet::XCellRangeData> rangeData(const Sheet::Impl& impl, const CellArea& area)
+uno::Reference<sheet::XCellRangeData> rangeData(const SheetHandle& impl, const CellArea& area)
 {
     const uno::Reference<table::XCellRange> range(
         impl.sheet->getCellRangeByPosition(area.firstColumn, area.firstRow, area.firstColumn + area.columns - 1,
@@ -36,7 +36,7 @@ uno::Reference<sheet::XCellRangeData> rangeData(const Sheet::Impl& impl, const C
 
 CellArea usedArea(const Sheet& sheet)
 {
-    const Sheet::Impl& impl = *sheet.impl();
+    const SheetHandle& impl = *sheet.impl();
     try {
         const uno::Reference<sheet::XSheetCellCursor> cursor(impl.sheet->createCursor(), uno::UNO_SET_THROW);
         const uno::Reference<sheet::XUsedAreaCursor> used(cursor, uno::UNO_QUERY_THROW);
@@ -53,7 +53,7 @@ CellArea usedArea(const Sheet& sheet)
 
 std::vector<CellArea> heldAreas(const Sheet& sheet)
 {
-    const Sheet::Impl& impl = *sheet.impl();
+    const SheetHandle& impl = *sheet.impl();
     std::vector<CellArea> areas;
     try {
         const uno::Reference<sheet::XCellRangesQuery> query(impl.sheet, uno::UNO_QUERY_THROW);
@@ -74,7 +74,7 @@ std::vector<CellArea> heldAreas(const Sheet& sheet)
 
 void readCells(const Sheet& sheet, const CellArea& area, std::vector<CellValue>& cells)
 {
-    const Sheet::Impl& impl = *sheet.impl();
+    const SheetHandle& impl = *sheet.impl();
     uno::Sequence<uno::Sequence<uno::Any>> data;
     uno::Sequence<table::CellRangeAddress> errors;
     try {
@@ -129,7 +129,7 @@ void readCells(const Sheet& sheet, const CellArea& area, std::vector<CellValue>&
 
 void writeCells(Sheet& sheet, const CellArea& area, const std::vector<CellValue>& cells)
 {
-    const Sheet::Impl& impl = *sheet.impl();
+    const SheetHandle& impl = *sheet.impl();
     uno::Sequence<uno::Sequence<uno::Any>> data(area.rows);
     uno::Sequence<uno::Any>* rows = data.getArray();
     std::size_t k = 0;

@@ -1,7 +1,7 @@
 #include "cellreadback.h"
 
 #include "uno.h"
-#include "unoimpl.h"
+#include "unohandles.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/table/CellContentType.hpp>

@@ -1,10 +1,9 @@
 #pragma once
-// The UNO objects behind Document and Sheet, shared by the layer's sources only.
+// The UNO objects behind Document and Sheet, shared by the layer's sources only. It sits below
+// both classes, which hold them by pointer, so that neither needs the other's header for them.
 
-#include "document.h"
 #include "officeerror.h"
 #include "officeprocess.h"
-#include "sheet.h"
 
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
@@ -16,7 +15,7 @@
 
 namespace corbel::office {
 
-struct Document::Impl {
+struct DocumentHandle {
     css::uno::Reference<css::lang::XComponent> component;
     QString fileName;
     bool headless = false;                // its office has no display, so it has no window to show
@@ -24,9 +23,9 @@ struct Document::Impl {
     std::weak_ptr<OfficeProcess> process; // told of each store, while its office is there
 };
 
-struct Sheet::Impl {
+struct SheetHandle {
     css::uno::Reference<css::sheet::XSpreadsheet> sheet;
-    std::shared_ptr<Document::Impl> document; // for its file name in messages
+    std::shared_ptr<DocumentHandle> document; // for its file name in messages
 };
 
 // Told when a call fails because the office is gone: the connection to it closes when its process
