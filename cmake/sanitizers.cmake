@@ -6,10 +6,14 @@ option(CORBEL_SANITIZE "Build everything with AddressSanitizer and UndefinedBeha
 # instrumentation, so that the fuzzers see inside the engine and the CSV code.
 option(CORBEL_BUILD_FUZZERS "Build the libFuzzer targets of tests/fuzz (clang, with CORBEL_SANITIZE)" OFF)
 
+# What runs a program the build made: itself, or in the sanitizer build cmake/runbuilt.sh with the
+# libraries' suppressions, so that a plain build passes with either compiler.
+set(corbel_run_built)
 if(CORBEL_SANITIZE)
   set(corbel_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_compile_options(${corbel_sanitizers} -fno-omit-frame-pointer)
   add_link_options(${corbel_sanitizers})
+  set(corbel_run_built sh ${PROJECT_SOURCE_DIR}/cmake/runbuilt.sh ${PROJECT_SOURCE_DIR}/tests/sanitizer)
 endif()
 
 if(CORBEL_BUILD_FUZZERS)
